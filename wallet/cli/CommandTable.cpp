@@ -1,0 +1,31 @@
+#include "Commands.h"
+
+namespace {
+
+constexpr unsigned kDecryptChoice = kOptDecrypt | kOptNoDecrypt;
+constexpr unsigned kCategorySettings = kOptDefaultKind | kOptIcon | kOptEncrypt | kOptNotes;
+constexpr unsigned kNewPassword = kOptNewPasswordFile | kOptNewPasswordStdin;
+
+const CommandSpec kCommands[] = {
+    {"create", "FILE", kOptName, 1, 1, runCreate, "a new wallet; its name defaults to the file's base name"},
+    {"tree", "FILE", kOptDecrypt, 1, 1, runTree, "the categories and cards; sealed categories show as locked with their card count"},
+    {"show", "FILE PATH", 0, 2, 2, runShow, "one card's fields with the labels of the text export (or a category's settings)"},
+    {"dump", "FILE", kOptDecrypt | kOptOutput, 1, 1, runDump, "the whole wallet as JSON (format in the README)"},
+    {"import", "FILE JSON", kOptInto | kNewPassword, 2, 2, runImport, "adds the nodes of a JSON file (\"-\": standard input) below a category"},
+    {"export", "FILE", kDecryptChoice | kOptOutput, 1, 1, runExport, "the text export, to OUT or standard output"},
+    {"search", "FILE TEXT", kOptHidden | kOptCase | kOptDecrypt, 2, 2, runSearch, "cards holding TEXT, one per line: category path TAB card name"},
+    {"add-category", "FILE PATH", kCategorySettings | kNewPassword, 2, 2, runAddCategory, "a new category; PATH ends with its name"},
+    {"add-card", "FILE PATH KIND [NAME=VALUE...]", kNewPassword, 3, -1, runAddCard, "a new card of KIND; PATH ends with its name"},
+    {"edit-card", "FILE PATH NAME=VALUE...", 0, 3, -1, runEditCard, "changes a card's values (name=... renames it)"},
+    {"edit-category", "FILE PATH", kCategorySettings | kOptName | kNewPassword, 2, 2, runEditCategory, "changes a category's name, default kind, icon, notes or encryption"},
+    {"delete", "FILE PATH", 0, 2, 2, runDelete, "deletes a card or a category with everything in it (asks first)"},
+    {"copy", "FILE PATH TARGET", kNewPassword, 3, 3, runCopy, "pastes a copy of the node into the category TARGET"},
+    {"move", "FILE PATH TARGET", kNewPassword, 3, 3, runMove, "moves the node into the category TARGET"},
+    {"passwd", "FILE", kNewPassword, 1, 1, runPasswd, "sets the wallet's first password or changes it"},
+    {"compact", "FILE", 0, 1, 1, runCompact, "opens the wallet, which compacts it and upgrades older versions"},
+    {"check", "FILE", 0, 1, 1, runCheck, "checks the structure, the password and every sealed card without changing the file"},
+};
+
+} // namespace
+
+std::span<const CommandSpec> commandTable() { return kCommands; }
