@@ -5,9 +5,11 @@
 #include "importexport/ImportExportTexts.h"
 #include "zenthoLib/Ui/DialogFixer.h"
 
-#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -20,16 +22,25 @@ CImportSummaryDlg::CImportSummaryDlg(const QString& summary, QWidget* parent) : 
     text->setObjectName(QStringLiteral("summary"));
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
-    // As tall as the summary up to 16 lines, as wide as its longest line up to 80 characters.
+    layout->addWidget(text);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("id1"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    row->addWidget(ok);
+    layout->addLayout(row);
+    gDialogFixer.fixDialog(this);
+    // As tall as the summary up to 16 lines, as wide as its longest line up
+    // to 100 characters, measured in the font the dialog ends up with.
     const QFontMetrics metrics = text->fontMetrics();
     int widest = 0;
     for (const QString& line : summary.split(u'\n'))
         widest = std::max(widest, metrics.horizontalAdvance(line));
     const int lines = std::min<int>(16, static_cast<int>(summary.count(u'\n')) + 1);
-    text->setMinimumSize(std::min(widest, metrics.averageCharWidth() * 80) + 40, metrics.lineSpacing() * lines + 16);
-    layout->addWidget(text);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    layout->addWidget(buttons);
-    gDialogFixer.fixDialog(this);
+    const int margins = 2 * (text->frameWidth() + static_cast<int>(text->document()->documentMargin())) + 8;
+    const int scrollBar = text->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    text->setMinimumSize(std::min(widest, metrics.averageCharWidth() * 100) + margins + scrollBar,
+                         metrics.lineSpacing() * lines + margins + scrollBar);
 }
