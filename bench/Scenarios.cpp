@@ -199,12 +199,20 @@ bool benchStrong(const BenchSettings& settings, const std::string& classicWallet
     }
     const KdfParameters kdf = kdfParametersForNewFiles();
     std::array<unsigned char, crypto_pwhash_SALTBYTES> salt{};
-    Samples strongOpen, classicOpen, derivation;
+    // A strong file the open finds compact stays as it is; one edited since
+    // its last open is rewritten, as every classic file is.
+    Samples strongOpen, strongOpenAfterEdit, classicOpen, derivation;
     for (int run = 0; run < settings.runs; ++run) {
-        BenchDocument strong, classic;
+        BenchDocument strong, edited, classic;
         if (!timeInto(strongOpen, [&] { return strong.open(strongWallet); }))
             return fail("opening " + strongWallet, strong.ui.lastMessage);
+        EditTimes untimed;
+        if (!editCycle(strong, strongWallet, run, untimed))
+            return false;
         strong.doc.deleteContents();
+        if (!timeInto(strongOpenAfterEdit, [&] { return edited.open(strongWallet); }))
+            return fail("opening " + strongWallet, edited.ui.lastMessage);
+        edited.doc.deleteContents();
         if (!timeInto(classicOpen, [&] { return classic.open(classicWallet); }))
             return fail("opening " + classicWallet, classic.ui.lastMessage);
         classic.doc.deleteContents();
@@ -214,8 +222,11 @@ bool benchStrong(const BenchSettings& settings, const std::string& classicWallet
     }
     const std::string parameters = "Argon2id, " + std::to_string(kdf.opsLimit) + " passes, " + std::to_string(kdf.memLimit >> 20) + " MiB";
     rows.push_back({"key derivation (default parameters)", "0.5 s .. 1 s", cards, milliseconds(derivation), 1000.0, "ms", 1.0, parameters});
-    rows.push_back({"strong open", "classic open + derivation", cards, milliseconds(strongOpen), milliseconds(classicOpen) + milliseconds(derivation),
-                    "ms", 1.5, "classic open " + std::to_string(static_cast<int>(milliseconds(classicOpen))) + " ms"});
+    const std::string classicNote = "classic open " + std::to_string(static_cast<int>(milliseconds(classicOpen))) + " ms";
+    rows.push_back({"strong open (compact file)", "classic open + derivation", cards, milliseconds(strongOpen),
+                    milliseconds(classicOpen) + milliseconds(derivation), "ms", 1.5, classicNote});
+    rows.push_back({"strong open (edited since)", "classic open + derivation", cards, milliseconds(strongOpenAfterEdit),
+                    milliseconds(classicOpen) + milliseconds(derivation), "ms", 1.5, classicNote + "; rewrites the file"});
     rows.push_back({"strong file size", "classic file size", cards, static_cast<double>(fileSize(strongWallet)) / kBytesPerMegabyte,
                     static_cast<double>(fileSize(classicWallet)) / kBytesPerMegabyte, "MiB", 1.3, "both just compacted"});
 

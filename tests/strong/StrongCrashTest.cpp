@@ -119,6 +119,7 @@ TEST_F(StrongCrash, EveryStopOfTheOpenKeepsTheOldFile)
         EXPECT_EQ(state(), before) << "stopped after write " << k;
         EXPECT_EQ(std::count_if(std::filesystem::directory_iterator(dir.path()), {}, [](const auto&) { return true; }), 1);
     }
+    EXPECT_NE(fileBytes(), base) << "the open rewrote the file edited since its creation";
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "model/StrongFile.h"
 #include "platform/CodePage.h"
 
+#include <functional>
 #include <set>
 
 namespace {
@@ -98,6 +99,101 @@ TEST_F(StrongWallet, TheBytesHoldNoNameNoteOrValue)
             EXPECT_FALSE(contains(*bytes, utf16le(secret))) << secret;
         }
     EXPECT_NE(contentOf().find("Card26\xC3\xBC"), std::string::npos);
+}
+
+// The open leaves a file that is as its compaction would write it in place,
+// byte for byte, and rewrites any other; either way the wallet is what was
+// committed, and the next edit goes into the file the open kept.
+TEST_F(StrongWallet, TheOpenRewritesOnlyAFileThatIsNotCompact)
+{
+    const auto nothing = [] {};
+    const auto addB = [this] {
+        ASSERT_TRUE(openWith("pw"));
+        addCard(*child(doc->getRoot(), "Home"), freeForm("B", "b"));
+        doc->deleteContents();
+    };
+    const auto bytesAfterTheEnd = [this] {
+        Bytes bytes = fileBytes();
+        bytes.insert(bytes.end(), 300, 0xA5);
+        writeFileBytes(nativePath(), bytes);
+    };
+    const auto convertedBothWays = [this] {
+        ASSERT_TRUE(openWith("pw"));
+        ASSERT_TRUE(doc->convertWalletFile(WalletFormat::Classic));
+        ASSERT_TRUE(openWith("pw"));
+        answerPassword("pw");
+        ASSERT_TRUE(doc->convertWalletFile(WalletFormat::Strong));
+        doc->deleteContents();
+    };
+    const struct {
+        const char* name;
+        std::function<void()> since;
+        bool kept;
+        const char* content;
+    } cases[] = {
+        {"nothing since the last open", nothing, true, "strong:My Wallet{Home{A=a;}}"},
+        {"a card added since", addB, false, "strong:My Wallet{Home{A=a;B=b;}}"},
+        {"bytes after the committed end", bytesAfterTheEnd, false, "strong:My Wallet{Home{A=a;}}"},
+        {"converted to classic and back", convertedBothWays, true, "strong:My Wallet{Home{A=a;}}"},
+    };
+    for (const auto& c : cases) {
+        createStrong();
+        addCard(addCategory(doc->getRoot(), "Home"), freeForm("A", "a"));
+        ASSERT_TRUE(openWith("pw")) << c.name;
+        doc->deleteContents();
+        c.since();
+        const Bytes before = fileBytes();
+        ASSERT_TRUE(openWith("pw")) << c.name;
+        doc->deleteContents();
+        EXPECT_EQ(fileBytes() == before, c.kept) << c.name;
+        EXPECT_EQ(contentOf(), c.content) << c.name;
+        std::filesystem::remove(nativePath());
+    }
+}
+
+// The Password command may convert a classic wallet with its new password;
+// the box is offered nowhere else, and a strong wallet's password just changes.
+TEST_F(StrongWallet, ThePasswordCommandConvertsWhenTheBoxIsTicked)
+{
+    using Answer = ScriptedUserInterface::PasswordAnswer;
+    const struct {
+        const char* name;
+        bool strongFirst;
+        bool passwordFirst;
+        Answer answer;
+        bool offered;
+        const char* content;
+    } cases[] = {
+        {"a first password, ticked", false, false, {true, "new", "new", "", true}, true, "strong:My Wallet{Home{A=a;}}"},
+        {"a changed password, ticked", false, true, {true, "pw", "new", "new", true}, true, "strong:My Wallet{Home{A=a;}}"},
+        {"a changed password, not ticked", false, true, {true, "pw", "new", "new", false}, true, "classic:My Wallet{Home{A=a;}}"},
+        {"a strong wallet's password", true, true, {true, "pw", "new", "new", true}, false, "strong:My Wallet{Home{A=a;}}"},
+    };
+    for (const auto& c : cases) {
+        if (c.strongFirst) {
+            createStrong();
+        } else {
+            createWallet();
+            if (c.passwordFirst) {
+                answerPassword("pw", "pw");
+                ASSERT_TRUE(doc->setPassword()) << c.name;
+            }
+        }
+        addCard(addCategory(doc->getRoot(), "Home"), freeForm("A", "a"));
+        ui.strongOffers.clear();
+        ui.passwordAnswers.push_back(c.answer);
+        ASSERT_TRUE(doc->changePassword()) << c.name;
+        EXPECT_EQ(ui.strongOffers, std::vector<bool>{c.offered}) << c.name;
+        doc->deleteContents();
+        EXPECT_EQ(contentOf("wallet.wal", "new"), c.content) << c.name;
+        std::filesystem::remove(nativePath());
+    }
+    // Where a node is being made, a first password never converts.
+    createWallet();
+    ui.strongOffers.clear();
+    answerPassword("pw", "pw");
+    ASSERT_TRUE(doc->ensureKeyForEncryption());
+    EXPECT_EQ(ui.strongOffers, std::vector<bool>{false});
 }
 
 // A small strong wallet: one category with a card, one edit after the open.

@@ -14,6 +14,7 @@ public:
     struct PasswordAnswer {
         bool ok = true;
         std::string first, second, third;
+        bool strong = false; // the box that encrypts the whole wallet, where offered
     };
 
     // Answers, taken in order; when a queue is empty the answer is Cancel / IDOK for MB_OK.
@@ -25,6 +26,7 @@ public:
     std::vector<std::string> messages;
     std::vector<UINT> messageTypes;
     std::vector<PasswordMode> passwordModes;
+    std::vector<bool> strongOffers;
     std::vector<std::string> saveFileFilters;
     std::vector<int> quitRequests;
 
@@ -43,6 +45,7 @@ public:
     bool askPassword(PasswordMode mode, PasswordEntry& entry) override
     {
         passwordModes.push_back(mode);
+        strongOffers.push_back(entry.offerStrong);
         if (passwordAnswers.empty())
             return false;
         // The double wipes its copies like a real dialog, so that tests can
@@ -51,6 +54,7 @@ public:
         entry.first = answer.first.c_str();
         entry.second = answer.second.c_str();
         entry.third = answer.third.c_str();
+        entry.strong = entry.offerStrong && answer.strong;
         const bool ok = answer.ok;
         for (std::string* text : {&answer.first, &answer.second, &answer.third})
             secureWipe(text->data(), text->size());

@@ -2,6 +2,7 @@
 
 #include "support/ScriptedUserInterface.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -108,6 +109,38 @@ TEST(EnterPasswordDlg, TheTextsMoveToTheEntryAndTheFieldsAreOverwrittenAndCleare
     PasswordEntry again;
     dlg.takeEntry(again);
     EXPECT_TRUE(again.first.IsEmpty()) << "the dialog keeps no copy";
+}
+
+// The box that lets a new password encrypt the whole wallet shows only where
+// the asker offers it and a new password is typed; the entry takes its state.
+TEST(EnterPasswordDlg, TheStrongFormatBoxShowsWhereOfferedAndGoesIntoTheEntry)
+{
+    const struct {
+        PasswordMode mode;
+        bool offered;
+        bool shown;
+    } cases[] = {
+        {PasswordMode::Set, true, true},   {PasswordMode::Change, true, true}, {PasswordMode::Enter, true, false},
+        {PasswordMode::Set, false, false}, {PasswordMode::Change, false, false},
+    };
+    ScriptedUserInterface ui;
+    for (const auto& c : cases) {
+        for (const bool ticked : {false, true}) {
+            CEnterPasswordDlg dlg(c.mode, ui, nullptr, c.offered);
+            dlg.show();
+            auto* box = dlg.findChild<QCheckBox*>("strongFormat");
+            ASSERT_EQ(box != nullptr, c.shown) << static_cast<int>(c.mode) << c.offered;
+            if (box) {
+                EXPECT_EQ(box->text(), "Encrypt the whole wallet (strong; the Windows program cannot open it)");
+                EXPECT_FALSE(box->isChecked());
+                EXPECT_GT(dlg.findChild<QPushButton*>("id1")->geometry().top(), box->geometry().bottom());
+                box->setChecked(ticked);
+            }
+            PasswordEntry entry;
+            dlg.takeEntry(entry);
+            EXPECT_EQ(entry.strong, c.shown && ticked) << static_cast<int>(c.mode) << c.offered;
+        }
+    }
 }
 
 TEST(EnterPasswordDlg, TakingWithoutOkReadsTheFieldsAndCancelWipesThem)

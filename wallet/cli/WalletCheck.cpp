@@ -173,15 +173,19 @@ void WalletChecker::checkSealed(std::uint32_t offset, const std::string& where)
     problem("The sealed card at offset " + std::to_string(offset) + " in " + where + " does not open.");
 }
 
-// "correct", "none", or why the password was not checked; false when it is wrong.
-bool checkPassword(WalletSession& session, const CSizedArray& checkBlock, CCryptUtil& key, std::string& verdict)
+// "correct", "none", or why the password was not checked; false when it is
+// wrong. The password is `given` (the one that unlocked a strong file, which
+// is the inner wallet's too), else asked for.
+bool checkPassword(WalletSession& session, const CSizedArray& checkBlock, const CString* given, CCryptUtil& key, std::string& verdict)
 {
     if (checkBlock.getSize() == 0) {
         verdict = "none";
         return true;
     }
     PasswordEntry entry;
-    if (!session.ui().askPassword(PasswordMode::Enter, entry)) {
+    if (given)
+        entry.first = *given;
+    else if (!session.ui().askPassword(PasswordMode::Enter, entry)) {
         verdict = "not checked (no password given; sealed cards not opened)";
         return true;
     }
@@ -203,14 +207,13 @@ bool checkPassword(WalletSession& session, const CSizedArray& checkBlock, CCrypt
     return false;
 }
 
-// A strong file opened with the password, for reading its inner wallet;
-// null after the message.
-std::unique_ptr<CStrongFile> unlockStrongFile(WalletSession& session, const std::string& path)
+// A strong file opened with the password (kept in `entry`), for reading its
+// inner wallet; null after the message.
+std::unique_ptr<CStrongFile> unlockStrongFile(WalletSession& session, const std::string& path, PasswordEntry& entry)
 {
     StrongOpenResult result = StrongOpenResult::CannotOpen;
     std::unique_ptr<CStrongFile> file = CStrongFile::openExisting(path, FileSharing::Readers, result);
     if (file) {
-        PasswordEntry entry;
         if (!session.ui().askPassword(PasswordMode::Enter, entry))
             return nullptr;
         result = file->unlock(entry.first);
@@ -226,15 +229,16 @@ std::unique_ptr<CStrongFile> unlockStrongFile(WalletSession& session, const std:
 
 } // namespace
 
-// A strong wallet is checked as the classic wallet it carries; its password
-// unlocks both.
+// A strong wallet is checked as the classic wallet it carries; its password,
+// asked once, unlocks both.
 int runCheck(WalletSession& session, const CommandLine& line)
 {
     if (!session.start())
         return 1;
     const std::string native = toNativePath(walletPath(line.arguments[0]));
     const bool strong = CStrongFile::isStrongFile(native);
-    std::unique_ptr<CStrongFile> strongFile = strong ? unlockStrongFile(session, native) : nullptr;
+    PasswordEntry unlocking;
+    std::unique_ptr<CStrongFile> strongFile = strong ? unlockStrongFile(session, native, unlocking) : nullptr;
     if (strong && !strongFile)
         return 1;
     CFileInputStream in(strongFile ? strongFile->image() : fileApi());
@@ -249,7 +253,7 @@ int runCheck(WalletSession& session, const CommandLine& line)
     CCryptUtil key;
     bool passwordRight = true;
     if (checker.readHeader(checkBlock)) {
-        passwordRight = checkPassword(session, checkBlock, key, verdict);
+        passwordRight = checkPassword(session, checkBlock, strongFile ? &unlocking.first : nullptr, key, verdict);
         if (passwordRight && key.hasKey())
             checker.setKey(&key);
         checker.checkCategory(checker.rootOffset, "");

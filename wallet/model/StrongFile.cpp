@@ -99,6 +99,15 @@ int openForReading(IFileApi& api, const std::string& path)
 
 void checksum(const unsigned char* header, unsigned char* out) { crypto_generichash(out, kChecksumSize, header, kChecksumAt, nullptr, 0); }
 
+// The bytes of a frame that carries `count` bytes of the image, at most.
+constexpr std::size_t frameSizeBound(std::size_t count) { return 4 + kNonceSize + 8 + count + kPadBlock + kTagSize; }
+
+// The bytes of the frames that carry `length` (> 0) bytes of the image, at most.
+constexpr std::size_t framesSizeBound(std::size_t length)
+{
+    return length + (length + kFramePayload - 1) / kFramePayload * frameSizeBound(0);
+}
+
 void frameAd(const unsigned char* fileId, std::uint64_t number, std::uint64_t offset, unsigned char* ad)
 {
     std::memcpy(ad, fileId, kFileIdSize);
@@ -286,27 +295,41 @@ StrongOpenResult CStrongFile::unlock(const CString& password)
     std::uint64_t fileSize = 0;
     if (!fileApi().size(handle, fileSize) || end < kHeaderSize || end > fileSize || end - kHeaderSize > kMaxFileOffset * 2)
         return StrongOpenResult::Damaged;
-    std::vector<unsigned char> log(static_cast<std::size_t>(end - kHeaderSize));
+    // Decrypted in place: once replayed the buffer holds plain bytes.
+    SecretBytes log(static_cast<std::size_t>(end - kHeaderSize));
     if (!readExactly(fileApi(), handle, log.data(), log.size(), kHeaderSize))
         return StrongOpenResult::CannotOpen;
     if (!replayLog(log.data(), log.size(), commitRecord.data() + 16) || frameCount != count)
         return StrongOpenResult::Damaged;
     committedSize = imageBytes.size();
+    compact = compact && end == fileSize;
     return StrongOpenResult::Opened;
 }
 
-bool CStrongFile::replayLog(const unsigned char* log, std::size_t length, const unsigned char* committedHash)
+bool CStrongFile::replayLog(unsigned char* log, std::size_t length, const unsigned char* committedHash)
 {
+    // The image is never longer than the bytes its frames carry.
+    imageBytes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(length, kMaxFileOffset + 1)));
+    compact = true;
+    bool shortFrameSeen = false;
+    const GuardedKey::Use key(fileKey);
     std::size_t at = 0;
     while (at < length) {
         if (length - at < 4 + kNonceSize)
             return false;
         const std::size_t cipherLength = getU32(log + at);
         const std::size_t frameLength = 4 + kNonceSize + cipherLength;
-        if (cipherLength < kMinCipher || cipherLength > kMaxCipher || frameLength > length - at ||
-            !applyFrame(log + at, cipherLength, kHeaderSize + at))
+        if (cipherLength < kMinCipher || cipherLength > kMaxCipher || frameLength > length - at)
             return false;
+        // The chain covers the frame as stored, so it is hashed before it is
+        // decrypted over itself.
         crypto_generichash_update(&chain, log + at, frameLength);
+        const std::size_t imageEnd = imageBytes.size();
+        FrameWrite written;
+        if (!applyFrame(log + at, cipherLength, kHeaderSize + at, key.data(), written))
+            return false;
+        compact = compact && !shortFrameSeen && written.innerOffset == imageEnd;
+        shortFrameSeen = shortFrameSeen || written.count < kFramePayload;
         at += frameLength;
         ++frameCount;
     }
@@ -317,27 +340,25 @@ bool CStrongFile::replayLog(const unsigned char* log, std::size_t length, const 
     return sodium_memcmp(hash.data(), committedHash, kHashSize) == 0;
 }
 
-bool CStrongFile::applyFrame(const unsigned char* frame, std::size_t cipherLength, std::uint64_t frameOffset)
+bool CStrongFile::applyFrame(unsigned char* frame, std::size_t cipherLength, std::uint64_t frameOffset, const unsigned char* key,
+                             FrameWrite& written)
 {
     unsigned char ad[kFrameAdSize];
     frameAd(header.data() + kFileIdAt, frameCount, frameOffset, ad);
-    SecretBytes plain(cipherLength - kTagSize);
-    {
-        const GuardedKey::Use key(fileKey);
-        if (crypto_aead_xchacha20poly1305_ietf_decrypt(plain.data(), nullptr, nullptr, frame + 4 + kNonceSize, cipherLength, ad, sizeof ad,
-                                                       frame + 4, key.data()) != 0)
-            return false;
-    }
+    unsigned char* plain = frame + 4 + kNonceSize;
+    const std::size_t plainLength = cipherLength - kTagSize;
+    if (crypto_aead_xchacha20poly1305_ietf_decrypt(plain, nullptr, nullptr, plain, cipherLength, ad, sizeof ad, frame + 4, key) != 0)
+        return false;
     std::size_t unpadded = 0;
-    if (sodium_unpad(&unpadded, plain.data(), plain.size(), kPadBlock) != 0 || unpadded < 8)
+    if (sodium_unpad(&unpadded, plain, plainLength, kPadBlock) != 0 || unpadded < 8)
         return false;
-    const std::uint64_t offset = getU64(plain.data());
-    const std::size_t count = unpadded - 8;
-    if (offset > imageBytes.size() || offset + count > kMaxFileOffset + 1)
+    written = {getU64(plain), unpadded - 8};
+    if (written.innerOffset > imageBytes.size() || written.innerOffset + written.count > kMaxFileOffset + 1)
         return false;
-    if (offset + count > imageBytes.size())
-        imageBytes.resize(offset + count);
-    std::memcpy(imageBytes.data() + offset, plain.data() + 8, count);
+    const std::size_t offset = static_cast<std::size_t>(written.innerOffset);
+    if (offset + written.count > imageBytes.size())
+        imageBytes.resize(offset + written.count);
+    std::memcpy(imageBytes.data() + offset, plain + 8, written.count);
     return true;
 }
 
@@ -383,6 +404,8 @@ std::unique_ptr<CStrongFile> CStrongFile::emptyCopyAt(const std::string& copyPat
         return nullptr;
     file->header = header;
     file->kdf = kdf;
+    // A compaction's image is at most as long as the one it comes from.
+    file->imageBytes.reserve(imageBytes.size());
     {
         const GuardedKey::Use from(fileKey);
         const GuardedKey::Fill to(file->fileKey);
@@ -404,27 +427,28 @@ bool CStrongFile::stagePassword(const CString& password)
 
 bool CStrongFile::hasPending() const { return !failed && (imageBytes.size() > committedSize || !overwrites.empty() || !headerOnDisk); }
 
-void CStrongFile::appendFrames(std::uint64_t innerOffset, std::size_t length, std::vector<unsigned char>& out)
+void CStrongFile::appendFrames(std::uint64_t innerOffset, std::size_t length, std::vector<unsigned char>& out, const unsigned char* key)
 {
-    const GuardedKey::Use key(fileKey);
     do {
         const std::size_t count = std::min(length, kFramePayload);
-        SecretBytes plain(8 + count + kPadBlock);
-        putU64(plain.data(), innerOffset);
-        std::memcpy(plain.data() + 8, imageBytes.data() + innerOffset, count);
-        std::size_t padded = 0;
-        sodium_pad(&padded, plain.data(), 8 + count, kPadBlock, plain.size());
         const std::size_t frameStart = out.size();
+        out.resize(frameStart + frameSizeBound(count));
+        unsigned char* frame = out.data() + frameStart;
+        // Padded and encrypted where the frame lies, so the buffer holds no
+        // plain byte once the frame is done.
+        unsigned char* plain = frame + 4 + kNonceSize;
+        putU64(plain, innerOffset);
+        std::memcpy(plain + 8, imageBytes.data() + innerOffset, count);
+        std::size_t padded = 0;
+        sodium_pad(&padded, plain, 8 + count, kPadBlock, 8 + count + kPadBlock);
         const std::size_t cipherLength = padded + kTagSize;
         out.resize(frameStart + 4 + kNonceSize + cipherLength);
-        unsigned char* frame = out.data() + frameStart;
         putU32(frame, static_cast<std::uint32_t>(cipherLength));
         randombytes_buf(frame + 4, kNonceSize);
         unsigned char ad[kFrameAdSize];
         const std::uint64_t number = frameCount + pendingFrames;
         frameAd(header.data() + kFileIdAt, number, logEnd + frameStart, ad);
-        crypto_aead_xchacha20poly1305_ietf_encrypt(frame + 4 + kNonceSize, nullptr, plain.data(), padded, ad, sizeof ad, nullptr, frame + 4,
-                                                   key.data());
+        crypto_aead_xchacha20poly1305_ietf_encrypt(plain, nullptr, plain, padded, ad, sizeof ad, nullptr, frame + 4, key);
         ++pendingFrames;
         innerOffset += count;
         length -= count;
@@ -446,21 +470,24 @@ bool CStrongFile::writeAt(std::uint64_t offset, const unsigned char* data, std::
     return true;
 }
 
-bool CStrongFile::commit()
+void CStrongFile::sealChanges(std::vector<unsigned char>& frames, std::array<unsigned char, kHeaderSize>& next, crypto_generichash_state& nextChain)
 {
-    if (failed || readOnly)
-        return false;
     pendingFrames = 0;
-    std::vector<unsigned char> frames;
+    const std::size_t appended = static_cast<std::size_t>(imageBytes.size() - committedSize);
+    std::size_t bound = appended > 0 ? framesSizeBound(appended) : 0;
+    for (const auto& range : overwrites)
+        bound += framesSizeBound(static_cast<std::size_t>(range.second));
+    frames.reserve(bound);
+    const GuardedKey::Use key(fileKey);
     for (const auto& [offset, length] : overwrites)
-        appendFrames(offset, static_cast<std::size_t>(length), frames);
-    if (imageBytes.size() > committedSize)
-        appendFrames(committedSize, static_cast<std::size_t>(imageBytes.size() - committedSize), frames);
+        appendFrames(offset, static_cast<std::size_t>(length), frames, key.data());
+    if (appended > 0)
+        appendFrames(committedSize, appended, frames, key.data());
 
-    std::array<unsigned char, kHeaderSize> next = header;
+    next = header;
     if (stagedKeySlot)
         std::copy(stagedKeySlot->begin(), stagedKeySlot->end(), next.begin() + kKdfAt);
-    crypto_generichash_state nextChain = chain;
+    nextChain = chain;
     crypto_generichash_update(&nextChain, frames.data(), frames.size());
     crypto_generichash_state final = nextChain;
     std::array<unsigned char, kCommitPlainSize> record{};
@@ -468,11 +495,18 @@ bool CStrongFile::commit()
     putU64(record.data() + 8, frameCount + pendingFrames);
     crypto_generichash_final(&final, record.data() + 16, kHashSize);
     randombytes_buf(next.data() + kCommitNonceAt, kNonceSize);
-    {
-        const GuardedKey::Use key(fileKey);
-        crypto_aead_xchacha20poly1305_ietf_encrypt(next.data() + kCommitAt, nullptr, record.data(), record.size(), next.data(), kCommitNonceAt,
-                                                   nullptr, next.data() + kCommitNonceAt, key.data());
-    }
+    crypto_aead_xchacha20poly1305_ietf_encrypt(next.data() + kCommitAt, nullptr, record.data(), record.size(), next.data(), kCommitNonceAt,
+                                               nullptr, next.data() + kCommitNonceAt, key.data());
+}
+
+bool CStrongFile::commit()
+{
+    if (failed || readOnly)
+        return false;
+    std::vector<unsigned char> frames;
+    std::array<unsigned char, kHeaderSize> next{};
+    crypto_generichash_state nextChain{};
+    sealChanges(frames, next, nextChain);
     const std::size_t headerFrom = !headerOnDisk ? 0 : stagedKeySlot ? kKdfAt : kCommitNonceAt;
     IFileApi& api = fileApi();
     if (!writeAt(logEnd, frames.data(), frames.size()) || !api.sync(handle) ||
@@ -490,6 +524,7 @@ bool CStrongFile::commit()
     frameCount += pendingFrames;
     committedSize = imageBytes.size();
     overwrites.clear();
+    compact = false;
     return true;
 }
 

@@ -109,6 +109,12 @@ public:
     IFileApi& image();
     const KdfParameters& kdfParameters() const { return kdf; }
     std::uint64_t committedLogEnd() const { return logEnd; }
+    // Whether the file is as a compaction leaves it: its log, read at the
+    // unlock, writes the image once from its start in full frames (the last
+    // one may be short), nothing follows the committed end and nothing was
+    // committed since. Rewriting such a file would give the same image in
+    // the same frames.
+    bool isCompact() const { return compact; }
 
 private:
     class ImageApi;
@@ -118,13 +124,23 @@ private:
     CStrongFile();
     static std::unique_ptr<CStrongFile> openHandle(const std::string& path, bool readers, bool truncate);
     bool readHeader(std::uint64_t fileSize);
-    bool replayLog(const unsigned char* log, std::size_t length, const unsigned char* committedHash);
-    bool applyFrame(const unsigned char* frame, std::size_t cipherLength, std::uint64_t frameOffset);
+    // The log is decrypted in place, frame by frame.
+    bool replayLog(unsigned char* log, std::size_t length, const unsigned char* committedHash);
+    // Where a frame's bytes went in the image.
+    struct FrameWrite {
+        std::uint64_t innerOffset = 0;
+        std::size_t count = 0;
+    };
+    bool applyFrame(unsigned char* frame, std::size_t cipherLength, std::uint64_t frameOffset, const unsigned char* key, FrameWrite& written);
     bool hasPending() const;
     // Appends the frames of what changed, syncs, writes the commit record
     // (and a staged key slot, or the whole header of a new file), syncs.
     bool commit();
-    void appendFrames(std::uint64_t innerOffset, std::size_t length, std::vector<unsigned char>& out);
+    // The frames of what changed and the header whose commit record takes
+    // them in, with the chain hash that follows; the file key is open only
+    // meanwhile.
+    void sealChanges(std::vector<unsigned char>& frames, std::array<unsigned char, kHeaderSize>& next, crypto_generichash_state& nextChain);
+    void appendFrames(std::uint64_t innerOffset, std::size_t length, std::vector<unsigned char>& out, const unsigned char* key);
     bool writeAt(std::uint64_t offset, const unsigned char* data, std::size_t length);
     bool writeKeySlot(const CString& password, unsigned char* header) const;
 
@@ -145,6 +161,7 @@ private:
     std::uint64_t logEnd = kHeaderSize;
     std::uint64_t frameCount = 0;
     std::uint64_t pendingFrames = 0;
+    bool compact = false;
     crypto_generichash_state chain{};
     std::unique_ptr<ImageApi> imageApi;
 };

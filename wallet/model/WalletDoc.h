@@ -25,6 +25,7 @@ class CKeldraOptions;
 class CKeldraRegistry;
 class CNode;
 class IUserInterface;
+struct PasswordEntry;
 class SearchResult;
 class CDocumentCardSealer;
 class CSizedArray;
@@ -127,9 +128,12 @@ public:
     // Before a node is created or made encrypted: makes sure a key is held,
     // setting a first password when the wallet has none. False when refused.
     bool ensureKeyForEncryption();
-    // The first password of a wallet without one.
-    bool setPassword();
-    // The "Password ..." command: a first password, or a change of it.
+    // The first password of a wallet without one. `mayConvert`: the dialog
+    // may offer the strong format too (only where nothing holds a node,
+    // since the conversion reads the tree anew).
+    bool setPassword(bool mayConvert = false);
+    // The "Password ..." command: a first password, or a change of it; a
+    // classic wallet may be converted to the strong format with it.
     bool changePassword();
     // "Lock Wallet": seals the open cards and drops the key. When that
     // fails, the person is told and the application asked to quit.
@@ -177,6 +181,18 @@ private:
     // The wallet's password for a strong file: the one it has, checked, or
     // a first one set now.
     bool strongFilePassword(CString& password);
+    // Converts a classic wallet whose password is `password` to the strong
+    // format, sealed by that password.
+    bool convertToStrong(const CString& password);
+    // The edits so far are in the file; writes the tree into the copy
+    // `makeCopy` makes, which takes the wallet's place.
+    bool rewriteInto(StorageMaker makeCopy);
+    // A new password typed twice; false (after the message) when the two differ.
+    bool askNewPassword(PasswordEntry& entry);
+    // Whether the password dialog may offer to encrypt the whole wallet too.
+    bool offersStrongFormat() const;
+    // After a new password was set: the conversion the person chose with it.
+    bool convertIfChosen(const PasswordEntry& entry, const CString& password);
     // Writes the tree into a copy made by `makeCopy`, which takes the
     // wallet's place; the wallet is then read again and kept open.
     bool compactInto(const CString& path, const StorageMaker& makeCopy);
@@ -187,6 +203,8 @@ private:
     bool replaceWallet(const std::string& target, const std::string& temporary, CFileOutputStream& copy);
     bool prepareUpgrade();
     bool openStore(const CString& path, bool truncate);
+    // Opens the store the edits go through, then shows the wallet read.
+    bool keepOpen(const CString& path);
     void walletLoaded(const CString& path);
 
     int enterPassword();

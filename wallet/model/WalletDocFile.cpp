@@ -213,6 +213,9 @@ bool CWalletDoc::openWalletFile(const CString& path)
         deleteContents();
         return false;
     }
+    // A file the compaction would only write again as it is stays in place.
+    if (fileVersion == kWalletFileVersion && storage->isCompact())
+        return keepOpen(path);
     return compactInto(path, [this](const std::string& temporary) { return storage->copyInto(temporary); });
 }
 
@@ -241,12 +244,17 @@ bool CWalletDoc::compactInto(const CString& path, const StorageMaker& makeCopy)
         deleteContents();
         return false;
     }
+    fileVersion = versionOnDisk;
+    return keepOpen(path);
+}
+
+bool CWalletDoc::keepOpen(const CString& path)
+{
     if (!openStore(path, false)) {
         showMessage(DocumentTexts::kCannotOpen);
         deleteContents();
         return false;
     }
-    fileVersion = versionOnDisk;
     walletLoaded(path);
     return true;
 }

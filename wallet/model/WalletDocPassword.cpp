@@ -103,27 +103,38 @@ bool CWalletDoc::ensureKeyForEncryption()
     return hasPassword() ? obtainDocumentKey() == kKeyHeld : setPassword();
 }
 
-bool CWalletDoc::setPassword()
+bool CWalletDoc::offersStrongFormat() const { return storage && storage->format() == WalletFormat::Classic; }
+
+bool CWalletDoc::convertIfChosen(const PasswordEntry& entry, const CString& password)
 {
-    CSmartPtr<CCryptUtil> key;
-    {
-        PasswordEntry entry;
-        if (!ui.askPassword(PasswordMode::Set, entry))
-            return false;
-        if (entry.first != entry.second) {
-            showMessage(DocumentTexts::kPasswordsDoNotMatch);
-            return false;
-        }
-        key = makePasswordKey(entry.first);
-        if (key && storage && !storage->stagePassword(entry.first))
-            key = CSmartPtr<CCryptUtil>();
-    }
+    return !entry.offerStrong || !entry.strong || convertToStrong(password);
+}
+
+bool CWalletDoc::askNewPassword(PasswordEntry& entry)
+{
+    if (!ui.askPassword(PasswordMode::Set, entry))
+        return false;
+    if (entry.first == entry.second)
+        return true;
+    showMessage(DocumentTexts::kPasswordsDoNotMatch);
+    return false;
+}
+
+bool CWalletDoc::setPassword(bool mayConvert)
+{
+    PasswordEntry entry;
+    entry.offerStrong = mayConvert && offersStrongFormat();
+    if (!askNewPassword(entry))
+        return false;
+    CSmartPtr<CCryptUtil> key = makePasswordKey(entry.first);
+    if (key && storage && !storage->stagePassword(entry.first))
+        key = CSmartPtr<CCryptUtil>();
     if (!key) {
         showMessage(DocumentTexts::kSetPasswordError);
         return false;
     }
     if (reKey(*key))
-        return true;
+        return convertIfChosen(entry, entry.first);
     if (storage)
         storage->dropStagedPassword();
     return false;
@@ -132,21 +143,19 @@ bool CWalletDoc::setPassword()
 bool CWalletDoc::changePassword()
 {
     if (!hasPassword())
-        return setPassword();
-    CSmartPtr<CCryptUtil> oldKey, newKey;
-    {
-        PasswordEntry entry;
-        if (!ui.askPassword(PasswordMode::Change, entry))
-            return false;
-        if (entry.second != entry.third) {
-            showMessage(DocumentTexts::kRetypedDiffers);
-            return false;
-        }
-        oldKey = makePasswordKey(entry.first);
-        newKey = makePasswordKey(entry.second);
-        if (oldKey && newKey && storage && !storage->stagePassword(entry.second))
-            newKey = CSmartPtr<CCryptUtil>();
+        return setPassword(true);
+    PasswordEntry entry;
+    entry.offerStrong = offersStrongFormat();
+    if (!ui.askPassword(PasswordMode::Change, entry))
+        return false;
+    if (entry.second != entry.third) {
+        showMessage(DocumentTexts::kRetypedDiffers);
+        return false;
     }
+    CSmartPtr<CCryptUtil> oldKey = makePasswordKey(entry.first);
+    CSmartPtr<CCryptUtil> newKey = makePasswordKey(entry.second);
+    if (oldKey && newKey && storage && !storage->stagePassword(entry.second))
+        newKey = CSmartPtr<CCryptUtil>();
     if (!oldKey || !newKey) {
         showMessage(DocumentTexts::kChangePasswordError);
         return false;
@@ -154,7 +163,7 @@ bool CWalletDoc::changePassword()
     CSmartPtr<CCryptUtil> previous(documentKey());
     setDocumentKey(oldKey);
     if (reKey(*newKey))
-        return true;
+        return convertIfChosen(entry, entry.second);
     setDocumentKey(previous);
     if (storage)
         storage->dropStagedPassword();

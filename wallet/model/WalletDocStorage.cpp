@@ -73,12 +73,8 @@ bool CWalletDoc::openStorage(const CString& path, FileSharing sharing)
 bool CWalletDoc::createStrongStorage(const CString& path)
 {
     PasswordEntry entry;
-    if (!ui.askPassword(PasswordMode::Set, entry))
+    if (!askNewPassword(entry))
         return false;
-    if (entry.first != entry.second) {
-        showMessage(DocumentTexts::kPasswordsDoNotMatch);
-        return false;
-    }
     CSmartPtr<CCryptUtil> key = makePasswordKey(entry.first);
     CSizedArray checkBlock;
     if (!key || !makeStoredCheckBlock(*key, checkBlock)) {
@@ -100,12 +96,8 @@ bool CWalletDoc::strongFilePassword(CString& password)
 {
     if (!hasPassword()) {
         PasswordEntry entry;
-        if (!ui.askPassword(PasswordMode::Set, entry))
+        if (!askNewPassword(entry))
             return false;
-        if (entry.first != entry.second) {
-            showMessage(DocumentTexts::kPasswordsDoNotMatch);
-            return false;
-        }
         CSmartPtr<CCryptUtil> key = makePasswordKey(entry.first);
         if (!key) {
             showMessage(DocumentTexts::kSetPasswordError);
@@ -141,22 +133,31 @@ bool CWalletDoc::convertWalletFile(WalletFormat format)
         return false;
     if (getFileFormat() == format)
         return true;
-    StorageMaker makeCopy = [](const std::string&) { return classicWalletStorage(); };
-    if (format == WalletFormat::Strong) {
-        CString password;
-        if (!strongFilePassword(password))
-            return false;
-        // The copy the maker keeps is wiped with it.
-        const std::shared_ptr<CString> kept(new CString(password), [](CString* text) {
-            secureWipe(*text);
-            delete text;
-        });
-        makeCopy = [kept](const std::string& temporary) -> std::unique_ptr<CWalletStorage> {
-            std::unique_ptr<CStrongFile> file = CStrongFile::create(temporary, *kept);
-            return file ? strongWalletStorage(std::move(file)) : nullptr;
-        };
-        secureWipe(password);
-    }
+    if (format == WalletFormat::Classic)
+        return rewriteInto([](const std::string&) { return classicWalletStorage(); });
+    CString password;
+    if (!strongFilePassword(password))
+        return false;
+    const bool converted = convertToStrong(password);
+    secureWipe(password);
+    return converted;
+}
+
+bool CWalletDoc::convertToStrong(const CString& password)
+{
+    // The copy the maker keeps is wiped with it.
+    const std::shared_ptr<CString> kept(new CString(password), [](CString* text) {
+        secureWipe(*text);
+        delete text;
+    });
+    return rewriteInto([kept](const std::string& temporary) -> std::unique_ptr<CWalletStorage> {
+        std::unique_ptr<CStrongFile> file = CStrongFile::create(temporary, *kept);
+        return file ? strongWalletStorage(std::move(file)) : nullptr;
+    });
+}
+
+bool CWalletDoc::rewriteInto(StorageMaker makeCopy)
+{
     // The edits so far are all in the file; the copy is written from the tree.
     store.reset();
     const CString path = pathName;

@@ -12,6 +12,7 @@ public:
     std::unique_ptr<CWalletStorage> copyInto(const std::string&) override { return classicWalletStorage(); }
     bool stagePassword(const CString&) override { return true; }
     void dropStagedPassword() override {}
+    bool isCompact() const override { return false; }
 };
 
 class StrongStorage : public CWalletStorage {
@@ -26,6 +27,7 @@ public:
     }
     bool stagePassword(const CString& password) override { return file->stagePassword(password); }
     void dropStagedPassword() override { file->dropStagedPassword(); }
+    bool isCompact() const override { return file->isCompact(); }
 
 private:
     std::unique_ptr<CStrongFile> file;

@@ -34,6 +34,10 @@ public:
     // under `password` (nothing to do for a classic file).
     virtual bool stagePassword(const CString& password) = 0;
     virtual void dropStagedPassword() = 0;
+    // Whether the file as opened is what the open's compaction would write
+    // again, so that the open may keep it. A classic file cannot tell (its
+    // dead records are only found by a rewrite): it is always rewritten.
+    virtual bool isCompact() const = 0;
 };
 
 std::unique_ptr<CWalletStorage> classicWalletStorage();

@@ -37,6 +37,10 @@ struct PasswordEntry {
     CString first;
     CString second;
     CString third;
+    // Set by the asker when a new password may also encrypt the whole
+    // wallet; set by the dialog when the person chose so.
+    bool offerStrong = false;
+    bool strong = false;
 
     PasswordEntry() = default;
     PasswordEntry(const PasswordEntry&) = delete;

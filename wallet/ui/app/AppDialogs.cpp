@@ -1,6 +1,7 @@
 #include "app/AppDialogs.h"
 
 #include "app/AboutPicture.h"
+#include "dialogs/DialogTexts.h"
 #include "dialogs/LastFilePrompt.h"
 #include "zenthoLib/Ui/AppAboutDlg.h"
 
@@ -14,7 +15,6 @@ namespace {
 // The wallet files' filter of the file dialogs.
 const char* const kOpenFilter = "Keldra (*.wal);;All Files (*)";
 const char* const kNewFilter = "Keldra files (*.wal)";
-const char* const kStrongFormatChoice = "Encrypt the whole wallet (strong; the Windows program cannot open it)";
 const char* const kVersion = "v.2.6.0";
 
 } // namespace
@@ -41,7 +41,7 @@ std::optional<QString> CQtAppDialogs::chooseNewWalletFile(QWidget* parent, const
     QFileDialog dialog(parent, QStringLiteral("Save As"), startFolder, QString::fromLatin1(kNewFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    auto* strongBox = new QCheckBox(QString::fromLatin1(kStrongFormatChoice), &dialog);
+    auto* strongBox = new QCheckBox(QString::fromLatin1(DialogTexts::kStrongFormatChoice), &dialog);
     strongBox->setObjectName(QStringLiteral("strongFormat"));
     strongBox->setChecked(strong);
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))

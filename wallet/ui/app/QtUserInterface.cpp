@@ -109,7 +109,7 @@ int CQtUserInterface::messageBox(const CString& text, UINT type)
 
 bool CQtUserInterface::askPassword(PasswordMode mode, PasswordEntry& entry)
 {
-    CEnterPasswordDlg dialog(mode, *this, m_parent);
+    CEnterPasswordDlg dialog(mode, *this, m_parent, entry.offerStrong);
     if (m_run(dialog) != QDialog::Accepted)
         return false;
     dialog.takeEntry(entry);

@@ -5,6 +5,7 @@
 #include "zenthoLib/Ui/DialogFixer.h"
 #include "zenthoLib/Ui/QtText.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,7 +49,7 @@ void wipeField(QLineEdit& field)
 
 } // namespace
 
-CEnterPasswordDlg::CEnterPasswordDlg(PasswordMode mode, IUserInterface& messages, QWidget* parent)
+CEnterPasswordDlg::CEnterPasswordDlg(PasswordMode mode, IUserInterface& messages, QWidget* parent, bool offerStrong)
     : QDialog(parent), m_mode(mode), m_messages(messages)
 {
     setWindowTitle(QString::fromLatin1(DialogTexts::kPasswordCaption));
@@ -71,6 +72,11 @@ CEnterPasswordDlg::CEnterPasswordDlg(PasswordMode mode, IUserInterface& messages
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(fields);
+    if (offerStrong && mode != PasswordMode::Enter) {
+        m_strongBox = new QCheckBox(QString::fromLatin1(DialogTexts::kStrongFormatChoice), this);
+        m_strongBox->setObjectName(QStringLiteral("strongFormat"));
+        layout->addWidget(m_strongBox);
+    }
     layout->addLayout(okCancelRow(*this));
     m_fields[0]->setFocus();
     gDialogFixer.fixDialog(this);
@@ -131,6 +137,7 @@ void CEnterPasswordDlg::takeEntry(PasswordEntry& entry)
     std::swap(entry.first, m_entry.first);
     std::swap(entry.second, m_entry.second);
     std::swap(entry.third, m_entry.third);
+    entry.strong = m_strongBox && m_strongBox->isChecked();
     m_entry.wipe();
 }
 

@@ -1,13 +1,15 @@
 // The password dialog "Enter password" in its three modes: one field to
 // enter the password, two to set a first one, three to change it. The fields
 // never echo; their texts are overwritten and cleared once taken, and when
-// the dialog goes.
+// the dialog goes. Where the asker offers it, a box under the fields lets
+// the new password encrypt the whole wallet too.
 #pragma once
 
 #include "zenthoLib/Base/UserInterface.h"
 
 #include <QDialog>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 
@@ -16,7 +18,7 @@ class CEnterPasswordDlg : public QDialog {
 public:
     static constexpr int kFieldCount = 3;
 
-    CEnterPasswordDlg(PasswordMode mode, IUserInterface& messages, QWidget* parent = nullptr);
+    CEnterPasswordDlg(PasswordMode mode, IUserInterface& messages, QWidget* parent = nullptr, bool offerStrong = false);
     ~CEnterPasswordDlg() override;
 
     // Refuses, with its message, a new password equal to the old one or a
@@ -24,7 +26,7 @@ public:
     void accept() override;
     void reject() override;
     // Moves the texts into `entry` (taking them from the fields first if OK
-    // has not) and wipes every copy the dialog held.
+    // has not), with the format's choice, and wipes every copy the dialog held.
     void takeEntry(PasswordEntry& entry);
 
     QLineEdit& field(int index) const { return *m_fields[index]; }
@@ -40,6 +42,7 @@ private:
     IUserInterface& m_messages;
     QLabel* m_labels[kFieldCount];
     QLineEdit* m_fields[kFieldCount];
+    QCheckBox* m_strongBox = nullptr;
     PasswordEntry m_entry;
     bool m_taken = false;
 };
