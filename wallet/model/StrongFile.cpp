@@ -1,6 +1,7 @@
 #include "model/StrongFile.h"
 
 #include "model/FileStreamLimits.h"
+#include "model/SideTask.h"
 #include "model/WalletFile.h"
 
 #include <algorithm>
@@ -33,10 +34,12 @@ constexpr std::size_t kMinCipher = kPadBlock + kTagSize;
 constexpr std::size_t kMaxCipher = 8 + kFramePayload + kPadBlock + kTagSize;
 constexpr std::size_t kFrameAdSize = kFileIdSize + 8 + 8;
 constexpr std::size_t kWriteChunk = 1024 * 1024;
+constexpr std::size_t kReadWindow = 1024 * 1024;
 constexpr int kImageHandle = 3;
 
 static_assert(kCommitAt + kCommitPlainSize + kTagSize == CStrongFile::kHeaderSize);
 static_assert(kSaltAt + crypto_pwhash_SALTBYTES == kKeyNonceAt);
+static_assert(kReadWindow >= 4 + kNonceSize + kMaxCipher, "a window holds any frame");
 
 void putU32(unsigned char* at, std::uint32_t value)
 {
@@ -89,6 +92,67 @@ bool readExactly(IFileApi& api, int handle, unsigned char* buffer, std::size_t s
     return true;
 }
 
+// The log read from the file a window at a time, frame after frame, and
+// hashed into the chain as it is read: on a second thread, while the caller
+// decrypts the frames the window holds. Frames are decrypted elsewhere, so
+// the window keeps the bytes as stored.
+class LogWindow {
+public:
+    LogWindow(int handle, std::uint64_t from, std::uint64_t end, crypto_generichash_state& chain)
+        : handle(handle), start(from), next(from), end(end), chain(chain), bytes(kReadWindow)
+    {
+    }
+
+    bool atEnd() const { return start == end; }
+    // The file offset and the bytes of the frame at hand.
+    std::uint64_t frameOffset() const { return start; }
+    const unsigned char* frame() const { return bytes.data() + at; }
+    // Makes the frame's first `count` bytes (at most a frame) available;
+    // false when the log ends before them or the file cannot be read.
+    bool hold(std::size_t count)
+    {
+        if (count > end - start)
+            return false;
+        if (held - at >= count)
+            return true;
+        hashing.wait();
+        std::memmove(bytes.data(), bytes.data() + at, held - at);
+        held -= at;
+        at = 0;
+        const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(bytes.size() - held, end - next));
+        unsigned char* fresh = bytes.data() + held;
+        if (!readExactly(fileApi(), handle, fresh, wanted, next)) {
+            failed = true;
+            return false;
+        }
+        held += wanted;
+        next += wanted;
+        hashing.start([this, fresh, wanted] { crypto_generichash_update(&chain, fresh, wanted); });
+        return true;
+    }
+    void advance(std::size_t count)
+    {
+        at += count;
+        start += count;
+    }
+    bool readFailed() const { return failed; }
+    // Waits until every byte read is in the chain.
+    void finishHashing() { hashing.wait(); }
+
+private:
+    int handle;
+    std::uint64_t start; // the frame at hand, in the file
+    std::uint64_t next;  // the first byte not read yet
+    std::uint64_t end;
+    crypto_generichash_state& chain;
+    std::vector<unsigned char> bytes;
+    std::size_t at = 0;   // the frame at hand, in the window
+    std::size_t held = 0; // the bytes read into the window
+    bool failed = false;
+    // Declared last: it is waited for before the window goes.
+    CSideTask hashing;
+};
+
 // Opens for reading without changing the access time where the system lets
 // this process ask for that (it owns the file).
 int openForReading(IFileApi& api, const std::string& path)
@@ -103,7 +167,7 @@ void checksum(const unsigned char* header, unsigned char* out) { crypto_generich
 constexpr std::size_t frameSizeBound(std::size_t count) { return 4 + kNonceSize + 8 + count + kPadBlock + kTagSize; }
 
 // The bytes of the frames that carry `length` (> 0) bytes of the image, at most.
-constexpr std::size_t framesSizeBound(std::size_t length)
+constexpr std::uint64_t framesSizeBound(std::uint64_t length)
 {
     return length + (length + kFramePayload - 1) / kFramePayload * frameSizeBound(0);
 }
@@ -169,7 +233,7 @@ public:
     {
         if (owner.readOnly || size < 0)
             return false;
-        owner.imageBytes.resize(static_cast<std::size_t>(size));
+        owner.imageBytes.resize(static_cast<std::size_t>(size), 0);
         owner.committedSize = std::min<std::uint64_t>(owner.committedSize, static_cast<std::uint64_t>(size));
         std::erase_if(owner.overwrites, [&](const auto& range) { return range.first >= owner.committedSize; });
         return true;
@@ -295,59 +359,65 @@ StrongOpenResult CStrongFile::unlock(const CString& password)
     std::uint64_t fileSize = 0;
     if (!fileApi().size(handle, fileSize) || end < kHeaderSize || end > fileSize || end - kHeaderSize > kMaxFileOffset * 2)
         return StrongOpenResult::Damaged;
-    // Decrypted in place: once replayed the buffer holds plain bytes.
-    SecretBytes log(static_cast<std::size_t>(end - kHeaderSize));
-    if (!readExactly(fileApi(), handle, log.data(), log.size(), kHeaderSize))
-        return StrongOpenResult::CannotOpen;
-    if (!replayLog(log.data(), log.size(), commitRecord.data() + 16) || frameCount != count)
+    const StrongOpenResult replayed = replayLog(end, commitRecord.data() + 16);
+    if (replayed != StrongOpenResult::Opened)
+        return replayed;
+    if (frameCount != count)
         return StrongOpenResult::Damaged;
     committedSize = imageBytes.size();
     compact = compact && end == fileSize;
     return StrongOpenResult::Opened;
 }
 
-bool CStrongFile::replayLog(unsigned char* log, std::size_t length, const unsigned char* committedHash)
+// The log is read in windows; each frame is hashed as it is stored, then
+// decrypted where it lies in the window (which is wiped when freed) and
+// copied into the image.
+// The chain covers the log as stored: the window hashes it as it reads.
+// Each frame is decrypted into `plain` (wiped when freed) and copied into
+// the image.
+StrongOpenResult CStrongFile::replayLog(std::uint64_t end, const unsigned char* committedHash)
 {
     // The image is never longer than the bytes its frames carry.
-    imageBytes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(length, kMaxFileOffset + 1)));
+    imageBytes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(end - kHeaderSize, kMaxFileOffset + 1)));
     compact = true;
     bool shortFrameSeen = false;
+    SecretBytes plain(kMaxCipher);
     const GuardedKey::Use key(fileKey);
-    std::size_t at = 0;
-    while (at < length) {
-        if (length - at < 4 + kNonceSize)
-            return false;
-        const std::size_t cipherLength = getU32(log + at);
+    LogWindow log(handle, kHeaderSize, end, chain);
+    while (!log.atEnd()) {
+        if (!log.hold(4 + kNonceSize))
+            return log.readFailed() ? StrongOpenResult::CannotOpen : StrongOpenResult::Damaged;
+        const std::size_t cipherLength = getU32(log.frame());
         const std::size_t frameLength = 4 + kNonceSize + cipherLength;
-        if (cipherLength < kMinCipher || cipherLength > kMaxCipher || frameLength > length - at)
-            return false;
-        // The chain covers the frame as stored, so it is hashed before it is
-        // decrypted over itself.
-        crypto_generichash_update(&chain, log + at, frameLength);
+        if (cipherLength < kMinCipher || cipherLength > kMaxCipher)
+            return StrongOpenResult::Damaged;
+        if (!log.hold(frameLength))
+            return log.readFailed() ? StrongOpenResult::CannotOpen : StrongOpenResult::Damaged;
         const std::size_t imageEnd = imageBytes.size();
         FrameWrite written;
-        if (!applyFrame(log + at, cipherLength, kHeaderSize + at, key.data(), written))
-            return false;
+        if (!applyFrame(log.frame(), cipherLength, log.frameOffset(), key.data(), plain.data(), written))
+            return StrongOpenResult::Damaged;
         compact = compact && !shortFrameSeen && written.innerOffset == imageEnd;
         shortFrameSeen = shortFrameSeen || written.count < kFramePayload;
-        at += frameLength;
+        log.advance(frameLength);
         ++frameCount;
     }
-    logEnd = kHeaderSize + length;
+    log.finishHashing();
+    logEnd = end;
     crypto_generichash_state final = chain;
     std::array<unsigned char, kHashSize> hash{};
     crypto_generichash_final(&final, hash.data(), kHashSize);
-    return sodium_memcmp(hash.data(), committedHash, kHashSize) == 0;
+    return sodium_memcmp(hash.data(), committedHash, kHashSize) == 0 ? StrongOpenResult::Opened : StrongOpenResult::Damaged;
 }
 
-bool CStrongFile::applyFrame(unsigned char* frame, std::size_t cipherLength, std::uint64_t frameOffset, const unsigned char* key,
-                             FrameWrite& written)
+bool CStrongFile::applyFrame(const unsigned char* frame, std::size_t cipherLength, std::uint64_t frameOffset, const unsigned char* key,
+                             unsigned char* plain, FrameWrite& written)
 {
     unsigned char ad[kFrameAdSize];
     frameAd(header.data() + kFileIdAt, frameCount, frameOffset, ad);
-    unsigned char* plain = frame + 4 + kNonceSize;
     const std::size_t plainLength = cipherLength - kTagSize;
-    if (crypto_aead_xchacha20poly1305_ietf_decrypt(plain, nullptr, nullptr, plain, cipherLength, ad, sizeof ad, frame + 4, key) != 0)
+    if (crypto_aead_xchacha20poly1305_ietf_decrypt(plain, nullptr, nullptr, frame + 4 + kNonceSize, cipherLength, ad, sizeof ad, frame + 4,
+                                                   key) != 0)
         return false;
     std::size_t unpadded = 0;
     if (sodium_unpad(&unpadded, plain, plainLength, kPadBlock) != 0 || unpadded < 8)
@@ -427,32 +497,26 @@ bool CStrongFile::stagePassword(const CString& password)
 
 bool CStrongFile::hasPending() const { return !failed && (imageBytes.size() > committedSize || !overwrites.empty() || !headerOnDisk); }
 
-void CStrongFile::appendFrames(std::uint64_t innerOffset, std::size_t length, std::vector<unsigned char>& out, const unsigned char* key)
+void CStrongFile::appendFrame(std::uint64_t innerOffset, std::size_t count, std::uint64_t frameOffset, SecretBytes& out, const unsigned char* key)
 {
-    do {
-        const std::size_t count = std::min(length, kFramePayload);
-        const std::size_t frameStart = out.size();
-        out.resize(frameStart + frameSizeBound(count));
-        unsigned char* frame = out.data() + frameStart;
-        // Padded and encrypted where the frame lies, so the buffer holds no
-        // plain byte once the frame is done.
-        unsigned char* plain = frame + 4 + kNonceSize;
-        putU64(plain, innerOffset);
-        std::memcpy(plain + 8, imageBytes.data() + innerOffset, count);
-        std::size_t padded = 0;
-        sodium_pad(&padded, plain, 8 + count, kPadBlock, 8 + count + kPadBlock);
-        const std::size_t cipherLength = padded + kTagSize;
-        out.resize(frameStart + 4 + kNonceSize + cipherLength);
-        putU32(frame, static_cast<std::uint32_t>(cipherLength));
-        randombytes_buf(frame + 4, kNonceSize);
-        unsigned char ad[kFrameAdSize];
-        const std::uint64_t number = frameCount + pendingFrames;
-        frameAd(header.data() + kFileIdAt, number, logEnd + frameStart, ad);
-        crypto_aead_xchacha20poly1305_ietf_encrypt(plain, nullptr, plain, padded, ad, sizeof ad, nullptr, frame + 4, key);
-        ++pendingFrames;
-        innerOffset += count;
-        length -= count;
-    } while (length > 0);
+    const std::size_t frameStart = out.size();
+    out.resize(frameStart + frameSizeBound(count));
+    unsigned char* frame = out.data() + frameStart;
+    // Padded and encrypted where the frame lies, so the buffer holds no
+    // plain byte once the frame is done.
+    unsigned char* plain = frame + 4 + kNonceSize;
+    putU64(plain, innerOffset);
+    std::memcpy(plain + 8, imageBytes.data() + innerOffset, count);
+    std::size_t padded = 0;
+    sodium_pad(&padded, plain, 8 + count, kPadBlock, 8 + count + kPadBlock);
+    const std::size_t cipherLength = padded + kTagSize;
+    out.resize(frameStart + 4 + kNonceSize + cipherLength);
+    putU32(frame, static_cast<std::uint32_t>(cipherLength));
+    randombytes_buf(frame + 4, kNonceSize);
+    unsigned char ad[kFrameAdSize];
+    frameAd(header.data() + kFileIdAt, frameCount + pendingFrames, frameOffset, ad);
+    crypto_aead_xchacha20poly1305_ietf_encrypt(plain, nullptr, plain, padded, ad, sizeof ad, nullptr, frame + 4, key);
+    ++pendingFrames;
 }
 
 bool CStrongFile::writeAt(std::uint64_t offset, const unsigned char* data, std::size_t length)
@@ -470,31 +534,80 @@ bool CStrongFile::writeAt(std::uint64_t offset, const unsigned char* data, std::
     return true;
 }
 
-void CStrongFile::sealChanges(std::vector<unsigned char>& frames, std::array<unsigned char, kHeaderSize>& next, crypto_generichash_state& nextChain)
+bool CStrongFile::writeFrames(crypto_generichash_state& nextChain, std::uint64_t& written)
 {
     pendingFrames = 0;
-    const std::size_t appended = static_cast<std::size_t>(imageBytes.size() - committedSize);
-    std::size_t bound = appended > 0 ? framesSizeBound(appended) : 0;
+    written = 0;
+    // A full buffer is hashed and written on a second thread while the
+    // other one is filled; the last one, and all of a small commit, here.
+    std::uint64_t bound = imageBytes.size() > committedSize ? framesSizeBound(imageBytes.size() - committedSize) : 0;
     for (const auto& range : overwrites)
-        bound += framesSizeBound(static_cast<std::size_t>(range.second));
-    frames.reserve(bound);
+        bound += framesSizeBound(range.second);
+    const std::size_t capacity = static_cast<std::size_t>(std::min<std::uint64_t>(bound, kWriteChunk + frameSizeBound(kFramePayload)));
+    std::array<SecretBytes, 2> buffers;
+    buffers[0].reserve(capacity);
+    std::size_t filling = 0;
+    bool flushed = true;
+    CSideTask flushing;
+    const auto flush = [this, &nextChain, &flushed](SecretBytes& buffer, std::uint64_t at) {
+        crypto_generichash_update(&nextChain, buffer.data(), buffer.size());
+        flushed = writeAt(at, buffer.data(), buffer.size());
+        buffer.clear();
+    };
+    const auto handOver = [&] {
+        flushing.wait();
+        SecretBytes& full = buffers[filling];
+        const std::uint64_t at = logEnd + written;
+        written += full.size();
+        filling = 1 - filling;
+        buffers[filling].reserve(capacity);
+        if (flushed)
+            flushing.start([&flush, &full, at] { flush(full, at); });
+        return flushed;
+    };
     const GuardedKey::Use key(fileKey);
+    // Frames of at most kFramePayload bytes of the range.
+    const auto framesOf = [&](std::uint64_t innerOffset, std::uint64_t length) {
+        do {
+            const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(length, kFramePayload));
+            SecretBytes& buffer = buffers[filling];
+            appendFrame(innerOffset, count, logEnd + written + buffer.size(), buffer, key.data());
+            innerOffset += count;
+            length -= count;
+            if (buffer.size() >= kWriteChunk && !handOver())
+                return false;
+        } while (length > 0);
+        return true;
+    };
+    bool framed = true;
     for (const auto& [offset, length] : overwrites)
-        appendFrames(offset, static_cast<std::size_t>(length), frames, key.data());
-    if (appended > 0)
-        appendFrames(committedSize, appended, frames, key.data());
+        framed = framed && framesOf(offset, length);
+    if (framed && imageBytes.size() > committedSize)
+        framed = framesOf(committedSize, imageBytes.size() - committedSize);
+    flushing.wait();
+    if (!framed || !flushed)
+        return false;
+    SecretBytes& last = buffers[filling];
+    if (!last.empty()) {
+        const std::uint64_t at = logEnd + written;
+        written += last.size();
+        flush(last, at);
+    }
+    return flushed;
+}
 
+void CStrongFile::sealHeader(const crypto_generichash_state& nextChain, std::uint64_t nextEnd, std::array<unsigned char, kHeaderSize>& next) const
+{
     next = header;
     if (stagedKeySlot)
         std::copy(stagedKeySlot->begin(), stagedKeySlot->end(), next.begin() + kKdfAt);
-    nextChain = chain;
-    crypto_generichash_update(&nextChain, frames.data(), frames.size());
     crypto_generichash_state final = nextChain;
     std::array<unsigned char, kCommitPlainSize> record{};
-    putU64(record.data(), logEnd + frames.size());
+    putU64(record.data(), nextEnd);
     putU64(record.data() + 8, frameCount + pendingFrames);
     crypto_generichash_final(&final, record.data() + 16, kHashSize);
     randombytes_buf(next.data() + kCommitNonceAt, kNonceSize);
+    const GuardedKey::Use key(fileKey);
     crypto_aead_xchacha20poly1305_ietf_encrypt(next.data() + kCommitAt, nullptr, record.data(), record.size(), next.data(), kCommitNonceAt,
                                                nullptr, next.data() + kCommitNonceAt, key.data());
 }
@@ -503,14 +616,17 @@ bool CStrongFile::commit()
 {
     if (failed || readOnly)
         return false;
-    std::vector<unsigned char> frames;
-    std::array<unsigned char, kHeaderSize> next{};
-    crypto_generichash_state nextChain{};
-    sealChanges(frames, next, nextChain);
-    const std::size_t headerFrom = !headerOnDisk ? 0 : stagedKeySlot ? kKdfAt : kCommitNonceAt;
     IFileApi& api = fileApi();
-    if (!writeAt(logEnd, frames.data(), frames.size()) || !api.sync(handle) ||
-        !writeAt(headerFrom, next.data() + headerFrom, kHeaderSize - headerFrom) || !api.sync(handle)) {
+    crypto_generichash_state nextChain = chain;
+    std::uint64_t written = 0;
+    std::array<unsigned char, kHeaderSize> next{};
+    const std::size_t headerFrom = !headerOnDisk ? 0 : stagedKeySlot ? kKdfAt : kCommitNonceAt;
+    bool committed = writeFrames(nextChain, written) && api.sync(handle);
+    if (committed) {
+        sealHeader(nextChain, logEnd + written, next);
+        committed = writeAt(headerFrom, next.data() + headerFrom, kHeaderSize - headerFrom) && api.sync(handle);
+    }
+    if (!committed) {
         failed = true;
         return false;
     }
@@ -520,7 +636,7 @@ bool CStrongFile::commit()
     stagedKeySlot.reset();
     headerOnDisk = true;
     chain = nextChain;
-    logEnd += frames.size();
+    logEnd += written;
     frameCount += pendingFrames;
     committedSize = imageBytes.size();
     overwrites.clear();

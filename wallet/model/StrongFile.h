@@ -46,6 +46,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // An allocator that wipes what it frees, for buffers that hold a wallet's
@@ -61,6 +62,18 @@ struct WipingAllocator {
     {
         sodium_memzero(p, n * sizeof(T));
         std::allocator<T>().deallocate(p, n);
+    }
+    // Growth leaves the new bytes unset (every user writes them before it
+    // reads them), so that a large buffer is not filled twice.
+    template <typename U>
+    void construct(U* p) noexcept
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
     }
     template <typename U>
     bool operator==(const WipingAllocator<U>&) const { return true; }
@@ -124,23 +137,28 @@ private:
     CStrongFile();
     static std::unique_ptr<CStrongFile> openHandle(const std::string& path, bool readers, bool truncate);
     bool readHeader(std::uint64_t fileSize);
-    // The log is decrypted in place, frame by frame.
-    bool replayLog(unsigned char* log, std::size_t length, const unsigned char* committedHash);
+    // Reads the log up to `end` into the image, checking each frame and the
+    // chain hash of them all.
+    StrongOpenResult replayLog(std::uint64_t end, const unsigned char* committedHash);
     // Where a frame's bytes went in the image.
     struct FrameWrite {
         std::uint64_t innerOffset = 0;
         std::size_t count = 0;
     };
-    bool applyFrame(unsigned char* frame, std::size_t cipherLength, std::uint64_t frameOffset, const unsigned char* key, FrameWrite& written);
+    // Decrypts one frame into `plain` (room for any frame) and writes its bytes into the image.
+    bool applyFrame(const unsigned char* frame, std::size_t cipherLength, std::uint64_t frameOffset, const unsigned char* key, unsigned char* plain,
+                    FrameWrite& written);
     bool hasPending() const;
     // Appends the frames of what changed, syncs, writes the commit record
     // (and a staged key slot, or the whole header of a new file), syncs.
     bool commit();
-    // The frames of what changed and the header whose commit record takes
-    // them in, with the chain hash that follows; the file key is open only
-    // meanwhile.
-    void sealChanges(std::vector<unsigned char>& frames, std::array<unsigned char, kHeaderSize>& next, crypto_generichash_state& nextChain);
-    void appendFrames(std::uint64_t innerOffset, std::size_t length, std::vector<unsigned char>& out, const unsigned char* key);
+    // Writes the frames of what changed after the log, hashing them into
+    // `nextChain`; `written` is their length. The file key is open only meanwhile.
+    bool writeFrames(crypto_generichash_state& nextChain, std::uint64_t& written);
+    // One frame of `count` image bytes from `innerOffset`, to lie at `frameOffset` in the file.
+    void appendFrame(std::uint64_t innerOffset, std::size_t count, std::uint64_t frameOffset, SecretBytes& out, const unsigned char* key);
+    // The header whose commit record takes in the log up to `nextEnd`.
+    void sealHeader(const crypto_generichash_state& nextChain, std::uint64_t nextEnd, std::array<unsigned char, kHeaderSize>& next) const;
     bool writeAt(std::uint64_t offset, const unsigned char* data, std::size_t length);
     bool writeKeySlot(const CString& password, unsigned char* header) const;
 

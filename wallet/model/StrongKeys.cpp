@@ -16,8 +16,9 @@ namespace {
 constexpr std::uint64_t kMaxMemLimit = 1ull << 30;
 constexpr std::uint64_t kMaxOpsLimit = 16;
 
-// Measured on the project's 2-core machine (shared): 0.6 to 0.8 s with 256 MiB.
-constexpr std::uint64_t kDefaultOpsLimit = 3;
+// Measured on the project's 2-core machine (shared), whose speed varies from
+// day to day: 0.6 to 0.9 s with 256 MiB (3 passes took 0.37 to 0.54 s).
+constexpr std::uint64_t kDefaultOpsLimit = 5;
 constexpr std::uint64_t kDefaultMemLimit = 256ull << 20;
 
 std::mutex settingMutex;
