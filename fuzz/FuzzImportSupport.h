@@ -22,7 +22,7 @@ inline void fuzzImport(Interchange::Format format, std::string_view text, bool s
             std::abort();
         return;
     }
-    const MappedImport mapped = mapImport(source, sealed);
+    const MappedImport mapped = mapImport(std::move(source), sealed);
     const ExportResult exported = writeBitwardenJson(*mapped.holder);
     ImportSource again;
     if (!readImport(Format::BitwardenJson, exported.text, again, error)) {

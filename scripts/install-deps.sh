@@ -12,7 +12,7 @@ packages=(
     libgmock-dev
     nettle-dev
     libsodium-dev
-    libpugixml-dev
+    libxml2-dev
     nlohmann-json3-dev
     clang
     libclang-rt-dev

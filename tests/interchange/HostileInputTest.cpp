@@ -43,7 +43,7 @@ TEST(HostileInput, OneMessageNamingTheLineOrEntry)
     };
     const std::string goodItem = R"({"type": 2, "name": "ok", "notes": "n"})";
     const Case cases[] = {
-        {"truncated XML", Format::KeePassXml, fixture("keepassxc.xml").substr(0, 3000), "line 80: Error parsing element attribute."},
+        {"truncated XML", Format::KeePassXml, fixture("keepassxc.xml").substr(0, 3000), "line 80: Specification mandates value for attribute Prote."},
         {"XML groups too deep", Format::KeePassXml, nestedGroups(70), "group \"g\": groups are nested deeper than 64 levels."},
         {"XML protected value", Format::KeePassXml,
          "<KeePassFile><Root><Group><Name>G</Name><Entry><String><Key>Title</Key><Value>T</Value></String>"
@@ -52,8 +52,12 @@ TEST(HostileInput, OneMessageNamingTheLineOrEntry)
         {"XML in Latin-1 bytes", Format::KeePassXml,
          "<KeePassFile><Root><Group><Name>G</Name><Entry><String><Key>Title</Key><Value>Gr\xFC\xDF" "e</Value></String></Entry>"
          "</Group></Root></KeePassFile>",
-         "entry 1 (\"Gr\xFC\xDF" "e\" in \"G\"): a value is not UTF-8."},
-        {"not XML at all", Format::KeePassXml, std::string("\x00\x01\x02\xFF garbage", 13), "line 1: No document element found."},
+         "line 1: Input is not proper UTF-8, indicate encoding ! Bytes: 0xFC 0xDF 0x65 0x3C."},
+        {"XML declaring entities", Format::KeePassXml,
+         "<?xml version=\"1.0\"?>\n<!DOCTYPE KeePassFile [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>\n"
+         "<KeePassFile><Root><Group><Name>&b;</Name></Group></Root></KeePassFile>",
+         "The file declares a document type, which a KeePass export never has."},
+        {"not XML at all", Format::KeePassXml, std::string("\x00\x01\x02\xFF garbage", 13), "line 1: Document is empty."},
         {"XML without a database", Format::KeePassXml, "<html/>", "The file holds no KeePass database (no KeePassFile/Root element)."},
         {"JSON cut short", Format::BitwardenJson, fixture("bitwarden.json").substr(0, 500), "The file is not valid JSON."},
         {"JSON nested too deep", Format::BitwardenJson, std::string(100, '[') + std::string(100, ']'),

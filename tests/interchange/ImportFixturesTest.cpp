@@ -3,6 +3,8 @@
 // summary's counts.
 #include "InterchangeSupport.h"
 
+#include "interchange/ImportFile.h"
+
 using namespace Interchange;
 
 namespace {
@@ -143,10 +145,14 @@ TEST(ImportFixtures, TreeEveryFieldAndSummary)
 {
     for (const FixtureCase& c : kCases) {
         SCOPED_TRACE(c.file);
-        const std::string text = fixture(c.file);
-        ASSERT_FALSE(text.empty());
-        EXPECT_EQ(detectFormats(text), std::vector<Format>{c.format});
-        const MappedImport mapped = imported(c.format, text);
+        // As the tool and the windows read it: the format from the file's
+        // first bytes, a KeePass 2 XML as it streams in.
+        ImportFile file;
+        std::string error;
+        ASSERT_TRUE(file.read(fixturePath(c.file), error)) << error;
+        EXPECT_EQ(file.formats(), std::vector<Format>{c.format});
+        ASSERT_TRUE(file.parse(c.format, error)) << error;
+        const MappedImport mapped = file.map(false);
         std::vector<std::string> tree;
         treeLines(*mapped.holder, "", tree);
         EXPECT_EQ(tree, c.tree);

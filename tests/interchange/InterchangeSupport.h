@@ -16,9 +16,11 @@
 #include <sstream>
 #include <string>
 
+inline std::string fixturePath(const std::string& name) { return std::string(KELDRA_TESTDATA) + "/interchange/" + name; }
+
 inline std::string fixture(const std::string& name)
 {
-    std::ifstream in(std::string(KELDRA_TESTDATA) + "/interchange/" + name, std::ios::binary);
+    std::ifstream in(fixturePath(name), std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -91,5 +93,5 @@ inline Interchange::MappedImport imported(Interchange::Format format, const std:
     Interchange::ImportSource source;
     std::string error;
     EXPECT_TRUE(Interchange::readImport(format, text, source, error)) << error;
-    return Interchange::mapImport(source, sealed);
+    return Interchange::mapImport(std::move(source), sealed);
 }

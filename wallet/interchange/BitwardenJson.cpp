@@ -1,5 +1,6 @@
 #include "BitwardenJson.h"
 
+#include "CardMapping.h"
 #include "InterchangeLimits.h"
 #include "InterchangeText.h"
 
@@ -285,7 +286,7 @@ bool readItem(const Json& item, std::size_t number, const std::map<std::string, 
         error = entry.where + ": more than " + std::to_string(kMaxEntries) + " entries.";
         return false;
     }
-    groupAtPath(source, folderId.empty() ? std::vector<std::string>() : folder->second).entries.push_back(std::move(entry));
+    addEntry(source, groupAtPath(source, folderId.empty() ? std::vector<std::string>() : folder->second), entry);
     return true;
 }
 

@@ -12,6 +12,8 @@
 #include "platform/CodePage.h"
 #include "zenthoLib/Base/ByteOutputStream.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <span>
 
@@ -185,42 +187,41 @@ bool withinValueLimit(const CCard& card)
 
 bool fitsSealed(CCard& card)
 {
-    std::vector<unsigned char> buffer(kSealBufferSize);
-    CByteOutputStream out(buffer.data(), kSealBufferSize);
+    std::array<unsigned char, kSealBufferSize> buffer;
+    CByteOutputStream out(buffer.data(), buffer.size());
     return card.save(out) && out.getError() == 0;
 }
+
+bool namedBefore(const ImportedCard& a, const ImportedCard& b) { return a.card->getName().CompareNoCase(b.card->getName()) < 0; }
 
 class Mapper {
 public:
     Mapper(bool sealed, ImportSummary& summary) : sealed(sealed), summary(summary) {}
 
-    void fill(const ImportedGroup& group, CCategory& category)
+    void fill(ImportedGroup& group, CCategory& category)
     {
-        for (const ImportedGroup& sub : group.groups) {
+        for (ImportedGroup& sub : group.groups) {
             auto child = std::make_unique<CCategory>(walletText(sub.name), IconNames::kDefaultCategoryIndex, 0, sealed);
             child->setIconIndex(NodeTreeState::iconIndex().variantIndex(IconNames::kDefaultCategoryIndex));
             fill(sub, *child);
             ++summary.categories;
             category.insertCategory(std::move(child));
         }
-        for (const ImportedEntry& entry : group.entries) {
-            std::size_t inNotes = 0;
-            std::unique_ptr<CCard> card = cardFromEntry(entry, inNotes);
-            // What the export writes of the card must read back in.
-            if (!withinValueLimit(*card)) {
-                summary.skipped.push_back({entry.where, "a field, or the notes with the values moved into them, would be longer than " +
-                                                            std::to_string(kMaxValueBytes) + " bytes"});
+        std::vector<ImportedGroup>().swap(group.groups);
+        // In the order of the category's list, so that each card goes at its
+        // end (equal names keep the file's order, as inserting one by one would).
+        std::stable_sort(group.cards.begin(), group.cards.end(), namedBefore);
+        for (ImportedCard& made : group.cards) {
+            if (sealed && !made.tooLargeToSeal.empty()) {
+                summary.skipped.push_back(
+                    {made.tooLargeToSeal, "too large for a card of an encrypted category (" + std::to_string(kSealBufferSize) + " bytes at most)"});
                 continue;
             }
-            if (sealed && !fitsSealed(*card)) {
-                summary.skipped.push_back({entry.where, "too large for a card of an encrypted category (" +
-                                                            std::to_string(kSealBufferSize) + " bytes at most)"});
-                continue;
-            }
-            summary.valuesInNotes += inNotes;
-            ++summary.cardsPerKind[card->getTypeId()];
-            category.insertCard(std::move(card));
+            summary.valuesInNotes += made.valuesInNotes;
+            ++summary.cardsPerKind[made.card->getTypeId()];
+            category.insertCard(std::move(made.card));
         }
+        std::vector<ImportedCard>().swap(group.cards);
     }
 
 private:
@@ -230,12 +231,28 @@ private:
 
 } // namespace
 
-MappedImport mapImport(const ImportSource& source, bool sealed)
+void addEntry(ImportSource& source, ImportedGroup& group, const ImportedEntry& entry)
+{
+    ImportedCard made;
+    made.card = cardFromEntry(entry, made.valuesInNotes);
+    // What the export writes of the card must read back in.
+    if (!withinValueLimit(*made.card)) {
+        source.skipped.push_back(
+            {entry.where, "a field, or the notes with the values moved into them, would be longer than " + std::to_string(kMaxValueBytes) + " bytes"});
+        return;
+    }
+    if (!fitsSealed(*made.card))
+        made.tooLargeToSeal = entry.where;
+    group.cards.push_back(std::move(made));
+}
+
+MappedImport mapImport(ImportSource&& source, bool sealed)
 {
     MappedImport mapped;
     mapped.holder = std::make_unique<CCategory>(CString(), IconNames::kDefaultCategoryIndex, 0, sealed);
-    mapped.summary.skipped = source.skipped;
+    mapped.summary.skipped = std::move(source.skipped);
     Mapper(sealed, mapped.summary).fill(source.root, *mapped.holder);
+    source = ImportSource();
     return mapped;
 }
 

@@ -38,9 +38,14 @@ struct MappedImport {
     ImportSummary summary;
 };
 
-// The source as categories and cards. With `sealed`, every category is
-// marked encrypted and an entry too large for a sealed card is skipped.
-MappedImport mapImport(const ImportSource& source, bool sealed);
+// Makes the entry into its card in `group` at once; an entry whose card
+// would hold a value longer than an import takes is skipped, with its reason.
+void addEntry(ImportSource& source, ImportedGroup& group, const ImportedEntry& entry);
+
+// The source's groups as categories holding its cards, taken out of the
+// source. With `sealed`, every category is marked encrypted and a card too
+// large for an encrypted category is skipped.
+MappedImport mapImport(ImportSource&& source, bool sealed);
 
 // One card as an entry of another manager: its kind, and the values of its
 // fields, each labelled with the field's name and keyed by the mapping's key

@@ -1,5 +1,6 @@
 #include "CsvFormats.h"
 
+#include "CardMapping.h"
 #include "CsvReader.h"
 #include "InterchangeLimits.h"
 #include "InterchangeText.h"
@@ -198,7 +199,7 @@ bool readCsvExport(CsvFlavour flavour, std::string_view text, ImportSource& sour
             error = entry.where + ": the group path is deeper than " + std::to_string(kMaxDepth) + " levels.";
             return false;
         }
-        groupAtPath(source, groupPath).entries.push_back(std::move(entry));
+        addEntry(source, groupAtPath(source, groupPath), entry);
         ++source.entryCount;
         if (source.groupCount > kMaxGroups) {
             error = "line " + std::to_string(record.line) + ": more than " + std::to_string(kMaxGroups) + " groups.";

@@ -3,9 +3,16 @@
 #include "model/Category.h"
 
 #include <fstream>
-#include <iterator>
 
 namespace Interchange {
+
+namespace {
+
+// What the detection looks at: the first 64 KiB after a byte order mark, and
+// one byte more, so that a first line longer than that is seen to be.
+constexpr std::size_t kHeadBytes = 64 * 1024 + 4;
+
+} // namespace
 
 bool ImportFile::read(const std::string& path, std::string& error)
 {
@@ -15,30 +22,26 @@ bool ImportFile::read(const std::string& path, std::string& error)
         error = "Cannot open file!";
         return false;
     }
-    m_text.assign(std::istreambuf_iterator<char>(in), {});
+    m_head.resize(kHeadBytes);
+    in.read(m_head.data(), static_cast<std::streamsize>(m_head.size()));
     if (in.bad()) {
         error = "Cannot read \"" + path + "\".";
         return false;
     }
+    m_head.resize(static_cast<std::size_t>(in.gcount()));
     return true;
 }
 
-std::vector<Format> ImportFile::formats() const { return detectFormats(m_text); }
+std::vector<Format> ImportFile::formats() const { return detectFormats(m_head); }
 
 bool ImportFile::parse(Format format, std::string& error)
 {
-    const bool read = readImport(format, m_text, m_source, error);
-    std::string().swap(m_text);
+    const bool read = readImportFile(format, m_path, m_source, error);
     if (!read)
         error = "\"" + m_path + "\", " + error;
     return read;
 }
 
-MappedImport ImportFile::map(bool sealed)
-{
-    MappedImport mapped = mapImport(m_source, sealed);
-    m_source = ImportSource();
-    return mapped;
-}
+MappedImport ImportFile::map(bool sealed) { return mapImport(std::move(m_source), sealed); }
 
 } // namespace Interchange

@@ -1,7 +1,6 @@
-// Another manager's file on its way into the wallet: read once, its format
-// told from the content, then every entry read, checked and made into cards
-// before the wallet is touched, so that a file failing anywhere changes
-// nothing.
+// Another manager's file on its way into the wallet: its format told from
+// its first bytes, then every entry read, checked and made into cards before
+// the wallet is touched, so that a file failing anywhere changes nothing.
 #pragma once
 
 #include "CardMapping.h"
@@ -14,14 +13,15 @@ namespace Interchange {
 
 class ImportFile {
 public:
-    // Reads the file; false with `error` ("Cannot open file!") when it cannot be read.
+    // Reads the file's first bytes, enough to tell its format; false with
+    // `error` ("Cannot open file!") when it cannot be read.
     bool read(const std::string& path, std::string& error);
 
     // The formats the content can be: one when it is certain.
     std::vector<Format> formats() const;
 
     // Reads and checks every entry as `format`; false with `error` naming
-    // the file and the line or entry. The file's text is let go either way.
+    // the file and the line or entry.
     bool parse(Format format, std::string& error);
 
     // The parsed entries as categories and cards (see mapImport), let go here.
@@ -31,7 +31,7 @@ public:
 
 private:
     std::string m_path;
-    std::string m_text;
+    std::string m_head;
     ImportSource m_source;
 };
 

@@ -6,6 +6,10 @@
 #include "InterchangeLimits.h"
 #include "KeePassXml.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 namespace Interchange {
 
 namespace {
@@ -39,6 +43,8 @@ std::vector<std::string> csvHeader(std::string_view text)
         return {};
     return records[0].fields;
 }
+
+std::string tooLarge() { return "The file is larger than " + std::to_string(kMaxInputBytes / (1024 * 1024)) + " MiB."; }
 
 } // namespace
 
@@ -90,7 +96,7 @@ std::vector<Format> detectFormats(std::string_view text)
 bool readImport(Format format, std::string_view text, ImportSource& source, std::string& error)
 {
     if (text.size() > kMaxInputBytes) {
-        error = "The file is larger than " + std::to_string(kMaxInputBytes / (1024 * 1024)) + " MiB.";
+        error = tooLarge();
         return false;
     }
     switch (format) {
@@ -106,6 +112,29 @@ bool readImport(Format format, std::string_view text, ImportSource& source, std:
             return readCsvExport(csv.flavour, text, source, error);
     }
     return false;
+}
+
+bool readImportFile(Format format, const std::string& path, ImportSource& source, std::string& error)
+{
+    std::error_code failure;
+    const std::uintmax_t size = std::filesystem::file_size(path, failure);
+    if (failure) {
+        error = "Cannot open file!";
+        return false;
+    }
+    if (size > kMaxInputBytes) {
+        error = tooLarge();
+        return false;
+    }
+    if (format == Format::KeePassXml)
+        return readKeePassXmlFile(path, source, error);
+    std::ifstream in(path, std::ios::binary);
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    if (!in || in.bad()) {
+        error = "Cannot open file!";
+        return false;
+    }
+    return readImport(format, text, source, error);
 }
 
 } // namespace Interchange

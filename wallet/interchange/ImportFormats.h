@@ -31,7 +31,10 @@ std::string formatNames(bool exportedOnly);
 // is not, none when it is none of them.
 std::vector<Format> detectFormats(std::string_view text);
 
-// Reads the file as `format`; false with `error` naming the line or entry.
+// Reads the file's text as `format`; false with `error` naming the line or entry.
 bool readImport(Format format, std::string_view text, ImportSource& source, std::string& error);
+// The same for the file at `path`: a KeePass 2 XML is read as it streams in,
+// the other formats are read whole first.
+bool readImportFile(Format format, const std::string& path, ImportSource& source, std::string& error);
 
 } // namespace Interchange

@@ -1,10 +1,15 @@
-// What an import reads from another manager's file, before it becomes cards:
-// groups with their entries, each entry a kind and a list of values under
-// the keys the card mapping knows ("username", "url", ...) or under no key,
-// with the label that the card's notes will show.
+// What an import reads from another manager's file: groups with their
+// entries, each entry a kind and a list of values under the keys the card
+// mapping knows ("username", "url", ...) or under no key, with the label that
+// the card's notes will show. An entry becomes its card as soon as it is
+// read (addEntry in CardMapping.h), so that a file's entries are never all
+// held at once.
 #pragma once
 
+#include "model/Card.h"
+
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,15 +44,26 @@ struct ImportedEntry {
     const EntryValue* find(std::string_view key) const;
 };
 
-struct ImportedGroup {
-    std::string name;
-    std::vector<ImportedGroup> groups;
-    std::vector<ImportedEntry> entries;
-};
-
 struct SkippedItem {
     std::string where;
     std::string reason;
+};
+
+// A card made from an entry, kept until the import knows whether its
+// categories are encrypted.
+struct ImportedCard {
+    std::unique_ptr<CCard> card;
+    // Values that no field of its kind took, now lines of its notes.
+    std::size_t valuesInNotes = 0;
+    // Where its entry stood, kept only when the card is too large for a
+    // card of an encrypted category.
+    std::string tooLargeToSeal;
+};
+
+struct ImportedGroup {
+    std::string name;
+    std::vector<ImportedGroup> groups;
+    std::vector<ImportedCard> cards;
 };
 
 struct ImportSource {
