@@ -99,6 +99,39 @@ TEST_F(StrongCrash, EveryStopLeavesTheOldOrTheNewWallet)
     }
 }
 
+// The frames of a wallet of several MiB go out in several writes, each
+// chunk on a second thread while the next is encrypted: a disk that stops at
+// any of them leaves the classic wallet as it was.
+TEST_F(StrongCrash, ALargeConversionStoppedAtAnyWriteKeepsTheClassicWallet)
+{
+    writeClassicWallet(3000, 800);
+    const Bytes base = fileBytes();
+    const std::string before = state();
+    ASSERT_EQ(before.rfind("classic:", 0), 0u);
+    int stops = 0;
+    bool completed = false;
+    for (; !completed && stops < 100; ++stops) {
+        writeFileBytes(nativePath(), base);
+        {
+            FaultyFileApi disk;
+            ASSERT_TRUE(openWith("pw"));
+            disk.failWritesAfter = static_cast<int>(std::count(disk.calls.begin(), disk.calls.end(), "write")) + stops;
+            ui.passwordAnswers.clear();
+            answerPassword("pw", "pw");
+            completed = doc->convertWalletFile(WalletFormat::Strong);
+            doc->deleteContents();
+            ui = ScriptedUserInterface();
+        }
+        // (The tree is too long to be worth printing when they differ.)
+        if (!completed) {
+            EXPECT_TRUE(state() == before) << "stopped after write " << stops;
+        }
+    }
+    ASSERT_TRUE(completed);
+    EXPECT_GT(stops, 4) << "the frames went out in one write";
+    EXPECT_TRUE(state() == "strong:" + before.substr(std::string("classic:").size()));
+}
+
 TEST_F(StrongCrash, EveryStopOfTheOpenKeepsTheOldFile)
 {
     baseWallet(WalletFormat::Strong);

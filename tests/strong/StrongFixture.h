@@ -7,7 +7,9 @@
 #include "cards/CardFactory.h"
 #include "cards/FieldCard.h"
 #include "model/DocumentTexts.h"
+#include "model/FileOutputStream.h"
 #include "model/StrongKeys.h"
+#include "model/WalletFile.h"
 #include "model/WalletStorage.h"
 
 #include <sodium.h>
@@ -37,6 +39,25 @@ protected:
         doc->deleteContents();
         answerPassword(password);
         return doc->openWalletFile(walletPath(name));
+    }
+
+    // A classic wallet without a password, written straight to disk: one
+    // category "List" of `cards` free-form cards with notes of `noteBytes`.
+    void writeClassicWallet(int cards, std::size_t noteBytes)
+    {
+        CCategory root("Many", kNewWalletRootIcon, 0, false);
+        auto category = std::make_unique<CCategory>("List", 1, 0, false);
+        for (int i = 0; i < cards; ++i) {
+            std::string notes = std::to_string(i * 7);
+            notes.resize(noteBytes, 'n');
+            category->insertCard(freeForm(("card " + std::to_string(i)).c_str(), notes.c_str()));
+        }
+        root.insertCategory(std::move(category));
+        CFileOutputStream out;
+        WalletPointers pointers;
+        ASSERT_TRUE(out.open(walletPath(), true));
+        ASSERT_TRUE(writeWholeWallet(out, root, CSizedArray(), pointers));
+        ASSERT_TRUE(out.close());
     }
 
     // The wallet at `name` as a fresh open with "pw" shows it, every sealed
