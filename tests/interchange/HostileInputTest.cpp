@@ -58,6 +58,8 @@ TEST(HostileInput, OneMessageNamingTheLineOrEntry)
          "<KeePassFile><Root><Group><Name>&b;</Name></Group></Root></KeePassFile>",
          "The file declares a document type, which a KeePass export never has."},
         {"not XML at all", Format::KeePassXml, std::string("\x00\x01\x02\xFF garbage", 13), "line 1: Document is empty."},
+        {"XML cut after its database", Format::KeePassXml, "<KeePassFile><Root><Group><Name>G</Name></Group></Root>",
+         "line 1: Extra content at the end of the document."},
         {"XML without a database", Format::KeePassXml, "<html/>", "The file holds no KeePass database (no KeePassFile/Root element)."},
         {"JSON cut short", Format::BitwardenJson, fixture("bitwarden.json").substr(0, 500), "The file is not valid JSON."},
         {"JSON nested too deep", Format::BitwardenJson, std::string(100, '[') + std::string(100, ']'),

@@ -211,15 +211,36 @@ TEST(ImportFixtures, SealedImportMarksCategoriesAndSkipsOversizedCards)
 }
 
 // A card whose joined values outgrow what an import takes is skipped, so that
-// every card made goes out through the export and comes back in.
+// every card made goes out through the export and comes back in; a KeePass
+// entry far beyond it is not even held whole while it is read.
 TEST(ImportFixtures, CardOverTheValueLimitIsSkipped)
 {
     const std::string line(30000, 'a');
-    const std::string json = R"({"items": [{"type": 4, "name": "long", "identity": {"address1": ")" + line + R"(", "address2": ")" + line +
-        R"(", "address3": ")" + line + R"("}}, {"type": 2, "name": "short", "notes": "n"}]})";
-    const MappedImport mapped = imported(Format::BitwardenJson, json);
-    ASSERT_EQ(mapped.holder->getCards().size(), 1u);
-    EXPECT_EQ(utf8(mapped.holder->getCards().front()->getName()), "short");
-    ASSERT_EQ(mapped.summary.skipped.size(), 1u);
-    EXPECT_EQ(mapped.summary.skipped[0].where, "item 1 (\"long\")");
+    std::string manyStrings;
+    for (int i = 0; i < 70000; ++i)
+        manyStrings += "<String><Key>k</Key><Value>v</Value></String>";
+    const struct {
+        Format format;
+        std::string text;
+        std::string where;
+    } cases[] = {
+        {Format::BitwardenJson,
+         R"({"items": [{"type": 4, "name": "long", "identity": {"address1": ")" + line + R"(", "address2": ")" + line + R"(", "address3": ")" +
+             line + R"("}}, {"type": 2, "name": "short", "notes": "n"}]})",
+         "item 1 (\"long\")"},
+        {Format::KeePassXml,
+         "<KeePassFile><Root><Group><Name>G</Name><Entry><String><Key>Title</Key><Value>long</Value></String>" + manyStrings +
+             "</Entry><Entry><String><Key>Title</Key><Value>short</Value></String></Entry></Group></Root></KeePassFile>",
+         "entry 1 (\"long\" in \"G\")"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const MappedImport mapped = imported(c.format, c.text);
+        std::vector<std::string> names;
+        forEachCard(*mapped.holder, [&](const CCard& card) { names.push_back(utf8(card.getName())); });
+        EXPECT_EQ(names, std::vector<std::string>{"short"});
+        ASSERT_EQ(mapped.summary.skipped.size(), 1u);
+        EXPECT_EQ(mapped.summary.skipped[0].where, c.where);
+        EXPECT_NE(mapped.summary.skipped[0].reason.find("longer than 65536 bytes"), std::string::npos);
+    }
 }

@@ -48,6 +48,16 @@ inline CardValues valuesOf(const CCard& card)
     return values;
 }
 
+// Every card below `category`, its own first.
+template <typename Visit>
+void forEachCard(const CCategory& category, const Visit& visit)
+{
+    for (const auto& card : category.getCards())
+        visit(*card);
+    for (const auto& sub : category.getSubcategories())
+        forEachCard(*sub, visit);
+}
+
 // The tree as lines: "path/" for a category, "path/name" for a card.
 inline void treeLines(const CCategory& category, const std::string& path, std::vector<std::string>& lines)
 {

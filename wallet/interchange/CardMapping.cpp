@@ -236,14 +236,17 @@ void addEntry(ImportSource& source, ImportedGroup& group, const ImportedEntry& e
     ImportedCard made;
     made.card = cardFromEntry(entry, made.valuesInNotes);
     // What the export writes of the card must read back in.
-    if (!withinValueLimit(*made.card)) {
-        source.skipped.push_back(
-            {entry.where, "a field, or the notes with the values moved into them, would be longer than " + std::to_string(kMaxValueBytes) + " bytes"});
-        return;
-    }
+    if (!withinValueLimit(*made.card))
+        return skipEntryOverValueLimit(source, entry.where);
     if (!fitsSealed(*made.card))
         made.tooLargeToSeal = entry.where;
     group.cards.push_back(std::move(made));
+}
+
+void skipEntryOverValueLimit(ImportSource& source, const std::string& where)
+{
+    source.skipped.push_back(
+        {where, "a field, or the notes with the values moved into them, would be longer than " + std::to_string(kMaxValueBytes) + " bytes"});
 }
 
 MappedImport mapImport(ImportSource&& source, bool sealed)

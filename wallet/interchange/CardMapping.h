@@ -41,6 +41,9 @@ struct MappedImport {
 // Makes the entry into its card in `group` at once; an entry whose card
 // would hold a value longer than an import takes is skipped, with its reason.
 void addEntry(ImportSource& source, ImportedGroup& group, const ImportedEntry& entry);
+// Skips the entry at `where` for that reason: what a reader says of an entry
+// it did not keep whole, since its texts came to more than any card holds.
+void skipEntryOverValueLimit(ImportSource& source, const std::string& where);
 
 // The source's groups as categories holding its cards, taken out of the
 // source. With `sealed`, every category is marked encrypted and a card too

@@ -14,6 +14,9 @@ inline constexpr std::size_t kMaxEntries = 200000;
 inline constexpr std::size_t kMaxGroups = 50000;
 // One value (a password, a note, a custom field).
 inline constexpr std::size_t kMaxValueBytes = 64 * 1024;
+// All the texts of one entry together: no card holds more (each of its
+// texts takes kMaxValueBytes at most), so an entry beyond it is skipped.
+inline constexpr std::size_t kMaxEntryBytes = 2 * 1024 * 1024;
 // Groups inside groups; also the nesting of elements and arrays.
 inline constexpr std::size_t kMaxDepth = 64;
 // Columns of one CSV record.

@@ -3,28 +3,13 @@
 #include "CardMapping.h"
 #include "InterchangeLimits.h"
 #include "InterchangeText.h"
+#include "XmlStream.h"
 
-#include <libxml/xmlreader.h>
-
-#include <algorithm>
-#include <cctype>
 #include <cstring>
-#include <fstream>
-#include <memory>
 
 namespace Interchange {
 
 namespace {
-
-#if LIBXML_VERSION >= 21200
-using XmlError = const xmlError*;
-#else
-using XmlError = xmlErrorPtr;
-#endif
-
-// No network, no external entity; entities are not substituted, and a file
-// that declares a document type is refused before any of its elements.
-constexpr int kParseOptions = XML_PARSE_NONET;
 
 // The entry's strings that a field of the card mapping takes.
 struct StandardString {
@@ -38,83 +23,71 @@ constexpr StandardString kStandardStrings[] = {
     {"Notes", "notes"},
 };
 
-const char* text(const xmlChar* chars) { return reinterpret_cast<const char*>(chars); }
-
-bool named(const xmlNode* node, const char* name) { return node->type == XML_ELEMENT_NODE && std::strcmp(text(node->name), name) == 0; }
-
-const xmlNode* child(const xmlNode* node, const char* name)
-{
-    for (const xmlNode* c = node ? node->children : nullptr; c; c = c->next) {
-        if (named(c, name))
-            return c;
-    }
-    return nullptr;
-}
-
-template <typename Visit>
-void forEachChild(const xmlNode* node, const char* name, const Visit& visit)
-{
-    for (const xmlNode* c = node ? node->children : nullptr; c; c = c->next) {
-        if (named(c, name))
-            visit(c);
-    }
-}
-
-// The text inside an element; empty when there is no element.
-std::string textOf(const xmlNode* node)
-{
-    if (!node)
-        return {};
-    xmlChar* content = xmlNodeGetContent(node);
-    std::string result = content ? text(content) : "";
-    xmlFree(content);
-    return result;
-}
-
-std::string childText(const xmlNode* node, const char* name) { return textOf(child(node, name)); }
+const char* const kNoDatabase = "The file holds no KeePass database (no KeePassFile/Root element).";
 
 // KeePass writes "True" and "False".
 bool isTrue(std::string_view value) { return !value.empty() && std::strchr("1tTyY", value.front()); }
 
-bool isProtected(const xmlNode* value)
-{
-    xmlChar* flag = xmlGetProp(value, reinterpret_cast<const xmlChar*>("Protected"));
-    const bool result = flag && isTrue(text(flag));
-    xmlFree(flag);
-    return result;
-}
+// What an entry holds, gathered as it streams in; the texts it keeps come
+// to kMaxEntryBytes at most (beyond, the entry is only noted as too large).
+struct EntryParts {
+    struct String {
+        std::string name;
+        std::string value;
+        bool isProtected = false;
+    };
+    std::string title;
+    std::vector<String> strings;
+    std::string tags;
+    std::string modified;
+    std::string created;
+    std::string expires;
+    std::string expiryTime;
+    std::vector<std::string> attachments;
+    std::size_t versions = 0;
+    std::size_t bytes = 0;
+    bool tooLarge = false;
 
-// Keeps the first error the parser reports, as "line N: what."
-void keepFirstError(void* context, XmlError error)
-{
-    auto& message = *static_cast<std::string*>(context);
-    if (!message.empty() || !error || error->level < XML_ERR_ERROR)
-        return;
-    std::string what = error->message ? error->message : "the XML is not well-formed";
-    while (!what.empty() && std::isspace(static_cast<unsigned char>(what.back())))
-        what.pop_back();
-    std::replace(what.begin(), what.end(), '\n', ' ');
-    if (!what.empty() && what.back() != '.' && what.back() != '!')
-        what += '.';
-    message = "line " + std::to_string(error->line) + ": " + what;
-}
+    // Counts a text the entry holds, with a little for the item it makes;
+    // once they come to more than kMaxEntryBytes, the entry is too large
+    // and its strings and attachments are let go.
+    void count(const std::string& text)
+    {
+        bytes += text.size() + kItemBytes;
+        tooLarge = tooLarge || bytes > kMaxEntryBytes;
+        if (tooLarge) {
+            std::vector<String>().swap(strings);
+            std::vector<std::string>().swap(attachments);
+        }
+    }
 
-// Walks the document as the parser reads it: only the entry at hand is
-// held whole (expanded), and the parser frees it once it is passed.
+private:
+    static constexpr std::size_t kItemBytes = 32;
+};
+
 class Reader {
 public:
-    Reader(xmlTextReaderPtr reader, ImportSource& source, std::string& error) : reader(reader), source(source), error(error)
-    {
-        xmlTextReaderSetStructuredErrorHandler(reader, keepFirstError, &parseError);
-    }
+    Reader(XmlStream& xml, ImportSource& source, std::string& error) : xml(xml), source(source), error(error) {}
 
     bool readDocument()
     {
-        if (!toRootElement())
-            return false;
-        if (!enterChild("Root"))
-            return parseError.empty() ? fail("The file holds no KeePass database (no KeePassFile/Root element).") : failParse();
-        return readGroup(source.root, 0);
+        bool declaresType = false;
+        if (!xml.toDocumentElement(declaresType)) {
+            if (declaresType)
+                return fail("The file declares a document type, which a KeePass export never has.");
+            return failParse();
+        }
+        if (!xml.atElement("KeePassFile"))
+            return fail(kNoDatabase);
+        bool found = false;
+        const bool read = xml.eachChildElement([&] {
+            found = xml.atElement("Root");
+            return !found && xml.skip();
+        });
+        if (!found)
+            return read ? fail(kNoDatabase) : failParse();
+        // The rest is read too: a file cut after its last entry is refused.
+        return readGroup(source.root, 0) && (xml.toEnd() || failParse());
     }
 
 private:
@@ -124,72 +97,10 @@ private:
         return false;
     }
 
-    bool failParse() { return fail(parseError.empty() ? "The file is not well-formed XML." : parseError); }
+    bool failParse() { return fail(xml.parseError()); }
 
-    // Moves to the next node; false at the end or on a parse error.
-    bool next()
-    {
-        if (positioned) {
-            positioned = false;
-            return true;
-        }
-        return xmlTextReaderRead(reader) == 1 && parseError.empty();
-    }
-
-    // Moves past the element at hand with all it holds.
-    bool skip()
-    {
-        const int moved = xmlTextReaderNext(reader);
-        positioned = moved == 1;
-        return moved >= 0 && parseError.empty();
-    }
-
-    bool atElement(const char* name) const
-    {
-        return xmlTextReaderNodeType(reader) == XML_READER_TYPE_ELEMENT && std::strcmp(text(xmlTextReaderConstLocalName(reader)), name) == 0;
-    }
-
-    bool toRootElement()
-    {
-        while (next()) {
-            const int type = xmlTextReaderNodeType(reader);
-            if (type == XML_READER_TYPE_DOCUMENT_TYPE)
-                return fail("The file declares a document type, which a KeePass export never has.");
-            if (type == XML_READER_TYPE_ELEMENT)
-                return atElement("KeePassFile") || fail("The file holds no KeePass database (no KeePassFile/Root element).");
-        }
-        return failParse();
-    }
-
-    // Hands each child element of the element at hand to `visit`, which
-    // moves past it; true at the element's end, false when a visit or the
-    // parser fails.
-    template <typename Visit>
-    bool eachChildElement(const Visit& visit)
-    {
-        if (xmlTextReaderIsEmptyElement(reader))
-            return true;
-        const int level = xmlTextReaderDepth(reader);
-        while (next()) {
-            const int type = xmlTextReaderNodeType(reader);
-            if (type == XML_READER_TYPE_END_ELEMENT && xmlTextReaderDepth(reader) == level)
-                return true;
-            if (type == XML_READER_TYPE_ELEMENT && !visit())
-                return false;
-        }
-        return false;
-    }
-
-    // From an element to its child element `name`, passing the others.
-    bool enterChild(const char* name)
-    {
-        bool found = false;
-        eachChildElement([&] {
-            found = atElement(name);
-            return !found && skip();
-        });
-        return found;
-    }
+    // A visit failed: with its own message, or the parser's.
+    bool failed() { return error.empty() ? failParse() : false; }
 
     bool checked(const std::string& value, const std::string& where)
     {
@@ -200,29 +111,20 @@ private:
         return true;
     }
 
-    // The text of the element at hand, which is then passed.
-    bool takeText(std::string& value)
-    {
-        const xmlNode* node = xmlTextReaderExpand(reader);
-        if (!node)
-            return failParse();
-        value = textOf(node);
-        return skip() || failParse();
-    }
+    bool takeText(std::string& value) { return xml.takeText(value, kMaxEntryBytes); }
 
     // The reader stands on the group's element (or on Root).
     bool readGroup(ImportedGroup& group, std::size_t depth)
     {
-        const bool read = eachChildElement([&] {
-            if (atElement("Entry"))
+        return xml.eachChildElement([&] {
+            if (xml.atElement("Entry"))
                 return readEntry(group);
-            if (atElement("Group"))
+            if (xml.atElement("Group"))
                 return readSubgroup(group, depth);
-            if (atElement("Name") && depth > 0)
+            if (xml.atElement("Name") && depth > 0)
                 return takeText(group.name);
-            return skip() || failParse();
-        });
-        return read || (error.empty() && failParse());
+            return xml.skip();
+        }) || failed();
     }
 
     bool readSubgroup(ImportedGroup& group, std::size_t depth)
@@ -241,112 +143,128 @@ private:
     {
         if (++source.entryCount > kMaxEntries)
             return fail("more than " + std::to_string(kMaxEntries) + " entries.");
-        const xmlNode* node = xmlTextReaderExpand(reader);
-        if (!node)
-            return failParse();
-        ImportedEntry entry;
-        forEachChild(node, "String", [&](const xmlNode* string) {
-            if (childText(string, "Key") == "Title")
-                entry.title = childText(string, "Value");
+        EntryParts parts;
+        const bool read = xml.eachChildElement([&] {
+            if (xml.atElement("String"))
+                return readString(parts);
+            if (xml.atElement("Tags"))
+                return takeText(parts.tags);
+            if (xml.atElement("Times"))
+                return readTimes(parts);
+            if (xml.atElement("Binary"))
+                return readAttachment(parts);
+            if (xml.atElement("History"))
+                return xml.eachChildElement([&] {
+                    parts.versions += xml.atElement("Entry") ? 1 : 0;
+                    return xml.skip();
+                });
+            return xml.skip();
         });
-        entry.where = "entry " + std::to_string(source.entryCount) + " (\"" + entry.title + "\" in \"" + group.name + "\")";
-        if (!checked(entry.title, entry.where) || !readStrings(node, entry))
-            return false;
-        const std::string tags = childText(node, "Tags");
-        if (!checked(tags, entry.where))
-            return false;
-        entry.add("", "Tags", tags);
-        const xmlNode* times = child(node, "Times");
-        if (const auto modified = parseIsoTime(childText(times, "LastModificationTime")))
-            entry.modified = *modified;
-        entry.add("", "Created", childText(times, "CreationTime"));
-        if (isTrue(childText(times, "Expires")))
-            entry.add("", "Expires", childText(times, "ExpiryTime"));
-        forEachChild(node, "Binary", [&](const xmlNode* binary) {
-            source.skipped.push_back({entry.where, "attachment \"" + childText(binary, "Key") + "\", which a card cannot hold"});
-        });
-        std::size_t versions = 0;
-        forEachChild(child(node, "History"), "Entry", [&](const xmlNode*) { ++versions; });
-        if (versions > 0)
-            source.skipped.push_back({entry.where, std::to_string(versions) + " earlier version(s) kept in its history"});
-        if (!entry.find("username") && !entry.find("password") && !entry.find("url"))
-            entry.kind = EntryKind::Note;
-        addEntry(source, group, entry);
-        return skip() || failParse();
+        return read ? makeEntry(group, parts) : failed();
     }
 
-    bool readStrings(const xmlNode* node, ImportedEntry& entry)
+    bool readString(EntryParts& parts)
     {
-        for (const xmlNode* string = node->children; string; string = string->next) {
-            if (!named(string, "String"))
-                continue;
-            const std::string name = childText(string, "Key");
-            const xmlNode* value = child(string, "Value");
-            if (value && isProtected(value))
-                return fail(entry.where + ": \"" + name + "\" is protected (encrypted) in this file; export the database as plain XML.");
-            const std::string content = normalizeLines(textOf(value));
-            if (!checked(name, entry.where) || !checked(content, entry.where))
+        EntryParts::String string;
+        const bool read = xml.eachChildElement([&] {
+            if (xml.atElement("Key"))
+                return takeText(string.name);
+            if (xml.atElement("Value")) {
+                string.isProtected = isTrue(xml.attribute("Protected"));
+                return takeText(string.value);
+            }
+            return xml.skip();
+        });
+        if (!read)
+            return false;
+        if (string.name == "Title")
+            parts.title = string.value;
+        parts.count(string.name);
+        parts.count(string.value);
+        if (!parts.tooLarge)
+            parts.strings.push_back(std::move(string));
+        return true;
+    }
+
+    bool readTimes(EntryParts& parts)
+    {
+        return xml.eachChildElement([&] {
+            std::string* time = xml.atElement("LastModificationTime") ? &parts.modified
+                : xml.atElement("CreationTime")                     ? &parts.created
+                : xml.atElement("Expires")                          ? &parts.expires
+                : xml.atElement("ExpiryTime")                       ? &parts.expiryTime
+                                                                    : nullptr;
+            return time ? takeText(*time) : xml.skip();
+        });
+    }
+
+    bool readAttachment(EntryParts& parts)
+    {
+        std::string key;
+        const bool read = xml.eachChildElement([&] { return xml.atElement("Key") ? takeText(key) : xml.skip(); });
+        parts.count(key);
+        if (read && !parts.tooLarge)
+            parts.attachments.push_back(std::move(key));
+        return read;
+    }
+
+    bool makeEntry(ImportedGroup& group, EntryParts& parts)
+    {
+        ImportedEntry entry;
+        entry.title = parts.title;
+        entry.where = "entry " + std::to_string(source.entryCount) + " (\"" + entry.title + "\" in \"" + group.name + "\")";
+        if (!checked(entry.title, entry.where))
+            return false;
+        for (EntryParts::String& string : parts.strings) {
+            if (string.isProtected)
+                return fail(entry.where + ": \"" + string.name + "\" is protected (encrypted) in this file; export the database as plain XML.");
+            const std::string value = normalizeLines(string.value);
+            if (!checked(string.name, entry.where) || !checked(value, entry.where))
                 return false;
-            if (name == "Title")
+            if (string.name == "Title")
                 continue;
             const char* key = "";
             for (const StandardString& standard : kStandardStrings) {
-                if (name == standard.name)
+                if (string.name == standard.name)
                     key = standard.key;
             }
-            entry.add(key, name, content);
+            entry.add(key, string.name, value);
         }
+        if (!checked(parts.tags, entry.where))
+            return false;
+        entry.add("", "Tags", parts.tags);
+        if (const auto modified = parseIsoTime(parts.modified))
+            entry.modified = *modified;
+        entry.add("", "Created", parts.created);
+        if (isTrue(parts.expires))
+            entry.add("", "Expires", parts.expiryTime);
+        for (const std::string& attachment : parts.attachments)
+            source.skipped.push_back({entry.where, "attachment \"" + attachment + "\", which a card cannot hold"});
+        if (parts.versions > 0)
+            source.skipped.push_back({entry.where, std::to_string(parts.versions) + " earlier version(s) kept in its history"});
+        if (parts.tooLarge) {
+            skipEntryOverValueLimit(source, entry.where);
+            return true;
+        }
+        if (!entry.find("username") && !entry.find("password") && !entry.find("url"))
+            entry.kind = EntryKind::Note;
+        addEntry(source, group, entry);
         return true;
     }
 
-    xmlTextReaderPtr reader;
+    XmlStream& xml;
     ImportSource& source;
     std::string& error;
-    std::string parseError;
-    // After skip(): the reader already stands on the next node.
-    bool positioned = false;
 };
 
-struct ReaderFree {
-    void operator()(xmlTextReaderPtr reader) const { xmlFreeTextReader(reader); }
-};
-using ReaderHandle = std::unique_ptr<xmlTextReader, ReaderFree>;
-
-bool readWith(ReaderHandle reader, ImportSource& source, std::string& error)
+bool readFrom(std::unique_ptr<XmlStream> xml, ImportSource& source, std::string& error)
 {
-    if (!reader) {
-        error = "The XML reader could not be started.";
+    if (!xml) {
+        error = "Cannot open file!";
         return false;
     }
-    return Reader(reader.get(), source, error).readDocument();
+    return Reader(*xml, source, error).readDocument();
 }
-
-void startLibxml()
-{
-    static const bool started = [] {
-        xmlInitParser();
-        return true;
-    }();
-    (void)started;
-}
-
-// The file's bytes for the parser, up to what an import takes.
-struct FileFeed {
-    std::ifstream in;
-    std::size_t fed = 0;
-};
-
-int feedFile(void* context, char* buffer, int length)
-{
-    auto& feed = *static_cast<FileFeed*>(context);
-    feed.in.read(buffer, length);
-    if (feed.in.bad())
-        return -1;
-    feed.fed += static_cast<std::size_t>(feed.in.gcount());
-    return feed.fed > kMaxInputBytes ? -1 : static_cast<int>(feed.in.gcount());
-}
-
-int closeFeed(void*) { return 0; }
 
 } // namespace
 
@@ -357,22 +275,11 @@ bool looksLikeKeePassXml(std::string_view text)
     return start != std::string_view::npos && text[start] == '<' && text.substr(0, 4096).find("<KeePassFile") != std::string_view::npos;
 }
 
-bool readKeePassXml(std::string_view text, ImportSource& source, std::string& error)
-{
-    startLibxml();
-    return readWith(ReaderHandle(xmlReaderForMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, kParseOptions)), source,
-                    error);
-}
+bool readKeePassXml(std::string_view text, ImportSource& source, std::string& error) { return readFrom(XmlStream::fromMemory(text), source, error); }
 
 bool readKeePassXmlFile(const std::string& path, ImportSource& source, std::string& error)
 {
-    startLibxml();
-    FileFeed feed{std::ifstream(path, std::ios::binary)};
-    if (!feed.in) {
-        error = "Cannot open file!";
-        return false;
-    }
-    return readWith(ReaderHandle(xmlReaderForIO(feedFile, closeFeed, &feed, nullptr, nullptr, kParseOptions)), source, error);
+    return readFrom(XmlStream::fromFile(path), source, error);
 }
 
 } // namespace Interchange
