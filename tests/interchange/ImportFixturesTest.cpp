@@ -212,13 +212,17 @@ TEST(ImportFixtures, SealedImportMarksCategoriesAndSkipsOversizedCards)
 
 // A card whose joined values outgrow what an import takes is skipped, so that
 // every card made goes out through the export and comes back in; a KeePass
-// entry far beyond it is not even held whole while it is read.
+// entry or a Bitwarden item far beyond it is not even held whole while it is
+// read.
 TEST(ImportFixtures, CardOverTheValueLimitIsSkipped)
 {
     const std::string line(30000, 'a');
     std::string manyStrings;
-    for (int i = 0; i < 70000; ++i)
+    std::string manyFields;
+    for (int i = 0; i < 70000; ++i) {
         manyStrings += "<String><Key>k</Key><Value>v</Value></String>";
+        manyFields += R"({"name": "k", "value": "v"},)";
+    }
     const struct {
         Format format;
         std::string text;
@@ -228,6 +232,9 @@ TEST(ImportFixtures, CardOverTheValueLimitIsSkipped)
          R"({"items": [{"type": 4, "name": "long", "identity": {"address1": ")" + line + R"(", "address2": ")" + line + R"(", "address3": ")" +
              line + R"("}}, {"type": 2, "name": "short", "notes": "n"}]})",
          "item 1 (\"long\")"},
+        {Format::BitwardenJson,
+         R"({"items": [{"type": 2, "name": "many", "fields": [)" + manyFields + R"({}]}, {"type": 2, "name": "short", "notes": "n"}]})",
+         "item 1 (\"many\")"},
         {Format::KeePassXml,
          "<KeePassFile><Root><Group><Name>G</Name><Entry><String><Key>Title</Key><Value>long</Value></String>" + manyStrings +
              "</Entry><Entry><String><Key>Title</Key><Value>short</Value></String></Entry></Group></Root></KeePassFile>",

@@ -3,8 +3,7 @@
 #include "CardMapping.h"
 #include "InterchangeLimits.h"
 #include "InterchangeText.h"
-
-#include <nlohmann/json.hpp>
+#include "JsonTopLevel.h"
 
 #include <initializer_list>
 #include <map>
@@ -12,8 +11,6 @@
 namespace Interchange {
 
 namespace {
-
-using Json = nlohmann::json;
 
 // How deep arrays and objects go, without parsing (strings skipped); the
 // reader refuses a file beyond the limit before building anything.
@@ -209,8 +206,10 @@ bool readIdentity(ItemReader& reader, const Json& identity)
     return true;
 }
 
-bool readItem(const Json& item, std::size_t number, const std::map<std::string, std::vector<std::string>>& folders,
-              ImportSource& source, std::string& error)
+using Folders = std::map<std::string, std::vector<std::string>>;
+
+// `whole`: the item was kept whole; one too large for that is skipped.
+bool readItem(const Json& item, std::size_t number, bool whole, const Folders& folders, ImportSource& source, std::string& error)
 {
     ImportedEntry entry;
     entry.where = "item " + std::to_string(number);
@@ -222,6 +221,10 @@ bool readItem(const Json& item, std::size_t number, const std::map<std::string, 
     if (!reader.text(item, "name", entry.title))
         return false;
     entry.where += " (\"" + entry.title + "\")";
+    if (!whole) {
+        skipEntryOverValueLimit(source, entry.where);
+        return true;
+    }
     const auto type = item.find("type");
     if (type == item.end() || !type->is_number_integer())
         return reader.fail("\"type\" is not a number.");
@@ -315,42 +318,50 @@ bool readBitwardenJson(std::string_view text, ImportSource& source, std::string&
         error = "line " + std::to_string(lineAt(text, bad)) + ": the text is not UTF-8.";
         return false;
     }
-    const Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    // The folders and the flags first, then the items, each item read as it
+    // comes and let go.
+    JsonTopLevel top;
+    Folders folders;
+    std::string folderError;
+    // A folder in error is told after the whole text is known to be JSON
+    // and not encrypted; the folders after it are passed over.
+    const auto readFolder = [&](std::size_t index, Json& folder, bool) {
+        const std::string where = "folder " + std::to_string(index + 1);
+        if (!folderError.empty())
+            return true;
+        if (!folder.is_object() || !member(folder, "id").is_string() || !member(folder, "name").is_string()) {
+            folderError = where + ": \"id\" and \"name\" must be texts.";
+            return true;
+        }
+        std::vector<std::string> path = splitGroupPath(folder["name"].get<std::string>());
+        if (path.size() > kMaxDepth || folders.size() == kMaxGroups) {
+            folderError = where + ": too deep, or too many folders.";
+            return true;
+        }
+        groupAtPath(source, path);
+        folders[folder["id"].get<std::string>()] = std::move(path);
+        return true;
+    };
+    const JsonReadResult foldersRead = readJsonTopLevel(text, "folders", readFolder, top);
+    if (foldersRead == JsonReadResult::NotJson || !top.isObject) {
         error = "The file is not valid JSON.";
         return false;
     }
-    if (isTrue(member(json, "encrypted"), true)) {
+    if (const auto encrypted = top.scalars.find("encrypted"); encrypted != top.scalars.end() && isTrue(encrypted->second, true)) {
         error = "The export is encrypted; export the vault as unencrypted JSON.";
         return false;
     }
-    std::map<std::string, std::vector<std::string>> folders;
-    if (const auto list = json.find("folders"); list != json.end() && list->is_array()) {
-        for (const Json& folder : *list) {
-            if (!folder.is_object() || !member(folder, "id").is_string() || !member(folder, "name").is_string()) {
-                error = "folder " + std::to_string(folders.size() + 1) + ": \"id\" and \"name\" must be texts.";
-                return false;
-            }
-            std::vector<std::string> path = splitGroupPath(folder["name"].get<std::string>());
-            if (path.size() > kMaxDepth || folders.size() == kMaxGroups) {
-                error = "folder " + std::to_string(folders.size() + 1) + ": too deep, or too many folders.";
-                return false;
-            }
-            groupAtPath(source, path);
-            folders[folder["id"].get<std::string>()] = std::move(path);
-        }
+    if (!folderError.empty()) {
+        error = folderError;
+        return false;
     }
-    const auto items = json.find("items");
-    if (items == json.end() || !items->is_array()) {
+    if (!top.arrays.count("items")) {
         error = "The file holds no \"items\" array.";
         return false;
     }
-    std::size_t number = 0;
-    for (const Json& item : *items) {
-        if (!readItem(item, ++number, folders, source, error))
-            return false;
-    }
-    return true;
+    JsonTopLevel again;
+    const auto readOneItem = [&](std::size_t index, Json& item, bool whole) { return readItem(item, index + 1, whole, folders, source, error); };
+    return readJsonTopLevel(text, "items", readOneItem, again) == JsonReadResult::Read;
 }
 
 } // namespace Interchange

@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace Interchange {
 
@@ -129,8 +128,10 @@ bool readImportFile(Format format, const std::string& path, ImportSource& source
     if (format == Format::KeePassXml)
         return readKeePassXmlFile(path, source, error);
     std::ifstream in(path, std::ios::binary);
-    std::string text(std::istreambuf_iterator<char>(in), {});
-    if (!in || in.bad()) {
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) {
         error = "Cannot open file!";
         return false;
     }
