@@ -92,6 +92,20 @@ bool readExactly(IFileApi& api, int handle, unsigned char* buffer, std::size_t s
     return true;
 }
 
+bool writeAt(IFileApi& api, int handle, std::uint64_t offset, const unsigned char* data, std::size_t length)
+{
+    if (api.seek(handle, static_cast<off_t>(offset), SEEK_SET) < 0)
+        return false;
+    std::size_t done = 0;
+    while (done < length) {
+        const ssize_t count = api.write(handle, data + done, std::min(length - done, kWriteChunk));
+        if (count <= 0)
+            return false;
+        done += static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
 // The log read from the file a window at a time, frame after frame, and
 // hashed into the chain as it is read: on a second thread, while the caller
 // decrypts the frames the window holds. Frames are decrypted elsewhere, so
@@ -151,6 +165,72 @@ private:
     bool failed = false;
     // Declared last: it is waited for before the window goes.
     CSideTask hashing;
+};
+
+// The frames of a commit on their way to the end of the log, hashed into
+// the chain as they go: a buffer that fills up is hashed and written on a
+// second thread while the other one is filled; the last one, and all of a
+// small commit, on the caller's.
+class LogWriter {
+public:
+    LogWriter(int handle, std::uint64_t from, std::size_t capacity, crypto_generichash_state& chain)
+        : handle(handle), from(from), capacity(capacity), chain(chain)
+    {
+        buffers[0].reserve(capacity);
+    }
+
+    // The buffer to append frames to, and where its end lies in the file.
+    SecretBytes& buffer() { return buffers[filling]; }
+    std::uint64_t endOffset() const { return from + handedOver + buffers[filling].size(); }
+    // The bytes handed to the file so far (all of them after finish()).
+    std::uint64_t written() const { return handedOver; }
+
+    // Hands the buffer over once it holds a chunk; false when a write failed.
+    bool handOverIfFull()
+    {
+        if (buffers[filling].size() < kWriteChunk)
+            return true;
+        flushing.wait();
+        SecretBytes& full = buffers[filling];
+        const std::uint64_t at = from + handedOver;
+        handedOver += full.size();
+        filling = 1 - filling;
+        buffers[filling].reserve(capacity);
+        if (flushed)
+            flushing.start([this, &full, at] { flush(full, at); });
+        return flushed;
+    }
+    // Writes what is left; false when a write failed.
+    bool finish()
+    {
+        flushing.wait();
+        SecretBytes& last = buffers[filling];
+        if (flushed && !last.empty()) {
+            const std::uint64_t at = from + handedOver;
+            handedOver += last.size();
+            flush(last, at);
+        }
+        return flushed;
+    }
+
+private:
+    void flush(SecretBytes& bytes, std::uint64_t at)
+    {
+        crypto_generichash_update(&chain, bytes.data(), bytes.size());
+        flushed = writeAt(fileApi(), handle, at, bytes.data(), bytes.size());
+        bytes.clear();
+    }
+
+    int handle;
+    std::uint64_t from;
+    std::size_t capacity;
+    crypto_generichash_state& chain;
+    std::array<SecretBytes, 2> buffers;
+    std::size_t filling = 0;
+    std::uint64_t handedOver = 0;
+    bool flushed = true;
+    // Declared last: it is waited for before the buffers go.
+    CSideTask flushing;
 };
 
 // Opens for reading without changing the access time where the system lets
@@ -369,9 +449,6 @@ StrongOpenResult CStrongFile::unlock(const CString& password)
     return StrongOpenResult::Opened;
 }
 
-// The log is read in windows; each frame is hashed as it is stored, then
-// decrypted where it lies in the window (which is wiped when freed) and
-// copied into the image.
 // The chain covers the log as stored: the window hashes it as it reads.
 // Each frame is decrypted into `plain` (wiped when freed) and copied into
 // the image.
@@ -519,62 +596,23 @@ void CStrongFile::appendFrame(std::uint64_t innerOffset, std::size_t count, std:
     ++pendingFrames;
 }
 
-bool CStrongFile::writeAt(std::uint64_t offset, const unsigned char* data, std::size_t length)
-{
-    IFileApi& api = fileApi();
-    if (api.seek(handle, static_cast<off_t>(offset), SEEK_SET) < 0)
-        return false;
-    std::size_t done = 0;
-    while (done < length) {
-        const ssize_t count = api.write(handle, data + done, std::min(length - done, kWriteChunk));
-        if (count <= 0)
-            return false;
-        done += static_cast<std::size_t>(count);
-    }
-    return true;
-}
-
 bool CStrongFile::writeFrames(crypto_generichash_state& nextChain, std::uint64_t& written)
 {
     pendingFrames = 0;
-    written = 0;
-    // A full buffer is hashed and written on a second thread while the
-    // other one is filled; the last one, and all of a small commit, here.
     std::uint64_t bound = imageBytes.size() > committedSize ? framesSizeBound(imageBytes.size() - committedSize) : 0;
     for (const auto& range : overwrites)
         bound += framesSizeBound(range.second);
-    const std::size_t capacity = static_cast<std::size_t>(std::min<std::uint64_t>(bound, kWriteChunk + frameSizeBound(kFramePayload)));
-    std::array<SecretBytes, 2> buffers;
-    buffers[0].reserve(capacity);
-    std::size_t filling = 0;
-    bool flushed = true;
-    CSideTask flushing;
-    const auto flush = [this, &nextChain, &flushed](SecretBytes& buffer, std::uint64_t at) {
-        crypto_generichash_update(&nextChain, buffer.data(), buffer.size());
-        flushed = writeAt(at, buffer.data(), buffer.size());
-        buffer.clear();
-    };
-    const auto handOver = [&] {
-        flushing.wait();
-        SecretBytes& full = buffers[filling];
-        const std::uint64_t at = logEnd + written;
-        written += full.size();
-        filling = 1 - filling;
-        buffers[filling].reserve(capacity);
-        if (flushed)
-            flushing.start([&flush, &full, at] { flush(full, at); });
-        return flushed;
-    };
+    LogWriter log(handle, logEnd, static_cast<std::size_t>(std::min<std::uint64_t>(bound, kWriteChunk + frameSizeBound(kFramePayload))),
+                  nextChain);
     const GuardedKey::Use key(fileKey);
     // Frames of at most kFramePayload bytes of the range.
     const auto framesOf = [&](std::uint64_t innerOffset, std::uint64_t length) {
         do {
             const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(length, kFramePayload));
-            SecretBytes& buffer = buffers[filling];
-            appendFrame(innerOffset, count, logEnd + written + buffer.size(), buffer, key.data());
+            appendFrame(innerOffset, count, log.endOffset(), log.buffer(), key.data());
             innerOffset += count;
             length -= count;
-            if (buffer.size() >= kWriteChunk && !handOver())
+            if (!log.handOverIfFull())
                 return false;
         } while (length > 0);
         return true;
@@ -584,16 +622,9 @@ bool CStrongFile::writeFrames(crypto_generichash_state& nextChain, std::uint64_t
         framed = framed && framesOf(offset, length);
     if (framed && imageBytes.size() > committedSize)
         framed = framesOf(committedSize, imageBytes.size() - committedSize);
-    flushing.wait();
-    if (!framed || !flushed)
-        return false;
-    SecretBytes& last = buffers[filling];
-    if (!last.empty()) {
-        const std::uint64_t at = logEnd + written;
-        written += last.size();
-        flush(last, at);
-    }
-    return flushed;
+    const bool finished = log.finish();
+    written = log.written();
+    return framed && finished;
 }
 
 void CStrongFile::sealHeader(const crypto_generichash_state& nextChain, std::uint64_t nextEnd, std::array<unsigned char, kHeaderSize>& next) const
@@ -624,7 +655,7 @@ bool CStrongFile::commit()
     bool committed = writeFrames(nextChain, written) && api.sync(handle);
     if (committed) {
         sealHeader(nextChain, logEnd + written, next);
-        committed = writeAt(headerFrom, next.data() + headerFrom, kHeaderSize - headerFrom) && api.sync(handle);
+        committed = writeAt(api, handle, headerFrom, next.data() + headerFrom, kHeaderSize - headerFrom) && api.sync(handle);
     }
     if (!committed) {
         failed = true;

@@ -159,7 +159,6 @@ private:
     void appendFrame(std::uint64_t innerOffset, std::size_t count, std::uint64_t frameOffset, SecretBytes& out, const unsigned char* key);
     // The header whose commit record takes in the log up to `nextEnd`.
     void sealHeader(const crypto_generichash_state& nextChain, std::uint64_t nextEnd, std::array<unsigned char, kHeaderSize>& next) const;
-    bool writeAt(std::uint64_t offset, const unsigned char* data, std::size_t length);
     bool writeKeySlot(const CString& password, unsigned char* header) const;
 
     std::string path;

@@ -107,7 +107,7 @@ bool CWalletDoc::offersStrongFormat() const { return storage && storage->format(
 
 bool CWalletDoc::convertIfChosen(const PasswordEntry& entry, const CString& password)
 {
-    return !entry.offerStrong || !entry.strong || convertToStrong(password);
+    return !entry.strong || convertToStrong(password);
 }
 
 bool CWalletDoc::askNewPassword(PasswordEntry& entry)
