@@ -39,7 +39,7 @@ TEST_F(FrameTest, MenusAndToolbarShowTheCommandsInTheirOrder)
         {"Edit",
          {{DeleteCategory, "Delete Category"}, {DeleteCard, "Delete Card"}, {0, ""}, {EditCategory, "Edit category"},
           {EditCard, "Edit Card"}, {0, ""}, {NewCategory, "New Category"}, {NewCard, "New Card"}, {0, ""}, {Find, "&Find"},
-          {FindPrev, "Find Prev ..."}, {FindNext, "Find Next ..."}, {0, ""}}},
+          {FindPrev, "Find Prev ..."}, {FindNext, "Find Next ..."}, {0, ""}, {QuickSearch, "Search"}}},
         {"Help", {{HelpTopics, "&Help Topics"}, {About, "About"}}},
     };
     const QList<QAction*> menus = frame->menuBar()->actions();
@@ -59,9 +59,10 @@ TEST_F(FrameTest, MenusAndToolbarShowTheCommandsInTheirOrder)
         }
     }
     std::vector<int> toolbar;
+    // The search field of find as you type ends the toolbar (-1).
     for (const QAction* action : frame->findChild<QToolBar*>()->actions())
-        toolbar.push_back(action->isSeparator() ? 0 : action->data().toInt());
-    EXPECT_EQ(toolbar, (std::vector<int>{New, Open, 0, NewCategory, NewCard, Delete, 0, Lock, 0, Find, FindPrev, FindNext}));
+        toolbar.push_back(action->isSeparator() ? 0 : action->data().isValid() ? action->data().toInt() : -1);
+    EXPECT_EQ(toolbar, (std::vector<int>{New, Open, 0, NewCategory, NewCard, Delete, 0, Lock, 0, Find, FindPrev, FindNext, 0, -1}));
 }
 
 TEST_F(FrameTest, PromptsTooltipsAndAcceleratorsComeWithTheActions)
@@ -86,6 +87,7 @@ TEST_F(FrameTest, PromptsTooltipsAndAcceleratorsComeWithTheActions)
         {Delete, "Delete Category/Card", "Delete", ""},
         {Options, "Change Options", "", ""},
         {Lock, "Lock Wallet", "Lock", ""},
+        {QuickSearch, "Find cards as you type", "Search", "Ctrl+F"},
     };
     for (const Expected& row : table) {
         const QAction* action = frame->commandAction(row.id);
