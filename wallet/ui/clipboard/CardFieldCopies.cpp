@@ -4,6 +4,8 @@
 #include "clipboard/ClipboardTexts.h"
 #include "zenthoLib/Ui/QtText.h"
 
+#include <algorithm>
+
 namespace {
 
 // An export label ends in " : ", a label a person gave ends as it likes.
@@ -27,7 +29,14 @@ std::vector<FieldCopy> cardFieldCopies(const CCard& card)
         const QString value = toQString(fields->fieldText(line.field));
         const QString label = labelOf(*fields, line);
         if (!value.isEmpty() && !label.isEmpty())
-            copies.push_back({QString::fromLatin1(ClipboardTexts::kCopyFieldPrefix) + label, value});
+            copies.push_back({QString::fromLatin1(ClipboardTexts::kCopyFieldPrefix) + label, label, value});
     }
     return copies;
+}
+
+QString fieldLabel(const CFieldCard& card, int field)
+{
+    const auto& lines = card.getKind().exportLines;
+    const auto line = std::ranges::find(lines, field, &ExportLine::field);
+    return line == lines.end() ? QString() : labelOf(card, *line);
 }

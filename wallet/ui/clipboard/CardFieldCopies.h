@@ -8,10 +8,15 @@
 #include <vector>
 
 class CCard;
+class CFieldCard;
 
 struct FieldCopy {
     QString caption;
+    // The field's label alone ("Card Number").
+    QString label;
     QString value;
 };
 
 std::vector<FieldCopy> cardFieldCopies(const CCard& card);
+// The label of `field` as its export line gives it; empty for a field without one.
+QString fieldLabel(const CFieldCard& card, int field);

@@ -30,6 +30,10 @@ constexpr int FindPrev = 32828;
 constexpr int FindNext = 32829;
 // Find as you type: the keyboard goes to the search field.
 constexpr int QuickSearch = 32853;
+// The selected card's values by shortcut.
+constexpr int CopySecret = 32854;
+constexpr int CopyUserName = 32855;
+constexpr int OpenUrl = 32856;
 // Tools
 constexpr int Export = 32815;
 constexpr int Lock = 32836;

@@ -2,7 +2,10 @@
 
 #include "cards/show/CardDisplayFactory.h"
 #include "cards/show/ShowCardDialog.h"
+#include "clipboard/CardCopyCommands.h"
+#include "clipboard/CardFieldMenu.h"
 #include "clipboard/NodeClipboard.h"
+#include "clipboard/SecretClipboard.h"
 #include "frame/CommandIds.h"
 #include "frame/CommandTable.h"
 #include "frame/DocumentCommands.h"
@@ -79,6 +82,11 @@ CMainFrame::CMainFrame(UiServices& services, ICommandTarget& application, IFrame
     createToolbar();
     createStatusBar();
     createPanes();
+    // The shortcuts copy through the clipboard of the card display's menu: one countdown for both.
+    CSecretClipboard& secrets = m_cardView->fieldMenu().clipboard();
+    m_documentCommands.push_back(std::make_unique<CCardCopyCommands>(*this, secrets));
+    connect(&secrets, &CSecretClipboard::statusChanged, this,
+            [this](const QString& text) { statusBar()->showMessage(text.isEmpty() ? QString::fromLatin1(kReady) : text); });
     titleFromDocument();
     m_inactivity.setObjectName(QString("timer%1").arg(kInactivityTimerId));
     connect(&m_inactivity, &QTimer::timeout, this, &CMainFrame::inactivityElapsed);

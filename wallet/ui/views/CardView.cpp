@@ -13,6 +13,7 @@
 #include "zenthoLib/Ui/QtText.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -26,6 +27,8 @@ CCardView::CCardView(UiServices& services, IWalletFrame& frame, QWidget* parent)
     grey.setColor(QPalette::Window, QColor::fromRgb(kBackground));
     setPalette(grey);
     setAutoFillBackground(true);
+    // The keyboard reaches the shown card's menu here.
+    setFocusPolicy(Qt::StrongFocus);
     m_services.document.addObserver(this);
 }
 
@@ -128,14 +131,25 @@ void CCardView::onUpdate(const UpdateHint& hint)
     }
 }
 
-void CCardView::contextMenuEvent(QContextMenuEvent* event)
+void CCardView::contextMenuEvent(QContextMenuEvent* event) { showFieldMenu(event->globalPos()); }
+
+void CCardView::keyPressEvent(QKeyEvent* event)
+{
+    const bool menuKey = event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (!menuKey)
+        return QWidget::keyPressEvent(event);
+    if (m_display)
+        showFieldMenu(m_display->mapToGlobal(m_display->rect().center()));
+}
+
+void CCardView::showFieldMenu(const QPoint& globalPos)
 {
     if (!m_card || !m_display)
         return;
     QMenu menu(this);
     m_fieldMenu->fill(menu, *m_card);
     if (!menu.isEmpty())
-        menu.exec(event->globalPos());
+        menu.exec(globalPos);
 }
 
 void CCardView::onLocking()

@@ -50,13 +50,15 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    // The display leaves its context menu to the view.
+    // The display leaves its context menu to the view; the Menu key and Shift+F10 open it too.
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // True when the card was changed and is still shown.
     bool editCard(CCard& card);
     void dropDisplay();
+    void showFieldMenu(const QPoint& globalPos);
     void showNotes();
 
     UiServices& m_services;
