@@ -2,12 +2,15 @@
 // changing the password, and the commands that say the format.
 #include "CliFixture.h"
 
+#include <cstring>
+
 namespace {
 
 class CliStrong : public CliTest {
 protected:
-    // New strong files take cheap key-derivation parameters in these runs.
-    CliStrong() : cheapKdf("KELDRA_STRONG_KDF", "1,8") {}
+    // New strong files take the cheapest key derivation the environment may
+    // ask for in these runs.
+    CliStrong() : cheapKdf("KELDRA_STRONG_KDF", "3,65536") {}
 
     EnvScope cheapKdf;
 };
@@ -44,13 +47,15 @@ TEST_F(CliStrong, CreateEditConvertBothWaysAndSayTheFormat)
     EXPECT_EQ(ok({"show", wallet, "Bank/Visa", "--field", "cardNumber", "--password-file", pw}).out, "4111222233334444");
 }
 
-TEST_F(CliStrong, PasswdReWrapsTheKeyAndTheOldPasswordStopsWorking)
+TEST_F(CliStrong, PasswdWritesTheWalletAnewAndTheOldPasswordStopsWorking)
 {
     const std::string pw = passwordFile("pw");
     const std::string next = passwordFile("next");
     ok({"create", wallet, "--strong", "--password-file", pw});
     ok({"add-category", wallet, "Home", "--password-file", pw});
+    const std::string fileId = readFile(wallet).substr(64, 16);
     ok({"passwd", wallet, "--password-file", pw, "--new-password-file", next});
+    EXPECT_NE(readFile(wallet).substr(64, 16), fileId) << "a fresh file id and key";
     const CliResult old = runCli({"tree", wallet, "--password-file", pw});
     EXPECT_EQ(old.status, 1);
     EXPECT_EQ(old.err, "Password is incorrect!\n");
@@ -73,3 +78,18 @@ TEST_F(CliStrong, DamagedStrongWalletIsRefusedWithOneMessage)
 }
 
 } // namespace
+
+// The environment cannot make new files cheaper than 3 passes over 64 MiB.
+TEST_F(CliStrong, TheEnvironmentCannotLowerTheKeyDerivationBelowItsFloor)
+{
+    const EnvScope cheaper("KELDRA_STRONG_KDF", "1,8");
+    const std::string pw = passwordFile("pw");
+    ok({"create", wallet, "--strong", "--password-file", pw});
+    const std::string bytes = readFile(wallet);
+    std::uint64_t passes = 0;
+    std::uint64_t memory = 0;
+    std::memcpy(&passes, bytes.data() + 84, 8);
+    std::memcpy(&memory, bytes.data() + 92, 8);
+    EXPECT_EQ(passes, 3u);
+    EXPECT_EQ(memory, 64u << 20);
+}

@@ -327,25 +327,33 @@ TEST_F(SmallStrong, OpenWithTheRightPasswordUnlocksTheInnerWallet)
     EXPECT_TRUE(ui.messages.empty());
 }
 
-// A password change rewrites the key slot and appends the inner index block:
-// the old password no longer opens the file, the new one does.
-TEST_F(SmallStrong, PasswordChangeReWrapsTheFileKey)
+// A password change writes the wallet anew under a fresh file key and file
+// id: the old password stops working, and someone who kept the old file and
+// knows the old password can neither read what is written after the change
+// nor make the new file open with it by putting the old key slot back.
+TEST_F(SmallStrong, PasswordChangeWritesTheWalletAnewUnderAFreshKey)
 {
     ASSERT_TRUE(openWith("pw"));
     const Bytes before = fileBytes();
     ui.passwordAnswers.push_back({true, "pw", "new", "new"});
     ASSERT_TRUE(doc->changePassword());
+    addCard(*child(doc->getRoot(), "Home"), freeForm("After", "written after the change"));
     doc->deleteContents();
     const Bytes changed = fileBytes();
-    EXPECT_TRUE(std::equal(before.begin(), before.begin() + 80, changed.begin()));
-    EXPECT_FALSE(std::equal(before.begin() + 100, before.begin() + 188, changed.begin() + 100));
-    EXPECT_TRUE(std::equal(before.begin() + kLogStart, before.end(), changed.begin() + kLogStart)) << "the log is only appended to";
-    EXPECT_LT(changed.size() - before.size(), 1000u);
-    EXPECT_FALSE(openWith("pw"));
-    EXPECT_EQ(ui.messages.back(), "Password is incorrect!");
-    ASSERT_TRUE(openWith("new"));
-    EXPECT_TRUE(doc->isUnlocked());
-    EXPECT_EQ(describe(doc->getRoot()), "My Wallet{Home{A=a;B=b;}}");
+    EXPECT_FALSE(std::equal(before.begin() + 64, before.begin() + 80, changed.begin() + 64)) << "a new file id";
+    EXPECT_EQ(contentOf("wallet.wal", "pw"), "refused: Password is incorrect!");
+    EXPECT_EQ(contentOf("wallet.wal", "new"), "strong:My Wallet{Home{A=a;After=written after the change;B=b;}}");
+
+    const struct {
+        const char* name;
+        std::size_t from, to;
+    } splices[] = {{"the old key slot", 80, 220}, {"the old file id and key slot", 64, 220}, {"the old header", 0, kLogStart}};
+    for (const auto& splice : splices) {
+        Bytes spliced = changed;
+        std::copy(before.begin() + splice.from, before.begin() + splice.to, spliced.begin() + splice.from);
+        writeFileBytes(nativePath("spliced.wal"), spliced);
+        EXPECT_EQ(contentOf("spliced.wal", "pw"), std::string("refused: ") + DocumentTexts::kDamaged) << splice.name;
+    }
 }
 
 // Parameters out of bounds are refused before the password is even asked

@@ -12,6 +12,7 @@
 #include "interchange/InterchangeLimits.h"
 #include "interchange/WalletExport.h"
 #include "model/Category.h"
+#include "platform/SecureWipe.h"
 
 #include <iostream>
 
@@ -111,11 +112,13 @@ int runFormatExport(WalletSession& session, const CommandLine& line)
         return fail("Unknown export format \"" + line.format + "\": the export writes " + formatNames(true) + ".", 2);
     if (!session.start() || !session.view(line.arguments[0]))
         return 1;
-    const std::optional<ExportResult> result = exportWallet(session.document(), *format, !line.has(kOptNoDecrypt));
+    std::optional<ExportResult> result = exportWallet(session.document(), *format, !line.has(kOptNoDecrypt));
     if (!result)
         return 1;
     std::cerr << "Warning: the exported file is not encrypted: anyone who can read it can read every password in it." << std::endl;
     if (result->sealedLeftOut)
         std::cerr << result->sealedLeftOut << " sealed cards were left out: they need the wallet's password." << std::endl;
-    return writeOutput(line, result->text) ? 0 : 1;
+    const bool written = writeOutput(line, result->text);
+    secureWipe(result->text);
+    return written ? 0 : 1;
 }

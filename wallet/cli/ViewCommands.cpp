@@ -11,17 +11,13 @@
 #include "interchange/WalletExport.h"
 #include "model/Category.h"
 #include "model/DocumentKey.h"
+#include "model/MemoryFile.h"
 #include "model/SearchResult.h"
+#include "platform/FileReplace.h"
 #include "zenthoLib/Base/ByteOutputStream.h"
 #include "zenthoLib/Base/SizedArray.h"
 
-#include <fcntl.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <vector>
@@ -87,7 +83,7 @@ bool writeOutput(const CommandLine& line, const std::string& text)
         std::cout << text;
         return static_cast<bool>(std::cout.flush());
     }
-    const bool written = Interchange::writePrivateFile(line.output, text);
+    const bool written = writePrivateFile(line.output, text) == 0;
     if (!written)
         std::cerr << "Cannot create file!" << std::endl;
     return written;
@@ -166,19 +162,13 @@ int runExport(WalletSession& session, const CommandLine& line)
         session.document().exportWallet();
         return ui.wasShown("Export is done!") ? 0 : 1;
     }
-    // Standard output may be a pipe, which the export cannot open as its
-    // file: it goes to a private temporary file that is then copied out.
-    std::string temporary = (std::filesystem::temp_directory_path() / "keldra-export-XXXXXX").string();
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        return fail("Cannot create file!");
-    ::close(fd);
-    ui.setSaveFile(walletPath(temporary));
-    session.document().exportWallet();
-    std::ifstream exported(temporary, std::ios::binary);
-    const bool done = ui.wasShown("Export is done!") && (std::cout << exported.rdbuf()).flush();
-    std::filesystem::remove(temporary);
-    return done ? 0 : 1;
+    // To standard output the text goes from memory: no file the person did
+    // not name ever holds it.
+    CMemoryFile text;
+    if (!session.document().exportWalletText(text))
+        return 1;
+    std::cout << text.contents();
+    return std::cout.flush() ? 0 : 1;
 }
 
 int runSearch(WalletSession& session, const CommandLine& line)

@@ -1,11 +1,14 @@
 // keldra-cli: the wallet from a terminal, through the same document,
 // operations and messages as the program.
 #include "Commands.h"
+#include "DesktopClipboard.h"
 #include "WalletSession.h"
 #include "platform/CodePage.h"
+#include "platform/ProcessHardening.h"
 #include "zenthoLib/Base/TraceLog.h"
 
 #include <iostream>
+#include <string_view>
 
 namespace {
 
@@ -64,6 +67,9 @@ int misuse(const std::string& message)
 
 int main(int argc, char** argv)
 {
+    hardenProcess();
+    if (argc == 3 && std::string_view(argv[1]) == kClipboardKeeperCommand)
+        return keepClipboard(argv[2]);
     std::string error;
     const auto line = parseCommandLine(argc, argv, error);
     if (!line)

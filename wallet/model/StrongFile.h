@@ -36,6 +36,7 @@
 #pragma once
 
 #include "model/FileInputStream.h"
+#include "model/SecretBytes.h"
 #include "model/StrongKeys.h"
 #include "platform/FileApi.h"
 
@@ -48,37 +49,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-// An allocator that wipes what it frees, for buffers that hold a wallet's
-// plain bytes.
-template <typename T>
-struct WipingAllocator {
-    using value_type = T;
-    WipingAllocator() = default;
-    template <typename U>
-    WipingAllocator(const WipingAllocator<U>&) {}
-    T* allocate(std::size_t n) { return std::allocator<T>().allocate(n); }
-    void deallocate(T* p, std::size_t n)
-    {
-        sodium_memzero(p, n * sizeof(T));
-        std::allocator<T>().deallocate(p, n);
-    }
-    // Growth leaves the new bytes unset (every user writes them before it
-    // reads them), so that a large buffer is not filled twice.
-    template <typename U>
-    void construct(U* p) noexcept
-    {
-        ::new (static_cast<void*>(p)) U;
-    }
-    template <typename U, typename... Args>
-    void construct(U* p, Args&&... args)
-    {
-        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-    }
-    template <typename U>
-    bool operator==(const WipingAllocator<U>&) const { return true; }
-};
-using SecretBytes = std::vector<unsigned char, WipingAllocator<unsigned char>>;
 
 enum class StrongOpenResult {
     Opened,
