@@ -1,4 +1,4 @@
-#include "FrameFixture.h"
+#include "ui/frame/FrameFixture.h"
 
 #include "app/AppDialogs.h"
 #include "app/WalletApp.h"

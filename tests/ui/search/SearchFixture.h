@@ -2,7 +2,7 @@
 // commands on it with scripted dialogs.
 #pragma once
 
-#include "uiFrame/FrameFixture.h"
+#include "ui/frame/FrameFixture.h"
 #include "frame/CommandIds.h"
 #include "model/SearchResult.h"
 #include "search/SearchCommands.h"

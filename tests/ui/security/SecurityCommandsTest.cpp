@@ -1,4 +1,4 @@
-#include "uiFrame/FrameFixture.h"
+#include "ui/frame/FrameFixture.h"
 
 #include "frame/CommandIds.h"
 #include "model/StrongKeys.h"

@@ -1,4 +1,4 @@
-#include "uiFrame/FrameFixture.h"
+#include "ui/frame/FrameFixture.h"
 
 #include "cards/CardPassword.h"
 #include "frame/CommandIds.h"

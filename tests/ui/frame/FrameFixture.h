@@ -2,7 +2,7 @@
 // catalogue, scripted answers for every dialog, and the main window on them.
 #pragma once
 
-#include "cardsEdit/EditorFixture.h"
+#include "cards/edit/EditorFixture.h"
 #include "cards/show/CardSound.h"
 #include "frame/FrameDialogs.h"
 #include "frame/ICommandTarget.h"

@@ -3,7 +3,7 @@
 // with helpers to run a command on a node as its context menu would.
 #pragma once
 
-#include "uiFrame/FrameFixture.h"
+#include "ui/frame/FrameFixture.h"
 
 #include "clipboard/ClipboardTexts.h"
 #include "frame/CommandIds.h"

@@ -4,7 +4,7 @@
 // update hint comes from the document itself.
 #pragma once
 
-#include "cardsEdit/EditorFixture.h"
+#include "cards/edit/EditorFixture.h"
 #include "images/CatalogueFixture.h"
 #include "support/RegistryScope.h"
 
