@@ -6,7 +6,7 @@ using Card = CCardBankAccount;
 
 constexpr auto kFields = textFields<7>(FieldType::Integer);
 constexpr ExportLine kExportLines[] = {
-    {"Accont Type : ", Card::AccountType},
+    {"Accont Type : ", Card::AccountType}, // kept as the original wrote it: the export's bytes
     {"Bank Name : ", Card::BankName},
     {"Sort Code : ", Card::SortCode},
     {"Telephone : ", Card::Telephone},

@@ -21,12 +21,12 @@ constexpr ExportLine kExportLines[] = {
     {"Make : ", Card::Make},
     {"Model : ", Card::Model},
     {"Licence Number : ", Card::LicenceNumber},
-    {"Expires On  : ", Card::ExpiresOn},
+    {"Expires On  : ", Card::ExpiresOn}, // kept as the original wrote it: the export's bytes
     {"Vehicle Number : ", Card::VehicleNumber},
     {"Insurance Company : ", Card::InsuranceCompany},
     {"Policy Number : ", Card::PolicyNumber},
     {"Insurance Phone : ", Card::InsurancePhone},
-    {"Insurance Expired On: ", Card::InsuranceExpiresOn},
+    {"Insurance Expired On: ", Card::InsuranceExpiresOn}, // kept as the original wrote it: the export's bytes
 };
 constexpr SearchField kSearched[] = {
     {Card::Make},

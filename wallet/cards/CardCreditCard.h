@@ -6,6 +6,8 @@
 class CCardCreditCard : public CFieldCard {
 public:
     enum Field { CardNumber, CardProvider, CardType, Expires, NameOnCard, LostCardNumber, Pin, CardTypeIndex };
+    // The card types as a card stores them; "Dinner's Club" is kept as the
+    // original wrote it, since wallet files hold it.
     static constexpr const char* kCardTypes[] = {"", "American Express", "Dinner's Club", "Discover", "MasterCard", "Switch", "VISA"};
 
     CCardCreditCard();

@@ -3,6 +3,7 @@
 
 #include "FieldCard.h"
 
+// The class name is the original's, slip and all.
 class CCardEmergensyNumbers : public CFieldCard {
 public:
     enum Field { Ambulance, Custom1, Custom2, Custom3, CustomValue1, CustomValue2, CustomValue3, Doctor, Fire, Poison, Police };

@@ -14,7 +14,7 @@ constexpr ExportLine kExportLines[] = {
     {"Left eye power: ", Card::LeftPower},
     {"Left eye base curve: ", Card::LeftBaseCurve},
     {"Left eye diameter: ", Card::LeftDiameter},
-    {"|Right eye power: ", Card::RightPower},
+    {"|Right eye power: ", Card::RightPower}, // kept as the original wrote it: the export's bytes
     {"Right eye base curve: ", Card::RightBaseCurve},
     {"Right eye diameter: ", Card::RightDiameter},
 };

@@ -7,9 +7,9 @@ using Card = CCardMembershipInfo;
 constexpr auto kFields = textFields<4>();
 constexpr ExportLine kExportLines[] = {
     {"Company : ", Card::Company},
-    {"IdNumber : ", Card::IdNumber},
+    {"IdNumber : ", Card::IdNumber}, // kept as the original wrote it: the export's bytes
     {"Telephone : ", Card::Telephone},
-    {"ExpiresOn : ", Card::ExpiresOn},
+    {"ExpiresOn : ", Card::ExpiresOn}, // kept as the original wrote it: the export's bytes
 };
 constexpr SearchField kSearched[] = {
     {Card::Company},

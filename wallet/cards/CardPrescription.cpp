@@ -13,7 +13,7 @@ constexpr ExportLine kExportLines[] = {
     {"Purchase Date : ", Card::PurchaseDate},
     {"Pharmacy : ", Card::Pharmacy},
     {"Doctor : ", Card::Doctor},
-    {"Doctors Phone : ", Card::DoctorsPhone},
+    {"Doctors Phone : ", Card::DoctorsPhone}, // kept as the original wrote it: the export's bytes
 };
 constexpr SearchField kSearched[] = {
     {Card::DrugName},

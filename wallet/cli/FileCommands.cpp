@@ -13,6 +13,7 @@ int runCreate(WalletSession& session, const CommandLine& line)
     std::error_code ignored;
     if (!session.start())
         return 1;
+    // The program's question, kept as the original wrote it.
     if (std::filesystem::exists(file, ignored) && session.ui().messageBox("File Exist. Overwrite?", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return 1;
     const CString name = line.has(kOptName) ? fromTerminal(line.name) : fromTerminal(std::filesystem::path(file).stem().string());

@@ -84,6 +84,7 @@ int runImportFrom(WalletSession& session, const CommandLine& line)
     std::string place;
     if (!line.has(kOptInto)) {
         const std::string name = importCategoryName(*format);
+        // "Cant" kept as the original wrote it.
         if (!addImportAsCategory(doc, *target, mapped, name))
             return fail("Cant save the category");
         place = "the new encrypted category \"" + name + "\"";

@@ -147,6 +147,7 @@ bool fail(const char* message)
 bool addNode(CWalletDoc& doc, CCategory& target, std::unique_ptr<CNode> node)
 {
     node->setParent(&target);
+    // The program's messages, word for word: "Cant" kept as the original wrote it.
     if (node->isCard())
         return doc.addCard(target, std::unique_ptr<CCard>(static_cast<CCard*>(node.release()))) || fail("Cant save the card");
     auto* category = static_cast<CCategory*>(node.get());

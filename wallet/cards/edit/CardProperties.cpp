@@ -57,6 +57,7 @@ CCardProperties::CCardProperties(const CCard* card, int typeId, bool hasHiddenFi
     page->addWidget(m_border);
     page->addWidget(m_showIcon);
 
+    // "Hiddens" is the original's caption, kept as it wrote it.
     auto* hiddens = named(new QGroupBox(QStringLiteral("Hiddens"), this), kHiddensId);
     auto* hiddenButtons = new QHBoxLayout(hiddens);
     auto* show = named(new QRadioButton(QStringLiteral("Show"), hiddens), kShowId);

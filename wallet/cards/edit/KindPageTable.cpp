@@ -288,7 +288,7 @@ constexpr PageControl kSoftwareSerialNumber[] = {
     kName30,
     {"Title:", CCardSoftwareSerialNumber::Title, 30},
     {"Version:", CCardSoftwareSerialNumber::Version, 30},
-    {"Manifacturer:", CCardSoftwareSerialNumber::Manufacturer, 30},
+    {"Manifacturer:", CCardSoftwareSerialNumber::Manufacturer, 30}, // kept as the original wrote it: the text people see
     {"Purchased From:", CCardSoftwareSerialNumber::PurchasedFrom, 30},
     {"Purchase Date:", CCardSoftwareSerialNumber::PurchaseDate, 10},
     {"", CCardSoftwareSerialNumber::SoftwareType, kNoLimit, T::DropDown},
@@ -317,7 +317,7 @@ constexpr PageControl kVoterCard[] = {
     {"Card name:", kNameField, 30},
     {"Name:", CCardVoterCard::HolderName, 30},
     {"Voter number:", CCardVoterCard::VoterNumber, 20},
-    {"Wand:", CCardVoterCard::Ward, 20},
+    {"Wand:", CCardVoterCard::Ward, 20}, // kept as the original wrote it: the text people see
     {"Precinct:", CCardVoterCard::Precinct, 20, T::Edit, true},
     {"Issue date:", CCardVoterCard::IssueDate, 10},
     {"Voting location:", CCardVoterCard::VotingLocation, 20},
@@ -346,7 +346,7 @@ constexpr KindPage kPages[] = {
     {"Contact", "Contact", kContact},
     {"Credit Card", "Credit Card", kCreditCard},
     {"Driver's License", "Driver License", kDriversLicense},
-    {"Emergensy Numbes", "Emergency Numbers", kEmergensyNumbers},
+    {"Emergensy Numbes", "Emergency Numbers", kEmergensyNumbers}, // the caption kept as the original wrote it
     {"Free form", "Free Form", kFreeForm},
     {"General purpose", "General Purpose", kGeneralPurpose},
     {"Health numbers", "Health Number", kHealthNumbers},
@@ -362,7 +362,7 @@ constexpr KindPage kPages[] = {
     {"Social Security Number", "Social Security Number", kSocialSecurityNumber},
     {"Software Serial Number", "Software Serial Number", kSoftwareSerialNumber},
     {"Voice mail info", "Voice Mail Info", kVoiceMailInfo},
-    {"Voter card", "Card Voter Card", kVoterCard},
+    {"Voter card", "Card Voter Card", kVoterCard}, // the default name kept as the original wrote it
     {"Web Site", "Web Site", kWebSite},
 };
 static_assert(std::size(kPages) == IconNames::kCardTypeCount);

@@ -40,13 +40,13 @@ using Car = CCardCarInfo;
 constexpr DisplayItem kCarInfo[] = {
     {K::Heading, "", Car::Year, kNoField, {Car::Make, Car::Model}},
     {K::Row, "Licence Number : ", Car::LicenceNumber},
-    {K::Row, "Expires On  : ", Car::ExpiresOn},
+    {K::Row, "Expires On  : ", Car::ExpiresOn}, // kept as the original wrote it: the text people see
     {K::Row, "Vehicle Number : ", Car::VehicleNumber},
     {K::Row, "Cylinders : ", Car::Cylinders},
     {K::Row, "Insurance Company : ", Car::InsuranceCompany},
     {K::Row, "Policy Number : ", Car::PolicyNumber},
     {K::Row, "Insurance Phone : ", Car::InsurancePhone},
-    {K::Row, "Insurance Expired On: ", Car::InsuranceExpiresOn},
+    {K::Row, "Insurance Expired On: ", Car::InsuranceExpiresOn}, // kept as the original wrote it: the text people see
 };
 
 using Clothes = CCardClothesSize;
@@ -178,9 +178,9 @@ constexpr DisplayItem kLibraryCard[] = {
 using Membership = CCardMembershipInfo;
 constexpr DisplayItem kMembershipInfo[] = {
     {K::Heading, "", Membership::Company},
-    {K::Row, "IdNumber : ", Membership::IdNumber},
+    {K::Row, "IdNumber : ", Membership::IdNumber}, // kept as the original wrote it: the text people see
     {K::Row, "Telephone : ", Membership::Telephone},
-    {K::Row, "ExpiresOn : ", Membership::ExpiresOn},
+    {K::Row, "ExpiresOn : ", Membership::ExpiresOn}, // kept as the original wrote it: the text people see
 };
 
 using Passport = CCardPassportInfo;
@@ -230,7 +230,7 @@ constexpr DisplayItem kPrescription[] = {
     {K::Row, "Purchase Date : ", Prescription::PurchaseDate},
     {K::Row, "Pharmacy : ", Prescription::Pharmacy},
     {K::Row, "Doctor : ", Prescription::Doctor},
-    {K::Row, "Doctors Phone : ", Prescription::DoctorsPhone},
+    {K::Row, "Doctors Phone : ", Prescription::DoctorsPhone}, // kept as the original wrote it: the text people see
 };
 
 using Serial = CCardSerialNumber;

@@ -68,6 +68,7 @@ CShowCardDialog::Fonts CShowCardDialog::makeFonts(bool print)
     const int value = print ? 700 : 900;
     const int bigTitle = 900;
     const int emphasis = print ? 700 : 900;
+    // "Areal" as the original asks for it; it resolves to DejaVu Sans (FontSetup.h).
     return {windowsFont("Areal", 16, title), windowsFont("Areal", 14, label), windowsFont("Areal", 14, value),
             windowsFont("Areal", 20, bigTitle), windowsFont("Areal", 14, emphasis, true)};
 }

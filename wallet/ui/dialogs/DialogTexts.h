@@ -22,10 +22,12 @@ inline constexpr const char* kEmptyCategoryName = "Category name can not be empt
 
 // The prompt when the last wallet is gone.
 inline constexpr const char* kOpenFileCaption = "Open File";
+// Kept as the original wrote it ("Does not Exist !"), like every message the person sees.
 inline constexpr const char* kLastFileMissing = "Last Opened File Does not Exist !";
 
 // The New command.
 inline constexpr const char* kWalletFilter = "Keldra files (*.wal)|*.wal|";
+// Kept as the original wrote it ("File Exist."), like every message the person sees.
 inline constexpr const char* kOverwriteQuestion = "File Exist. Overwrite?";
 
 } // namespace DialogTexts

@@ -27,6 +27,7 @@ const CommandInfo kCommands[] = {
     {EditCategory, "Edit Category", nullptr, nullptr},
     {EditCard, "Edit Card", nullptr, nullptr},
     {NewCategory, "New Category", "Create New Category\nNew Category", nullptr},
+    // The string table's prompt, kept as the original wrote it: a backslash where the others break the line.
     {NewCard, "New Card", "Create New Card\\New Card", nullptr},
     {Delete, "Delete", "Delete Category/Card\nDelete", nullptr},
     {Find, "&Find", "Find\nFind", nullptr},
