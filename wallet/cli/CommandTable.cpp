@@ -12,7 +12,7 @@ const CommandSpec kCommands[] = {
     {"tree", "FILE", kOptDecrypt, 1, 1, runTree, "the categories and cards; sealed categories show as locked with their card count"},
     {"show", "FILE PATH", kOptField, 2, 2, runShow,
      "one card's fields with the labels of the text export (or a category's settings); --field: one value by its dump name"},
-    {"dump", "FILE", kOptDecrypt | kOptOutput, 1, 1, runDump, "the whole wallet as JSON (format in the README)"},
+    {"dump", "FILE", kOptDecrypt | kOptOutput, 1, 1, runDump, "the whole wallet as JSON (format in docs/cli.md)"},
     {"import", "FILE JSON", kOptInto | kNewPassword, 2, 2, runImport, "adds the nodes of a JSON file (\"-\": standard input) below a category"},
     {"import-from", "FILE SOURCE", kOptFormat | kOptInto | kNewPassword, 2, 2, runImportFrom,
      "adds the logins, cards, identities and notes of another manager's export (keepass-xml, keepassxc-csv, bitwarden-json, "
@@ -21,7 +21,7 @@ const CommandSpec kCommands[] = {
      "the text export, to OUT or standard output; with --format keepassxc-csv|bitwarden-json another manager's file (not encrypted)"},
     {"search", "FILE TEXT", kOptHidden | kOptCase | kOptDecrypt, 2, 2, runSearch, "cards holding TEXT, one per line: category path TAB card name"},
     {"clip", "FILE PATH FIELD", kOptSeconds, 3, 3, runClip,
-     "puts one value of a card on the desktop clipboard, marked secret, and clears it after N seconds (default 30)"},
+     "puts one value of a card on the desktop clipboard (marked secret on X11) and clears it after N seconds (default 30)"},
     {"paths", "FILE", 0, 1, 1, runPaths, "the path of every category (ending in \"/\") and card, one per line"},
     {"kinds", "", 0, 0, 0, runKinds, "the display names of the card kinds"},
     {"generate", "", kOptLength | kOptDigits | kOptLower | kOptUpper | kOptSymbols | kOptNoLookalikes | kOptWords, 0, 0, runGenerate,
