@@ -13,8 +13,8 @@
 
 WalletSession::WalletSession(const CommandLine& line) : terminal(line.passwords)
 {
-    if (line.has(kOptYes) || line.has(kOptNo))
-        terminal.answerAll(line.has(kOptYes));
+    if (line.has(CliOption::Yes) || line.has(CliOption::No))
+        terminal.answerAll(line.has(CliOption::Yes));
     NodeTreeState::setUserInterface(&terminal);
     routeLibraryMessages(&terminal);
 }
