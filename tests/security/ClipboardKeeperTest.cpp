@@ -15,12 +15,15 @@ namespace {
 
 bool onPath(const std::string& tool) { return std::system(("command -v " + tool + " > /dev/null 2>&1").c_str()) == 0; }
 
-// Which of the needles the readable memory of process `pid` holds.
+// Which of the needles the readable memory of process `pid` holds. Regions
+// of a gigabyte and more are reserved, not used (a sanitizer's shadow).
 std::vector<std::string> foundInMemory(pid_t pid, const std::vector<std::string>& needles)
 {
+    constexpr std::size_t kChunk = 4 << 20, kOverlap = 256;
     std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
     std::ifstream memory("/proc/" + std::to_string(pid) + "/mem", std::ios::binary);
     std::vector<std::string> found;
+    std::string bytes;
     for (std::string line; std::getline(maps, line);) {
         std::istringstream fields(line);
         std::string range, permissions;
@@ -30,14 +33,19 @@ std::vector<std::string> foundInMemory(pid_t pid, const std::vector<std::string>
         const std::size_t dash = range.find('-');
         const unsigned long start = std::stoul(range.substr(0, dash), nullptr, 16);
         const unsigned long end = std::stoul(range.substr(dash + 1), nullptr, 16);
-        std::string bytes(end - start, '\0');
-        memory.clear();
-        memory.seekg(static_cast<std::streamoff>(start));
-        memory.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        bytes.resize(static_cast<std::size_t>(memory.gcount()));
-        for (const std::string& needle : needles)
-            if (bytes.find(needle) != std::string::npos && std::find(found.begin(), found.end(), needle) == found.end())
-                found.push_back(needle);
+        if (end - start >= (1ul << 30))
+            continue;
+        for (unsigned long at = start; at < end; at += kChunk) {
+            const std::size_t size = std::min<unsigned long>(end - at, kChunk + kOverlap);
+            bytes.assign(size, '\0');
+            memory.clear();
+            memory.seekg(static_cast<std::streamoff>(at));
+            memory.read(bytes.data(), static_cast<std::streamsize>(size));
+            bytes.resize(static_cast<std::size_t>(memory.gcount()));
+            for (const std::string& needle : needles)
+                if (bytes.find(needle) != std::string::npos && std::find(found.begin(), found.end(), needle) == found.end())
+                    found.push_back(needle);
+        }
     }
     return found;
 }
