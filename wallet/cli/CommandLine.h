@@ -7,12 +7,14 @@
 #include "PasswordInput.h"
 #include "platform/WinTypes.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 // Each option, as a bit of the set a command accepts.
-enum CliOption : unsigned {
+using CliOptionSet = std::uint64_t;
+enum CliOption : CliOptionSet {
     kOptPasswordFile = 1u << 0,
     kOptPasswordStdin = 1u << 1,
     kOptNewPasswordFile = 1u << 2,
@@ -44,15 +46,18 @@ enum CliOption : unsigned {
     kOptNoLookalikes = 1u << 28,
     kOptStrong = 1u << 29,
     kOptTo = 1u << 30,
+    kOptAt = 1ull << 31,
+    kOptBreached = 1ull << 32,
+    kOptDays = 1ull << 33,
 };
 // What every command accepts.
-inline constexpr unsigned kCommonOptions =
+inline constexpr CliOptionSet kCommonOptions =
     kOptPasswordFile | kOptPasswordStdin | kOptCodePage | kOptYes | kOptNo | kOptHelp;
 
 struct CommandLine {
     std::string command;
     std::vector<std::string> arguments;
-    unsigned given = 0;
+    CliOptionSet given = 0;
 
     PasswordSources passwords;
     UINT codePage = 0;
@@ -70,6 +75,10 @@ struct CommandLine {
     int words = 0;
     // --strong, or --to strong|classic.
     WalletFormat walletFormat = WalletFormat::Classic;
+    // --at: seconds since 1970; -1 for now.
+    std::int64_t at = -1;
+    std::string breachedList;
+    int days = 60;
 
     bool has(CliOption option) const { return (given & option) != 0; }
 };
@@ -79,4 +88,4 @@ struct CommandLine {
 std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, std::string& error);
 
 // The options of a set, for the help text.
-std::string optionUsage(unsigned options);
+std::string optionUsage(CliOptionSet options);

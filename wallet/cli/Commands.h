@@ -14,7 +14,7 @@ using CommandHandler = int (*)(WalletSession&, const CommandLine&);
 struct CommandSpec {
     const char* name;
     const char* arguments; // for the help text
-    unsigned options;      // beyond kCommonOptions
+    CliOptionSet options;  // beyond kCommonOptions
     int minArguments;
     int maxArguments; // -1: no limit
     CommandHandler run;
@@ -43,6 +43,8 @@ int runImport(WalletSession&, const CommandLine&);
 int runImportFrom(WalletSession&, const CommandLine&);
 int runFormatExport(WalletSession&, const CommandLine&);
 int runGenerate(WalletSession&, const CommandLine&);
+int runTotp(WalletSession&, const CommandLine&);
+int runAnalyze(WalletSession&, const CommandLine&);
 
 // Writes `text` to the file named by -o (a new file gets mode 0600), or to standard output.
 bool writeOutput(const CommandLine& line, const std::string& text);
