@@ -60,6 +60,16 @@ TEST_F(CliClipTest, AValueCopiedMeanwhileIsLeftAlone)
     EXPECT_EQ(seen, "text [North Bank]\nlater [other]\n");
 }
 
+TEST_F(CliClipTest, TotpCopiesTheCardsOneTimeCode)
+{
+    if (!onPath("xvfb-run") || !onPath("xclip"))
+        GTEST_SKIP() << "xvfb-run and xclip are needed (scripts/install-deps.sh installs them)";
+    ok({"add-card", wallet, "Mail", "Password", "notes=otpauth://totp/Mail?secret=GEZDGNBVGY3TQOJQGEZDGNBVGY3TQOJQ"});
+    const std::string seen = onXServer("\"$CLI\" clip \"$W\" Mail totp --at 59 --seconds 2\n"
+                                       "echo \"text [$(xclip -o -selection clipboard)]\"\n");
+    EXPECT_EQ(seen, "text [287082]\n");
+}
+
 TEST_F(CliClipTest, WithoutADesktopOrAKnownFieldNothingIsCopied)
 {
     const CliResult unknown = runCli({"clip", wallet, "Bank", "Pin"});

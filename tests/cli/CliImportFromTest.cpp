@@ -40,7 +40,7 @@ TEST_F(CliTest, ImportFromMakesOneEncryptedCategoryAndPrintsTheSummary)
     EXPECT_EQ(imported.out, "Imported from Bitwarden JSON into the new encrypted category \"" + category + "\":\n"
                             "  categories: 4\n"
                             "  cards: 6 (Contact 1, Credit Card 1, Free Form 1, ID Card 1, Password 1, Web Site 1)\n"
-                            "  values moved into notes: 11\n"
+                            "  values moved into notes: 10\n"
                             "  skipped: 0\n");
     EXPECT_EQ(ok({"tree", wallet}).out, "W/\n  " + category + "/  [locked: 2 sealed cards]\n"
                                         "    Finance/  [locked: 1 sealed cards]\n"

@@ -14,14 +14,14 @@
 namespace {
 
 // A value the option takes for its placeholder: the first of a choice, a
-// count, or any text.
+// number (a count or a time), or any text.
 std::string valueFor(const std::string& placeholder)
 {
     if (placeholder.empty())
         return "";
     if (const std::size_t bar = placeholder.find('|'); bar != std::string::npos)
         return placeholder.substr(0, bar);
-    return placeholder == "N" ? "3" : "x";
+    return placeholder == "N" || placeholder == "UNIX_TIME" ? "3" : "x";
 }
 
 struct ListedOption {

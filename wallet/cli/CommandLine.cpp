@@ -22,16 +22,19 @@ bool takeText(std::string& field, const std::string& value)
     return true;
 }
 
-// A whole number from 1 to `maximum`.
-bool takeCount(int& field, const std::string& value, int maximum)
+// A whole number from `minimum` to `maximum`.
+template <class Number> bool takeNumber(Number& field, const std::string& value, Number minimum, Number maximum)
 {
-    int number = 0;
+    Number number = 0;
     const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (failure != std::errc() || end != value.data() + value.size() || number < 1 || number > maximum)
+    if (failure != std::errc() || end != value.data() + value.size() || number < minimum || number > maximum)
         return false;
     field = number;
     return true;
 }
+
+// A whole number from 1 to `maximum`.
+bool takeCount(int& field, const std::string& value, int maximum) { return takeNumber(field, value, 1, maximum); }
 
 const OptionSpec kOptions[] = {
     {"--password-file", CliOption::PasswordFile, "FILE", [](CommandLine& c, const std::string& v) { return takeText(c.passwords.passwordFile, v); }},
@@ -74,6 +77,9 @@ const OptionSpec kOptions[] = {
          c.walletFormat = v == "strong" ? WalletFormat::Strong : WalletFormat::Classic;
          return v == "strong" || v == "classic";
      }},
+    {"--at", CliOption::At, "UNIX_TIME", [](CommandLine& c, const std::string& v) { return takeNumber<std::int64_t>(c.at, v, 0, 1ll << 40); }},
+    {"--breached", CliOption::Breached, "FILE", [](CommandLine& c, const std::string& v) { return takeText(c.breachedList, v); }},
+    {"--days", CliOption::Days, "N", [](CommandLine& c, const std::string& v) { return takeNumber(c.days, v, 0, 36500); }},
 };
 
 const OptionSpec* findOption(const std::string& name)

@@ -8,6 +8,7 @@
 #include "platform/WinTypes.h"
 
 #include <bitset>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,9 @@ enum class CliOption {
     NoLookalikes,
     Strong,
     To,
+    At,
+    Breached,
+    Days,
     // How many there are (no option).
     Count
 };
@@ -99,6 +103,10 @@ struct CommandLine {
     int words = 0;
     // --strong, or --to strong|classic.
     WalletFormat walletFormat = WalletFormat::Classic;
+    // --at: seconds since 1970; -1 for now.
+    std::int64_t at = -1;
+    std::string breachedList;
+    int days = 60;
 
     bool has(CliOption option) const { return given.has(option); }
 };

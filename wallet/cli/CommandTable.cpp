@@ -20,8 +20,14 @@ const CommandSpec kCommands[] = {
     {"export", "FILE", kDecryptChoice | CliOption::Output | CliOption::Format, 1, 1, runExport,
      "the text export, to OUT or standard output; with --format keepassxc-csv|bitwarden-json another manager's file (not encrypted)"},
     {"search", "FILE TEXT", CliOption::Hidden | CliOption::Case | CliOption::Decrypt, 2, 2, runSearch, "cards holding TEXT, one per line: category path TAB card name"},
-    {"clip", "FILE PATH FIELD", CliOption::Seconds, 3, 3, runClip,
-     "puts one value of a card on the desktop clipboard (marked secret on X11) and clears it after N seconds (default 30)"},
+    {"clip", "FILE PATH FIELD", CliOption::Seconds | CliOption::At, 3, 3, runClip,
+     "puts one value of a card (FIELD \"totp\": its one-time code) on the desktop clipboard (marked secret on X11) and clears it after N "
+     "seconds (default 30)"},
+    {"totp", "FILE PATH", CliOption::At, 2, 2, runTotp,
+     "the card's one-time code (from the otpauth:// line of its notes), now or at UNIX_TIME; clip FILE PATH totp copies it"},
+    {"analyze", "FILE", CliOption::Breached | CliOption::Days | CliOption::NoDecrypt, 1, 1, runAnalyze,
+     "weak, reused and breached passwords and dates expired or expiring within N days (default 60), one a line: "
+     "KIND TAB card path TAB detail; exit status 1 when there are findings; sealed categories after the password unless --no-decrypt"},
     {"paths", "FILE", {}, 1, 1, runPaths, "the path of every category (ending in \"/\") and card, one per line"},
     {"kinds", "", {}, 0, 0, runKinds, "the display names of the card kinds"},
     {"generate", "", kPasswordRuleOptions | CliOption::Words, 0, 0, runGenerate,

@@ -47,6 +47,8 @@ int runImport(WalletSession&, const CommandLine&);
 int runImportFrom(WalletSession&, const CommandLine&);
 int runFormatExport(WalletSession&, const CommandLine&);
 int runGenerate(WalletSession&, const CommandLine&);
+int runTotp(WalletSession&, const CommandLine&);
+int runAnalyze(WalletSession&, const CommandLine&);
 
 // Writes `text` to the file named by -o (a new file gets mode 0600), or to standard output.
 bool writeOutput(const CommandLine& line, const std::string& text);

@@ -147,7 +147,7 @@ constexpr NamedValue kIdentityNumbers[] = {
 bool readLogin(ItemReader& reader, const Json& login)
 {
     if (!reader.add(login, "username", "username", "Username") || !reader.add(login, "password", "password", "Password") ||
-        !reader.add(login, "totp", "", "TOTP"))
+        !reader.add(login, "totp", "otp", "TOTP"))
         return false;
     if (const auto uris = login.find("uris"); uris != login.end() && uris->is_array()) {
         int number = 0;

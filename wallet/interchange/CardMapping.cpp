@@ -9,6 +9,7 @@
 #include "model/Category.h"
 #include "model/CryptRecord.h"
 #include "model/NodeTreeState.h"
+#include "otp/CardOtp.h"
 #include "platform/CodePage.h"
 #include "zenthoLib/Base/ByteOutputStream.h"
 
@@ -120,6 +121,22 @@ std::string fieldValue(const CFieldCard& card, int field)
     return card.number(field) ? std::to_string(card.number(field)) : "";
 }
 
+// The Key URI line of a one-time code the source holds as a URI or a bare
+// secret (named after the entry); nothing when it is neither.
+std::optional<std::string> otpLineOfValue(const std::string& value, const std::string& title)
+{
+    const OtpReading reading = readOtpInput(value);
+    if (!reading.parameters)
+        return std::nullopt;
+    if (looksLikeOtpUri(value)) {
+        const std::size_t first = value.find_first_not_of(" \t\n");
+        return value.substr(first, value.find_last_not_of(" \t\n") + 1 - first);
+    }
+    OtpParameters named = *reading.parameters;
+    named.account = title;
+    return otpUri(named);
+}
+
 // The kind the entry names through kKindLabel, or none.
 int markedKind(const ImportedEntry& entry)
 {
@@ -148,10 +165,17 @@ std::unique_ptr<CCard> cardFromEntry(const ImportedEntry& entry, std::size_t& va
     }
     std::string notes;
     std::string lines;
+    std::optional<std::string> otpLine;
     for (const EntryValue& value : entry.values) {
         if (value.key == "notes") {
             notes = value.value;
             continue;
+        }
+        // A one-time code becomes the notes' Key URI line; one that cannot be read stays a value in the notes.
+        if (value.key == "otp" && !otpLine) {
+            otpLine = otpLineOfValue(value.value, entry.title);
+            if (otpLine)
+                continue;
         }
         bool taken = false;
         if (route) {
@@ -168,7 +192,8 @@ std::unique_ptr<CCard> cardFromEntry(const ImportedEntry& entry, std::size_t& va
         ++valuesInNotes;
     }
     fields.applyEditRules();
-    card->getNotes() = walletText(notes.empty() || lines.empty() ? notes + lines : notes + "\n" + lines);
+    notes = notes.empty() || lines.empty() ? notes + lines : notes + "\n" + lines;
+    card->getNotes() = walletText(otpLine ? notesWithOtpLine(notes, *otpLine) : notes);
     card->setName(walletText(entry.title));
     if (entry.modified >= 0)
         card->setModifiedTime(entry.modified);
@@ -269,7 +294,12 @@ ExportedEntry entryFromCard(const CCard& card)
     entry.kind = route ? route->kind : EntryKind::Note;
     entry.title = utf8Text(card.getName());
     entry.modified = card.getModifiedTime();
-    entry.add("notes", "Notes", utf8Text(card.getNotes()));
+    // A one-time code's line goes where the format keeps codes, if it has a place.
+    const std::string notes = utf8Text(card.getNotes());
+    const std::optional<std::string> otpLine = otpLineOf(notes);
+    entry.add("notes", "Notes", otpLine ? notesWithoutOtpLine(notes) : notes);
+    if (otpLine)
+        entry.add("otp", "otp", *otpLine);
     const auto names = kindFieldNames(typeId);
     for (int field = 0; field < fields.fieldCount(); ++field) {
         if (field == fields.getKind().enumeration.indexField)

@@ -39,7 +39,7 @@ constexpr Column kKeePassXc[] = {
     {"Password", Use::Value, "password", "Password"},
     {"URL", Use::Value, "url", "URL"},
     {"Notes", Use::Value, "notes", "Notes"},
-    {"TOTP", Use::Value, "", "TOTP", false},
+    {"TOTP", Use::Value, "otp", "TOTP", false},
     {"Icon", Use::Ignored, "", "", false},
     {"Last Modified", Use::Modified, "", "", false},
     {"Created", Use::Value, "", "Created", false},

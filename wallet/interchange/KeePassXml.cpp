@@ -21,6 +21,7 @@ constexpr StandardString kStandardStrings[] = {
     {"Password", "password"},
     {"URL", "url"},
     {"Notes", "notes"},
+    {"otp", "otp"},
 };
 
 const char* const kNoDatabase = "The file holds no KeePass database (no KeePassFile/Root element).";

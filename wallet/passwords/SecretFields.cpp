@@ -40,3 +40,9 @@ std::optional<PasswordRules> generatorRulesFor(int typeId, std::string_view fiel
     }
     return std::nullopt;
 }
+
+bool holdsPassword(int typeId, std::string_view fieldName)
+{
+    return std::any_of(std::begin(kSecretFields), std::end(kSecretFields),
+                       [&](const SecretField& secret) { return secret.typeId == typeId && fieldName == secret.field && !secret.pin; });
+}

@@ -13,3 +13,7 @@
 // kind `typeId`, whose editor takes at most `limit` characters (0: no
 // limit); nothing for a field that holds no secret.
 std::optional<PasswordRules> generatorRulesFor(int typeId, std::string_view fieldName, int limit);
+
+// Whether the field `fieldName` of kind `typeId` holds a password (a secret
+// that is not a PIN).
+bool holdsPassword(int typeId, std::string_view fieldName);

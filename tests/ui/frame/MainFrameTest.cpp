@@ -34,12 +34,14 @@ TEST_F(FrameTest, MenusAndToolbarShowTheCommandsInTheirOrder)
         {"&File",
          {{New, "New"}, {Open, "&Open"}, {0, ""}, {ImportFrom, "Import..."}, {ExportTo, "Export..."}, {0, ""}, {Print, "&Print..."},
           {PrintSetup, "P&rint Setup..."}, {0, ""}, {Exit, "Exit"}}},
-        {"Tools", {{Export, "&Export "}, {Lock, "&Lock"}, {0, ""}, {Options, "Options ..."}, {Password, "Password ..."}, {0, ""}}},
+        {"Tools",
+         {{Export, "&Export "}, {Lock, "&Lock"}, {0, ""}, {Options, "Options ..."}, {Password, "Password ..."}, {0, ""},
+          {HealthReport, "Health Report..."}}},
         {"Wallet", {{Security, "Security..."}}},
         {"Edit",
          {{DeleteCategory, "Delete Category"}, {DeleteCard, "Delete Card"}, {0, ""}, {EditCategory, "Edit category"},
           {EditCard, "Edit Card"}, {0, ""}, {NewCategory, "New Category"}, {NewCard, "New Card"}, {0, ""}, {Find, "&Find"},
-          {FindPrev, "Find Prev ..."}, {FindNext, "Find Next ..."}, {0, ""}}},
+          {FindPrev, "Find Prev ..."}, {FindNext, "Find Next ..."}, {0, ""}, {CopyOneTimeCode, "Copy One-Time Code"}}},
         {"Help", {{HelpTopics, "&Help Topics"}, {About, "About"}}},
     };
     const QList<QAction*> menus = frame->menuBar()->actions();
@@ -86,6 +88,7 @@ TEST_F(FrameTest, PromptsTooltipsAndAcceleratorsComeWithTheActions)
         {Delete, "Delete Category/Card", "Delete", ""},
         {Options, "Change Options", "", ""},
         {Lock, "Lock Wallet", "Lock", ""},
+        {CopyOneTimeCode, "Copy the shown card's one-time code", "Copy One-Time Code", "Ctrl+T"},
     };
     for (const Expected& row : table) {
         const QAction* action = frame->commandAction(row.id);

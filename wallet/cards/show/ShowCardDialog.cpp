@@ -3,6 +3,7 @@
 #include "CardSound.h"
 #include "cards/CardMediaPath.h"
 #include "cards/FieldCard.h"
+#include "otp/CardOtp.h"
 #include "zenthoLib/Ui/ColorRef.h"
 #include "zenthoLib/Ui/FontSetup.h"
 #include "zenthoLib/Ui/QtText.h"
@@ -79,7 +80,7 @@ void CShowCardDialog::refreshNotes()
     palette.setColor(QPalette::Base, toQColor(m_card.getCardColor()));
     palette.setColor(QPalette::Text, toQColor(m_card.getTextColor()));
     m_notes->setPalette(palette);
-    m_notes->setPlainText(toQString(m_card.getNotes()));
+    m_notes->setPlainText(toQString(shownNotes(m_card)));
 }
 
 void CShowCardDialog::reloadPicture()

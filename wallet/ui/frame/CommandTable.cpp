@@ -21,6 +21,8 @@ const CommandInfo kCommands[] = {
     {Lock, "&Lock", "Lock Wallet\nLock", nullptr},
     {Options, "Options ...", "Change Options", nullptr},
     {Password, "Password ...", nullptr, nullptr},
+    {HealthReport, "Health Report...", "Find weak, reused and breached passwords and cards that expire\nHealth Report", nullptr},
+    {CopyOneTimeCode, "Copy One-Time Code", "Copy the shown card's one-time code\nCopy One-Time Code", "Ctrl+T"},
     {Security, "Security...", "Choose how the wallet file is encrypted\nSecurity", nullptr},
     {DeleteCategory, "Delete Category", nullptr, nullptr},
     {DeleteCard, "Delete Card", nullptr, nullptr},
@@ -42,9 +44,9 @@ const CommandInfo kCommands[] = {
 };
 
 const int kFileMenu[] = {New, Open, 0, ImportFrom, ExportTo, 0, Print, PrintSetup, 0, Exit};
-const int kToolsMenu[] = {Export, Lock, 0, Options, Password, 0};
+const int kToolsMenu[] = {Export, Lock, 0, Options, Password, 0, HealthReport};
 const int kWalletMenu[] = {Security};
-const int kEditMenu[] = {DeleteCategory, DeleteCard, 0, EditCategory, EditCard, 0, NewCategory, NewCard, 0, Find, FindPrev, FindNext, 0};
+const int kEditMenu[] = {DeleteCategory, DeleteCard, 0, EditCategory, EditCard, 0, NewCategory, NewCard, 0, Find, FindPrev, FindNext, 0, CopyOneTimeCode};
 const int kHelpMenu[] = {HelpTopics, About};
 
 const MenuInfo kMenus[] = {

@@ -11,7 +11,9 @@
 #include "frame/ToolbarIcons.h"
 #include "frame/WalletSplitter.h"
 #include "images/qt/QtImageLists.h"
+#include "health/HealthCommands.h"
 #include "importexport/ImportExportCommands.h"
+#include "otp/OtpCommands.h"
 #include "model/Category.h"
 #include "model/SearchResult.h"
 #include "model/WalletDoc.h"
@@ -67,6 +69,8 @@ CMainFrame::CMainFrame(UiServices& services, ICommandTarget& application, IFrame
     m_documentCommands.push_back(std::make_unique<CNodeClipboard>(services, *this));
     m_documentCommands.push_back(std::make_unique<CSecurityCommands>(services, *this));
     m_documentCommands.push_back(std::make_unique<CImportExportCommands>(services, *this));
+    m_documentCommands.push_back(std::make_unique<COtpCommands>(services, *this));
+    m_documentCommands.push_back(std::make_unique<CHealthCommands>(services, *this));
     // The frame hears of a change before the views, so that its selection
     // never names a removed node when a view reports a new one.
     m_services.document.addObserver(this);
