@@ -77,15 +77,17 @@ TEST_F(ClipboardKeeper, HoldsTheOneValueAndNothingOfTheWalletOrItsPassword)
     ok({"add-card", wallet, "Vault/Bank", "Bank Account", "--password-file", pw, "bankName=" + clipped, "accountNumber=" + other});
 
     const std::string mark = "KELDRA_KEEPER_MARK=" + std::to_string(getpid());
-    const std::string done = file("done");
+    // The tool returns once the keeper holds the clipboard; "ready" says so.
+    const std::string ready = file("ready"), done = file("done");
     const std::string script = file("keep.sh");
     writeFile(script, "export " + mark + "\n'" KELDRA_CLI "' clip '" + wallet + "' Vault/Bank bankName --seconds 60 --password-file '" + pw +
-                          "' || exit 1\nfor i in $(seq 600); do [ -e '" + done + "' ] && break; sleep 0.1; done\n");
+                          "' || exit 1\n: > '" + ready + "'\nfor i in $(seq 600); do [ -e '" + done + "' ] && break; sleep 0.1; done\n");
     std::thread session([&] { std::system(("flock /tmp/keldra-test-xvfb.lock xvfb-run -a sh '" + script + "' > /dev/null 2>&1").c_str()); });
     pid_t keeper = 0;
-    for (int i = 0; i < 600 && !keeper; ++i) {
+    for (int i = 0; i < 1200 && !keeper; ++i) {
         usleep(50000);
-        keeper = processMarked(mark);
+        if (std::filesystem::exists(ready))
+            keeper = processMarked(mark);
     }
     std::vector<std::string> found;
     if (keeper)
