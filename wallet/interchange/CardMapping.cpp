@@ -218,6 +218,7 @@ bool fitsSealed(CCard& card)
 }
 
 bool namedBefore(const ImportedCard& a, const ImportedCard& b) { return a.card->getName().CompareNoCase(b.card->getName()) < 0; }
+bool namedAfter(const std::unique_ptr<CCategory>& a, const std::unique_ptr<CCategory>& b) { return a->getName().CompareNoCase(b->getName()) > 0; }
 
 class Mapper {
 public:
@@ -225,14 +226,21 @@ public:
 
     void fill(ImportedGroup& group, CCategory& category)
     {
-        for (ImportedGroup& sub : group.groups) {
-            auto child = std::make_unique<CCategory>(walletText(sub.name), IconNames::kDefaultCategoryIndex, 0, sealed);
+        std::vector<std::unique_ptr<CCategory>> children;
+        for (const std::unique_ptr<ImportedGroup>& sub : group.groups) {
+            auto& child = children.emplace_back(std::make_unique<CCategory>(walletText(sub->name), IconNames::kDefaultCategoryIndex, 0, sealed));
             child->setIconIndex(NodeTreeState::iconIndex().variantIndex(IconNames::kDefaultCategoryIndex));
-            fill(sub, *child);
+            fill(*sub, *child);
             ++summary.categories;
-            category.insertCategory(std::move(child));
         }
-        std::vector<ImportedGroup>().swap(group.groups);
+        group.byName.clear();
+        decltype(group.groups)().swap(group.groups);
+        // Last name first: the category's list is searched from its front for
+        // the place of each, which is then found at once (equal names keep
+        // the file's order, as inserting one by one would).
+        std::stable_sort(children.begin(), children.end(), namedAfter);
+        for (std::unique_ptr<CCategory>& child : children)
+            category.insertCategory(std::move(child));
         // In the order of the category's list, so that each card goes at its
         // end (equal names keep the file's order, as inserting one by one would).
         std::stable_sort(group.cards.begin(), group.cards.end(), namedBefore);
