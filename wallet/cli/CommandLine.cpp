@@ -70,6 +70,10 @@ const OptionSpec kOptions[] = {
          c.walletFormat = WalletFormat::Strong;
          return true;
      }},
+    {"--classic", kOptClassic, nullptr, [](CommandLine& c, const std::string&) {
+         c.walletFormat = WalletFormat::Classic;
+         return true;
+     }},
     {"--to", kOptTo, "strong|classic", [](CommandLine& c, const std::string& v) {
          c.walletFormat = v == "strong" ? WalletFormat::Strong : WalletFormat::Classic;
          return v == "strong" || v == "classic";
@@ -138,7 +142,7 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, s
     }
     const auto both = [&](unsigned a, unsigned b) { return (line.given & a) && (line.given & b); };
     if (both(kOptYes, kOptNo) || both(kOptDecrypt, kOptNoDecrypt) || both(kOptPasswordFile, kOptPasswordStdin) ||
-        both(kOptNewPasswordFile, kOptNewPasswordStdin)) {
+        both(kOptNewPasswordFile, kOptNewPasswordStdin) || both(kOptStrong, kOptClassic)) {
         error = "Two options that exclude each other are given.";
         return std::nullopt;
     }

@@ -44,6 +44,7 @@ enum CliOption : unsigned {
     kOptNoLookalikes = 1u << 28,
     kOptStrong = 1u << 29,
     kOptTo = 1u << 30,
+    kOptClassic = 1u << 31,
 };
 // What every command accepts.
 inline constexpr unsigned kCommonOptions =
@@ -68,8 +69,8 @@ struct CommandLine {
     std::string format;
     int length = 20;
     int words = 0;
-    // --strong, or --to strong|classic.
-    WalletFormat walletFormat = WalletFormat::Classic;
+    // The format of a new wallet (--classic; strong by default), or --to strong|classic.
+    WalletFormat walletFormat = WalletFormat::Strong;
 
     bool has(CliOption option) const { return (given & option) != 0; }
 };

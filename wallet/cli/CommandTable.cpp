@@ -7,8 +7,9 @@ constexpr unsigned kCategorySettings = kOptDefaultKind | kOptIcon | kOptEncrypt 
 constexpr unsigned kNewPassword = kOptNewPasswordFile | kOptNewPasswordStdin;
 
 const CommandSpec kCommands[] = {
-    {"create", "FILE", kOptName | kOptStrong | kNewPassword, 1, 1, runCreate,
-     "a new wallet; its name defaults to the file's base name; --strong: the whole file encrypted (asks for its password)"},
+    {"create", "FILE", kOptName | kOptStrong | kOptClassic | kNewPassword, 1, 1, runCreate,
+     "a new wallet in the strong format, the whole file encrypted (asks for its password); its name defaults to the file's "
+     "base name; --classic: the format the Windows program reads, without a password"},
     {"tree", "FILE", kOptDecrypt, 1, 1, runTree, "the categories and cards; sealed categories show as locked with their card count"},
     {"show", "FILE PATH", kOptField, 2, 2, runShow,
      "one card's fields with the labels of the text export (or a category's settings); --field: one value by its dump name"},
