@@ -26,7 +26,7 @@ class CliAnalyzeTest : public CliTest {
 protected:
     void SetUp() override
     {
-        ok({"create", wallet, "--name", "W"});
+        ok({"create", wallet, "--classic", "--name", "W"});
         ok({"add-category", wallet, "Vault", "--encrypt", "on", "--new-password-file", password});
         ok({"add-card", wallet, "Vault/Old", "Password", "password=123456", "--password-file", password});
         ok({"add-category", wallet, "Web"});

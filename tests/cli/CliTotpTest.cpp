@@ -7,7 +7,7 @@ namespace {
 
 class CliTotpTest : public CliTest {
 protected:
-    void SetUp() override { ok({"create", wallet, "--name", "W"}); }
+    void SetUp() override { ok({"create", wallet, "--classic", "--name", "W"}); }
 
     std::string code(const std::string& path, const std::string& at) { return ok({"totp", wallet, path, "--at", at}).out; }
 };

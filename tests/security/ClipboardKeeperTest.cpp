@@ -72,7 +72,7 @@ TEST_F(ClipboardKeeper, HoldsTheOneValueAndNothingOfTheWalletOrItsPassword)
         GTEST_SKIP() << "xvfb-run is needed (scripts/install-deps.sh installs it)";
     const std::string master = "Master-Password-5150", other = "Other-Field-2718", clipped = "Clip-Value-1414";
     const std::string pw = passwordFile(master);
-    ok({"create", wallet});
+    ok({"create", wallet, "--classic"});
     ok({"add-category", wallet, "Vault", "--encrypt", "on", "--new-password-file", pw});
     ok({"add-card", wallet, "Vault/Bank", "Bank Account", "--password-file", pw, "bankName=" + clipped, "accountNumber=" + other});
 
@@ -102,8 +102,9 @@ TEST_F(ClipboardKeeper, HoldsTheOneValueAndNothingOfTheWalletOrItsPassword)
 // copy: the tool says so rather than promising it.
 TEST_F(ClipboardKeeper, OnWaylandTheToolSaysTheValueIsNotMarkedSecret)
 {
-    ok({"create", wallet});
-    ok({"add-card", wallet, "Bank", "Bank Account", "bankName=North Bank"});
+    const std::string pw = passwordFile("pw");
+    ok({"create", wallet, "--password-file", pw});
+    ok({"add-card", wallet, "Bank", "Bank Account", "bankName=North Bank", "--password-file", pw});
     const std::string bin = file("bin");
     std::filesystem::create_directory(bin);
     writeFile(bin + "/wl-copy", "#!/bin/sh\ncat > /dev/null\n");
@@ -112,7 +113,7 @@ TEST_F(ClipboardKeeper, OnWaylandTheToolSaysTheValueIsNotMarkedSecret)
     std::filesystem::permissions(bin + "/wl-paste", std::filesystem::perms::owner_all);
     const EnvScope wayland("WAYLAND_DISPLAY", "wayland-test");
     const EnvScope path("PATH", bin + ":" + std::getenv("PATH"));
-    const CliResult result = runCli({"clip", wallet, "Bank", "bankName", "--seconds", "1"});
+    const CliResult result = runCli({"clip", wallet, "Bank", "bankName", "--seconds", "1", "--password-file", pw});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_THAT(result.err, ::testing::HasSubstr("cannot be marked secret"));
 }

@@ -73,6 +73,10 @@ const OptionSpec kOptions[] = {
          c.walletFormat = WalletFormat::Strong;
          return true;
      }},
+    {"--classic", CliOption::Classic, nullptr, [](CommandLine& c, const std::string&) {
+         c.walletFormat = WalletFormat::Classic;
+         return true;
+     }},
     {"--to", CliOption::To, "strong|classic", [](CommandLine& c, const std::string& v) {
          c.walletFormat = v == "strong" ? WalletFormat::Strong : WalletFormat::Classic;
          return v == "strong" || v == "classic";
@@ -144,7 +148,7 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, s
     }
     const auto both = [&](CliOption a, CliOption b) { return line.has(a) && line.has(b); };
     if (both(CliOption::Yes, CliOption::No) || both(CliOption::Decrypt, CliOption::NoDecrypt) || both(CliOption::PasswordFile, CliOption::PasswordStdin) ||
-        both(CliOption::NewPasswordFile, CliOption::NewPasswordStdin)) {
+        both(CliOption::NewPasswordFile, CliOption::NewPasswordStdin) || both(CliOption::Strong, CliOption::Classic)) {
         error = "Two options that exclude each other are given.";
         return std::nullopt;
     }

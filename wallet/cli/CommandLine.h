@@ -45,6 +45,7 @@ enum class CliOption {
     Symbols,
     NoLookalikes,
     Strong,
+    Classic,
     To,
     At,
     Breached,
@@ -101,8 +102,8 @@ struct CommandLine {
     std::string format;
     int length = 20;
     int words = 0;
-    // --strong, or --to strong|classic.
-    WalletFormat walletFormat = WalletFormat::Classic;
+    // The format of a new wallet (--classic; strong by default), or --to strong|classic.
+    WalletFormat walletFormat = WalletFormat::Strong;
     // --at: seconds since 1970; -1 for now.
     std::int64_t at = -1;
     std::string breachedList;

@@ -7,8 +7,9 @@ const CliOptions kCategorySettings = CliOption::DefaultKind | CliOption::Icon | 
 const CliOptions kNewPassword = CliOption::NewPasswordFile | CliOption::NewPasswordStdin;
 
 const CommandSpec kCommands[] = {
-    {"create", "FILE", CliOption::Name | CliOption::Strong | kNewPassword, 1, 1, runCreate,
-     "a new wallet; its name defaults to the file's base name; --strong: the whole file encrypted (asks for its password)"},
+    {"create", "FILE", CliOption::Name | CliOption::Strong | CliOption::Classic | kNewPassword, 1, 1, runCreate,
+     "a new wallet in the strong format, the whole file encrypted (asks for its password); its name defaults to the file's "
+     "base name; --classic: the format the Windows program reads, without a password"},
     {"tree", "FILE", CliOption::Decrypt, 1, 1, runTree, "the categories and cards; sealed categories show as locked with their card count"},
     {"show", "FILE PATH", CliOption::Field, 2, 2, runShow,
      "one card's fields with the labels of the text export (or a category's settings); --field: one value by its dump name"},

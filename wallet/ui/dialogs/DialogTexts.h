@@ -8,7 +8,8 @@ inline constexpr const char* kPasswordCaption = "Enter password";
 inline constexpr const char* kSameAsOld = "New password is same as old password!";
 inline constexpr const char* kConfirmMismatch = "New password and confirm password don't match!";
 // Offered by the password dialog and by the New command's file dialog.
-inline constexpr const char* kStrongFormatChoice = "Encrypt the whole wallet (strong; the Windows program cannot open it)";
+inline constexpr const char* kStrongFormatChoice =
+    "Strong format (recommended): the whole wallet encrypted\nUnchecked: the classic format the Windows program reads";
 
 // The Options dialog.
 inline constexpr const char* kOptionsCaption = "Options";

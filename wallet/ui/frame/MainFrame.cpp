@@ -172,7 +172,8 @@ void CMainFrame::createPanes()
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_securityHint = new CSecurityHint(m_services.document, *m_actions.value(CommandId::Security), central);
+    m_securityHint =
+        new CSecurityHint(m_services.document, *m_actions.value(CommandId::Security), *m_actions.value(CommandId::Password), central);
     layout->addWidget(m_securityHint);
     layout->addWidget(m_outer, 1);
     setCentralWidget(central);
