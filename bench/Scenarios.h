@@ -45,6 +45,10 @@ bool benchStrong(const BenchSettings& settings, const std::string& classicWallet
 // The tool's tree and search through the view that reads without writing,
 // against the open they went through before, with the bytes each wrote.
 bool benchViewing(const BenchSettings& settings, const std::string& wallet, int cards, Rows& rows);
+// Find as you type over every card: the first keystroke, which searches the
+// whole wallet, and the slowest of the keystrokes that narrow its hits,
+// against the 50 ms a keystroke may take. Built with the windows' libraries.
+bool benchQuickSearch(const BenchSettings& settings, const std::string& wallet, int cards, Rows& rows);
 // The peak memory of a process that opens the wallet, against the file size.
 // `self` is this program, which `measureOpenMemory` runs in the child.
 bool benchMemory(const std::string& self, const std::string& wallet, int cards, Rows& rows);

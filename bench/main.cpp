@@ -151,6 +151,10 @@ int main(int argc, char** argv)
             !benchViewing(arguments.settings, wallet.path, cards, rows) ||
             !benchMemory(self, wallet.path, cards, rows))
             return 1;
+#ifdef KELDRA_BENCH_WINDOWS
+        if (!benchQuickSearch(arguments.settings, wallet.path, cards, rows))
+            return 1;
+#endif
         for (std::size_t row = first; row < rows.size(); ++row)
             rows[row].texts = wallet.texts;
     }

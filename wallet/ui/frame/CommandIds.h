@@ -28,6 +28,8 @@ constexpr int Delete = 32801;
 constexpr int Find = 32827;
 constexpr int FindPrev = 32828;
 constexpr int FindNext = 32829;
+// Find as you type: the keyboard goes to the search field.
+constexpr int QuickSearch = 32855;
 constexpr int CopyOneTimeCode = 32854;
 // Tools
 constexpr int Export = 32815;

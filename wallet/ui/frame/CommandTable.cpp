@@ -35,6 +35,7 @@ const CommandInfo kCommands[] = {
     {Find, "&Find", "Find\nFind", nullptr},
     {FindPrev, "Find Prev ...", "Find Prev\nPrev", nullptr},
     {FindNext, "Find Next ...", "Find Next\nNext", nullptr},
+    {QuickSearch, "Search", "Find cards as you type\nSearch", "Ctrl+F"},
     {Undo, "Undo", nullptr, "Ctrl+Z"},
     {Cut, "Cut", "Cut the selection and put it on the Clipboard\nCut", "Ctrl+X"},
     {Copy, "Copy", "Copy the selection and put it on the Clipboard\nCopy", "Ctrl+C"},
@@ -46,7 +47,7 @@ const CommandInfo kCommands[] = {
 const int kFileMenu[] = {New, Open, 0, ImportFrom, ExportTo, 0, Print, PrintSetup, 0, Exit};
 const int kToolsMenu[] = {Export, Lock, 0, Options, Password, 0, HealthReport};
 const int kWalletMenu[] = {Security};
-const int kEditMenu[] = {DeleteCategory, DeleteCard, 0, EditCategory, EditCard, 0, NewCategory, NewCard, 0, Find, FindPrev, FindNext, 0, CopyOneTimeCode};
+const int kEditMenu[] = {DeleteCategory, DeleteCard, 0, EditCategory, EditCard, 0, NewCategory, NewCard, 0, Find, FindPrev, FindNext, 0, QuickSearch, CopyOneTimeCode};
 const int kHelpMenu[] = {HelpTopics, About};
 
 const MenuInfo kMenus[] = {
