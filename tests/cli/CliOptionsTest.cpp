@@ -83,9 +83,9 @@ TEST(CliOptionsTest, EveryOptionOfTheHelpParsesAndBelongsToItsCommand)
             EXPECT_TRUE(std::ranges::any_of(commandTable(), accepts)) << option.name << " belongs to no command";
             continue;
         }
-        const auto spec = std::ranges::find_if(commandTable(), [&](const CommandSpec& c) { return option.command == c.name; });
-        ASSERT_NE(spec, commandTable().end()) << option.command;
-        EXPECT_TRUE(accepts(*spec)) << option.name << " of " << option.command;
+        const auto listing = std::ranges::find_if(commandTable(), [&](const CommandSpec& c) { return option.command == c.name; });
+        ASSERT_NE(listing, commandTable().end()) << option.command;
+        EXPECT_TRUE(accepts(*listing)) << option.name << " of " << option.command;
     }
     // And the help leaves none out.
     EXPECT_EQ(seen.size(), static_cast<std::size_t>(CliOption::Count));
