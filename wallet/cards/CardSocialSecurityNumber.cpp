@@ -4,35 +4,30 @@ namespace {
 
 using Card = CCardSocialSecurityNumber;
 
-constexpr auto kFields = textFields<2>();
 constexpr ExportLine kExportLines[] = {
-    {"Name : ", Card::HolderName},
-    {"Social Security Number : ", Card::Ssn},
+    {"Name : ", Card::field("holderName")},
+    {"Social Security Number : ", Card::field("ssn")},
 };
 constexpr SearchField kSearched[] = {
-    {Card::HolderName},
-    {Card::Ssn},
+    {Card::field("holderName")},
+    {Card::field("ssn")},
 };
 
-constexpr CardKind kKind = {
-    .typeId = 22,
+} // namespace
+
+constinit const CardKind CCardSocialSecurityNumber::kKind = {
+    .type = CardType::SocialSecurityNumber,
+    .displayName = "Social Security Number",
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,
 };
-
-} // namespace
 
 CCardSocialSecurityNumber::CCardSocialSecurityNumber() : CFieldCard(kKind) {}
 
 CCardSocialSecurityNumber::CCardSocialSecurityNumber(const CString& name, const CString& notes, const CString& holderName,
                                                      const CString& ssn)
     : CFieldCard(kKind)
-{
-    update(name, notes, holderName, ssn);
-}
-
-void CCardSocialSecurityNumber::update(const CString& name, const CString& notes, const CString& holderName, const CString& ssn)
 {
     assign(name, notes, {holderName, ssn});
 }

@@ -14,7 +14,7 @@ bool occursIn(const CString& field, const CString& text, bool caseSensitive)
 
 } // namespace
 
-CFieldCard::CFieldCard(const CardKind& kind) : CCard(kind.typeId), kind(&kind), values(kind.fields.size())
+CFieldCard::CFieldCard(const CardKind& kind) : CCard(typeIdOf(kind.type)), kind(&kind), values(kind.fields.size())
 {
     setHiddenMode(kind.newHiddenMode);
     setShowIcon(kind.newShowIcon);
@@ -28,7 +28,7 @@ bool CFieldCard::save(COutputStream& out)
     for (std::size_t i = 0; i < values.size(); ++i) {
         const FieldValue& value = values[i];
         bool written = false;
-        switch (kind->fields[i]) {
+        switch (kind->fields[i].type) {
         case FieldType::Text:
             written = write(out, value.text);
             break;
@@ -54,7 +54,7 @@ bool CFieldCard::load(ZenthoIO::CInputStream& in, unsigned int version)
         FieldValue& value = values[i];
         bool flag = false;
         bool readOk = false;
-        switch (kind->fields[i]) {
+        switch (kind->fields[i].type) {
         case FieldType::Text:
             readOk = read(in, value.text);
             break;
@@ -76,7 +76,7 @@ bool CFieldCard::load(ZenthoIO::CInputStream& in, unsigned int version)
 
 CString CFieldCard::fieldText(int field) const
 {
-    switch (kind->fields[static_cast<std::size_t>(field)]) {
+    switch (fieldType(field)) {
     case FieldType::Text:
         return text(field);
     case FieldType::Integer:
@@ -130,7 +130,7 @@ void CFieldCard::assign(const CString& newName, const CString& newNotes, std::in
     notes = newNotes;
     auto next = texts.begin();
     for (std::size_t i = 0; i < values.size(); ++i) {
-        if (kind->fields[i] == FieldType::Text && next != texts.end())
+        if (kind->fields[i].type == FieldType::Text && next != texts.end())
             values[i].text = *next++;
     }
     assert(next == texts.end());

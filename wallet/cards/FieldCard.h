@@ -21,7 +21,8 @@ public:
     CString fieldText(int field) const;
     int fieldCount() const { return static_cast<int>(values.size()); }
     const CardKind& getKind() const { return *kind; }
-    FieldType fieldType(int field) const { return kind->fields[static_cast<std::size_t>(field)]; }
+    FieldType fieldType(int field) const { return kind->fields[static_cast<std::size_t>(field)].type; }
+    const char* fieldName(int field) const { return kind->fields[static_cast<std::size_t>(field)].name; }
     // The stored values: the text of a text field, the number of any other.
     const CString& text(int field) const { return values[static_cast<std::size_t>(field)].text; }
     int number(int field) const { return values[static_cast<std::size_t>(field)].number; }

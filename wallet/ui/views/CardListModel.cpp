@@ -1,6 +1,6 @@
 #include "views/CardListModel.h"
 
-#include "cards/CardTypeTable.h"
+#include "cards/CardCatalogue.h"
 #include "images/IconNames.h"
 #include "images/qt/QtImageLists.h"
 #include "model/Category.h"
