@@ -46,5 +46,12 @@ CCardBankAccount::CCardBankAccount(const CString& name, const CString& notes, co
                                    const CString& telephone)
     : CFieldCard(kKind)
 {
-    assign(name, notes, {accountType, accountNumber, bankName, pin, sortCode, swift, telephone});
+    assign(name, notes,
+           {{field("accountType"), accountType},
+            {field("accountNumber"), accountNumber},
+            {field("bankName"), bankName},
+            {field("pin"), pin},
+            {field("sortCode"), sortCode},
+            {field("swift"), swift},
+            {field("telephone"), telephone}});
 }

@@ -28,5 +28,5 @@ CCardBirthdayCard::CCardBirthdayCard() : CFieldCard(kKind) {}
 CCardBirthdayCard::CCardBirthdayCard(const CString& name, const CString& notes, const CString& person, const CString& birthday)
     : CFieldCard(kKind)
 {
-    assign(name, notes, {person, birthday});
+    assign(name, notes, {{field("person"), person}, {field("birthday"), birthday}});
 }

@@ -41,5 +41,10 @@ CCardCalling::CCardCalling(const CString& name, const CString& notes, const CStr
                            const CString& cardProvider, const CString& lostCardNumber, const CString& pin)
     : CFieldCard(kKind)
 {
-    assign(name, notes, {accessNumber, cardNumber, cardProvider, lostCardNumber, pin});
+    assign(name, notes,
+           {{field("accessNumber"), accessNumber},
+            {field("cardNumber"), cardNumber},
+            {field("cardProvider"), cardProvider},
+            {field("lostCardNumber"), lostCardNumber},
+            {field("pin"), pin}});
 }

@@ -47,8 +47,15 @@ CCardCarInfo::CCardCarInfo(const CString& name, const CString& notes, int cylind
     : CFieldCard(kKind)
 {
     setNumber(field("cylinders"), cylinders);
-    assign(
-        name,
-        notes,
-        {expiresOn, insuranceCompany, insuranceExpiresOn, insurancePhone, licenceNumber, make, model, policyNumber, vehicleNumber, year});
+    assign(name, notes,
+           {{field("expiresOn"), expiresOn},
+            {field("insuranceCompany"), insuranceCompany},
+            {field("insuranceExpiresOn"), insuranceExpiresOn},
+            {field("insurancePhone"), insurancePhone},
+            {field("licenceNumber"), licenceNumber},
+            {field("make"), make},
+            {field("model"), model},
+            {field("policyNumber"), policyNumber},
+            {field("vehicleNumber"), vehicleNumber},
+            {field("year"), year}});
 }

@@ -46,5 +46,15 @@ CCardClothesSize::CCardClothesSize(const CString& name, const CString& notes, co
                                    const CString& sizeFor, const CString& skirt, const CString& suit, const CString& waist)
     : CFieldCard(kKind)
 {
-    assign(name, notes, {glove, inseam, neck, pants, shirt, shoe, sizeFor, skirt, suit, waist});
+    assign(name, notes,
+           {{field("glove"), glove},
+            {field("inseam"), inseam},
+            {field("neck"), neck},
+            {field("pants"), pants},
+            {field("shirt"), shirt},
+            {field("shoe"), shoe},
+            {field("sizeFor"), sizeFor},
+            {field("skirt"), skirt},
+            {field("suit"), suit},
+            {field("waist"), waist}});
 }

@@ -36,5 +36,5 @@ CCardCombinationLock::CCardCombinationLock(const CString& name, const CString& n
                                            const CString& lock)
     : CFieldCard(kKind)
 {
-    assign(name, notes, {combination, location, lock});
+    assign(name, notes, {{field("combination"), combination}, {field("location"), location}, {field("lock"), lock}});
 }

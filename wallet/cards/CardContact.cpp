@@ -54,5 +54,18 @@ CCardContact::CCardContact(const CString& name, const CString& notes, const CStr
                            const CString& zip, const CString& country)
     : CFieldCard(kKind)
 {
-    assign(name, notes, {firstName, lastName, title, company, workPhone, homePhone, fax, email, address, city, state, zip, country});
+    assign(name, notes,
+           {{field("firstName"), firstName},
+            {field("lastName"), lastName},
+            {field("title"), title},
+            {field("company"), company},
+            {field("workPhone"), workPhone},
+            {field("homePhone"), homePhone},
+            {field("fax"), fax},
+            {field("email"), email},
+            {field("address"), address},
+            {field("city"), city},
+            {field("state"), state},
+            {field("zip"), zip},
+            {field("country"), country}});
 }

@@ -46,5 +46,12 @@ CCardCreditCard::CCardCreditCard(const CString& name, const CString& notes, cons
                                  const CString& pin)
     : CFieldCard(kKind)
 {
-    assign(name, notes, {cardNumber, cardProvider, cardType, expires, nameOnCard, lostCardNumber, pin});
+    assign(name, notes,
+           {{field("cardNumber"), cardNumber},
+            {field("cardProvider"), cardProvider},
+            {field("cardType"), cardType},
+            {field("expires"), expires},
+            {field("nameOnCard"), nameOnCard},
+            {field("lostCardNumber"), lostCardNumber},
+            {field("pin"), pin}});
 }

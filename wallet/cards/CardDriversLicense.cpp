@@ -32,5 +32,9 @@ CCardDriversLicense::CCardDriversLicense(const CString& name, const CString& not
                                          const CString& location, const CString& expirationDate)
     : CFieldCard(kKind)
 {
-    assign(name, notes, {dateIssued, licenseNumber, location, expirationDate});
+    assign(name, notes,
+           {{field("dateIssued"), dateIssued},
+            {field("licenseNumber"), licenseNumber},
+            {field("location"), location},
+            {field("expirationDate"), expirationDate}});
 }

@@ -49,5 +49,16 @@ CCardEmergensyNumbers::CCardEmergensyNumbers(const CString& name, const CString&
                                              const CString& fire, const CString& poison, const CString& police)
     : CFieldCard(kKind)
 {
-    assign(name, notes, {ambulance, custom1, custom2, custom3, customValue1, customValue2, customValue3, doctor, fire, poison, police});
+    assign(name, notes,
+           {{field("ambulance"), ambulance},
+            {field("custom1"), custom1},
+            {field("custom2"), custom2},
+            {field("custom3"), custom3},
+            {field("customValue1"), customValue1},
+            {field("customValue2"), customValue2},
+            {field("customValue3"), customValue3},
+            {field("doctor"), doctor},
+            {field("fire"), fire},
+            {field("poison"), poison},
+            {field("police"), police}});
 }

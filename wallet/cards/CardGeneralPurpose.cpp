@@ -47,5 +47,18 @@ CCardGeneralPurpose::CCardGeneralPurpose(const CString& name, const CString& not
                                          const CString& value5, const CString& value6, const CString& title)
     : CFieldCard(kKind)
 {
-    assign(name, notes, {label1, label2, label3, label4, label5, label6, value1, value2, value3, value4, value5, value6, title});
+    assign(name, notes,
+           {{field("label1"), label1},
+            {field("label2"), label2},
+            {field("label3"), label3},
+            {field("label4"), label4},
+            {field("label5"), label5},
+            {field("label6"), label6},
+            {field("value1"), value1},
+            {field("value2"), value2},
+            {field("value3"), value3},
+            {field("value4"), value4},
+            {field("value5"), value5},
+            {field("value6"), value6},
+            {field("title"), title}});
 }

@@ -35,5 +35,10 @@ CCardHealthNumbers::CCardHealthNumbers(const CString& name, const CString& notes
                                        const CString& plan, const CString& planSponsor, const CString& telephone)
     : CFieldCard(kKind)
 {
-    assign(name, notes, {group, idNumber, plan, planSponsor, telephone});
+    assign(name, notes,
+           {{field("group"), group},
+            {field("idNumber"), idNumber},
+            {field("plan"), plan},
+            {field("planSponsor"), planSponsor},
+            {field("telephone"), telephone}});
 }

@@ -33,5 +33,9 @@ CCardIdCard::CCardIdCard(const CString& name, const CString& notes, const CStrin
                          const CString& idNumber, const CString& holderName)
     : CFieldCard(kKind)
 {
-    assign(name, notes, {cardTitle, countryOrOrganization, idNumber, holderName});
+    assign(name, notes,
+           {{field("cardTitle"), cardTitle},
+            {field("countryOrOrganization"), countryOrOrganization},
+            {field("idNumber"), idNumber},
+            {field("holderName"), holderName}});
 }

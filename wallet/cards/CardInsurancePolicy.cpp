@@ -37,5 +37,10 @@ CCardInsurancePolicy::CCardInsurancePolicy(const CString& name, const CString& n
                                            const CString& type)
     : CFieldCard(kKind)
 {
-    assign(name, notes, {expiresOn, insuranceCompany, policyNumber, telephone, type});
+    assign(name, notes,
+           {{field("expiresOn"), expiresOn},
+            {field("insuranceCompany"), insuranceCompany},
+            {field("policyNumber"), policyNumber},
+            {field("telephone"), telephone},
+            {field("type"), type}});
 }

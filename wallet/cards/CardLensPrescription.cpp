@@ -54,5 +54,5 @@ CCardLensPrescription::CCardLensPrescription(const CString& name, const CString&
     setNumber(field("rightBaseCurve"), rightEye.baseCurve);
     setNumber(field("rightDiameter"), rightEye.diameter);
     setNumber(field("pupilDistance"), pupilDistance);
-    assign(name, notes, {doctorName, doctorPhone});
+    assign(name, notes, {{field("doctorName"), doctorName}, {field("doctorPhone"), doctorPhone}});
 }

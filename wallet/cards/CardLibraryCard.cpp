@@ -28,5 +28,5 @@ CCardLibraryCard::CCardLibraryCard() : CFieldCard(kKind) {}
 CCardLibraryCard::CCardLibraryCard(const CString& name, const CString& notes, const CString& library, const CString& libraryCardNumber)
     : CFieldCard(kKind)
 {
-    assign(name, notes, {library, libraryCardNumber});
+    assign(name, notes, {{field("library"), library}, {field("libraryCardNumber"), libraryCardNumber}});
 }

@@ -33,5 +33,9 @@ CCardMembershipInfo::CCardMembershipInfo(const CString& name, const CString& not
                                          const CString& telephone, const CString& expiresOn)
     : CFieldCard(kKind)
 {
-    assign(name, notes, {company, idNumber, telephone, expiresOn});
+    assign(name, notes,
+           {{field("company"), company},
+            {field("idNumber"), idNumber},
+            {field("telephone"), telephone},
+            {field("expiresOn"), expiresOn}});
 }

@@ -51,18 +51,17 @@ CCardPassportInfo::CCardPassportInfo(const CString& name, const CString& notes, 
                                      const CString& dateOfIssue, const CString& dateOfExpiry, const CString& authority)
     : CFieldCard(kKind)
 {
-    assign(name,
-           notes,
-           {type,
-            stateCode,
-            passportNo,
-            surname,
-            dateOfBirth,
-            sex,
-            givenNames,
-            placeOfBirth,
-            nationality,
-            dateOfIssue,
-            dateOfExpiry,
-            authority});
+    assign(name, notes,
+           {{field("type"), type},
+            {field("stateCode"), stateCode},
+            {field("passportNo"), passportNo},
+            {field("surname"), surname},
+            {field("dateOfBirth"), dateOfBirth},
+            {field("sex"), sex},
+            {field("givenNames"), givenNames},
+            {field("placeOfBirth"), placeOfBirth},
+            {field("nationality"), nationality},
+            {field("dateOfIssue"), dateOfIssue},
+            {field("dateOfExpiry"), dateOfExpiry},
+            {field("authority"), authority}});
 }

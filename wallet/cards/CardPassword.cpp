@@ -36,5 +36,9 @@ CCardPassword::CCardPassword(const CString& name, const CString& notes, const CS
                              const CString& password, const CString& accessInfo)
     : CFieldCard(kKind)
 {
-    assign(name, notes, {system, username, password, accessInfo});
+    assign(name, notes,
+           {{field("system"), system},
+            {field("username"), username},
+            {field("password"), password},
+            {field("accessInfo"), accessInfo}});
 }

@@ -41,5 +41,13 @@ CCardPrescription::CCardPrescription(const CString& name, const CString& notes, 
                                      const CString& doctor, const CString& doctorsPhone)
     : CFieldCard(kKind)
 {
-    assign(name, notes, {drugName, amount, whenToTake, brand, purchaseDate, pharmacy, doctor, doctorsPhone});
+    assign(name, notes,
+           {{field("drugName"), drugName},
+            {field("amount"), amount},
+            {field("whenToTake"), whenToTake},
+            {field("brand"), brand},
+            {field("purchaseDate"), purchaseDate},
+            {field("pharmacy"), pharmacy},
+            {field("doctor"), doctor},
+            {field("doctorsPhone"), doctorsPhone}});
 }

@@ -38,5 +38,11 @@ CCardSerialNumber::CCardSerialNumber(const CString& name, const CString& notes, 
                                      const CString& purchaseDate)
     : CFieldCard(kKind)
 {
-    assign(name, notes, {product, brand, serialNumber, modelNumber, purchaseLocation, purchaseDate});
+    assign(name, notes,
+           {{field("product"), product},
+            {field("brand"), brand},
+            {field("serialNumber"), serialNumber},
+            {field("modelNumber"), modelNumber},
+            {field("purchaseLocation"), purchaseLocation},
+            {field("purchaseDate"), purchaseDate}});
 }

@@ -29,5 +29,5 @@ CCardSocialSecurityNumber::CCardSocialSecurityNumber(const CString& name, const 
                                                      const CString& ssn)
     : CFieldCard(kKind)
 {
-    assign(name, notes, {holderName, ssn});
+    assign(name, notes, {{field("holderName"), holderName}, {field("ssn"), ssn}});
 }

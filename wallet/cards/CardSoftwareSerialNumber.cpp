@@ -45,5 +45,13 @@ CCardSoftwareSerialNumber::CCardSoftwareSerialNumber(const CString& name, const 
                                                      const CString& softwareTypeValue, const CString& softwareType)
     : CFieldCard(kKind)
 {
-    assign(name, notes, {title, version, manufacturer, purchasedFrom, purchaseDate, supportInfo, softwareTypeValue, softwareType});
+    assign(name, notes,
+           {{field("title"), title},
+            {field("version"), version},
+            {field("manufacturer"), manufacturer},
+            {field("purchasedFrom"), purchasedFrom},
+            {field("purchaseDate"), purchaseDate},
+            {field("supportInfo"), supportInfo},
+            {field("softwareTypeValue"), softwareTypeValue},
+            {field("softwareType"), softwareType}});
 }

@@ -51,5 +51,16 @@ CCardVoiceMailInfo::CCardVoiceMailInfo(const CString& name, const CString& notes
                                        const CString& help)
     : CFieldCard(kKind)
 {
-    assign(name, notes, {accessNumber, password, play, deleteIt, save, record, next, prev, rewind, ffwd, help});
+    assign(name, notes,
+           {{field("accessNumber"), accessNumber},
+            {field("password"), password},
+            {field("play"), play},
+            {field("deleteIt"), deleteIt},
+            {field("save"), save},
+            {field("record"), record},
+            {field("next"), next},
+            {field("prev"), prev},
+            {field("rewind"), rewind},
+            {field("ffwd"), ffwd},
+            {field("help"), help}});
 }

@@ -44,5 +44,14 @@ CCardVoterCard::CCardVoterCard(const CString& name, const CString& notes, const 
                                const CString& congress, const CString& stateSenate, const CString& stateRepresentative)
     : CFieldCard(kKind)
 {
-    assign(name, notes, {holderName, voterNumber, ward, precinct, issueDate, votingLocation, congress, stateSenate, stateRepresentative});
+    assign(name, notes,
+           {{field("holderName"), holderName},
+            {field("voterNumber"), voterNumber},
+            {field("ward"), ward},
+            {field("precinct"), precinct},
+            {field("issueDate"), issueDate},
+            {field("votingLocation"), votingLocation},
+            {field("congress"), congress},
+            {field("stateSenate"), stateSenate},
+            {field("stateRepresentative"), stateRepresentative}});
 }

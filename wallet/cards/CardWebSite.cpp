@@ -36,5 +36,9 @@ CCardWebSite::CCardWebSite(const CString& name, const CString& notes, const CStr
                            const CString& password, const CString& url)
     : CFieldCard(kKind)
 {
-    assign(name, notes, {siteName, username, password, url});
+    assign(name, notes,
+           {{field("siteName"), siteName},
+            {field("username"), username},
+            {field("password"), password},
+            {field("url"), url}});
 }

@@ -3,8 +3,6 @@
 #include "model/StreamValues.h"
 #include "platform/CodePage.h"
 
-#include <cassert>
-
 namespace {
 
 bool occursIn(const CString& field, const CString& text, bool caseSensitive)
@@ -124,16 +122,12 @@ bool CFieldCard::matches(const CString& text, bool includeHidden, bool caseSensi
     return false;
 }
 
-void CFieldCard::assign(const CString& newName, const CString& newNotes, std::initializer_list<CString> texts)
+void CFieldCard::assign(const CString& newName, const CString& newNotes, std::initializer_list<FieldText> texts)
 {
     setName(newName);
     notes = newNotes;
-    auto next = texts.begin();
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (kind->fields[i].type == FieldType::Text && next != texts.end())
-            values[i].text = *next++;
-    }
-    assert(next == texts.end());
+    for (const FieldText& value : texts)
+        setText(value.field, value.text);
     applyEditRules();
 }
 

@@ -41,9 +41,14 @@ protected:
     explicit CFieldCard(const CardKind& kind);
     CFieldCard(const CFieldCard&) = default;
 
-    // Takes the name, the notes and every text field in stored order, then
+    // A text field's number and its value.
+    struct FieldText {
+        int field;
+        const CString& text;
+    };
+    // Takes the name, the notes and the texts, each into its field, then
     // applies the length rules and works out the enumeration index.
-    void assign(const CString& name, const CString& notes, std::initializer_list<CString> texts);
+    void assign(const CString& name, const CString& notes, std::initializer_list<FieldText> texts);
 
 private:
     struct FieldValue {
