@@ -6,7 +6,7 @@
 #include "BenchDocument.h"
 #include "Measure.h"
 
-#include "cards/CardFieldNames.h"
+#include "cards/CardCatalogue.h"
 #include "cards/FieldCard.h"
 #include "health/BreachList.h"
 #include "health/HealthReport.h"
@@ -44,9 +44,9 @@ void eachPassword(const CCategory& category, const std::function<void(const CCar
         eachPassword(*sub, visit);
     for (const auto& card : category.getCards()) {
         const CFieldCard& fields = fieldCard(*card);
-        const auto names = kindFieldNames(card->getTypeId());
+        const CardKind& kind = fields.getKind();
         for (int field = 0; field < fields.fieldCount(); ++field) {
-            if (holdsPassword(card->getTypeId(), names[static_cast<std::size_t>(field)]) && !fields.text(field).IsEmpty())
+            if (holdsPassword(kind, field) && !fields.text(field).IsEmpty())
                 visit(*card, field, wideToUtf8(ansiToWide(fields.text(field).view())));
         }
     }

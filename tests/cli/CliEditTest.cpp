@@ -2,10 +2,8 @@
 // the tree, the text export and the search.
 #include "CliFixture.h"
 #include "CardValues.h"
-#include "cards/CardFactory.h"
-#include "cards/CardFieldNames.h"
+#include "cards/CardCatalogue.h"
 #include "cards/FieldCard.h"
-#include "cards/CardTypeTable.h"
 
 namespace {
 
@@ -25,13 +23,12 @@ TEST_F(CliOnStrongWallet, EveryKindIsAddedWithItsFieldsAndExportedAsTheProgramWr
 {
     ok({"create", wallet, "--name", "My Wallet"});
     ok({"add-category", wallet, "Kinds", "--notes", "all of them"});
-    for (int typeId = 0; typeId < 27; ++typeId) {
+    for (int typeId = 0; typeId < kCardTypeCount; ++typeId) {
         std::vector<std::string> args = {"add-card", wallet, std::string("Kinds/") + cardTypeRow(typeId).displayName, std::to_string(typeId),
                                          "notes=note " + std::to_string(typeId)};
         const auto card = createCard(typeId);
-        const auto names = kindFieldNames(typeId);
         for (int field = 0; field < fieldCard(*card).fieldCount(); ++field) {
-            const std::string name = names[static_cast<std::size_t>(field)];
+            const std::string name = fieldCard(*card).fieldName(field);
             if (fieldCard(*card).fieldType(field) == FieldType::Text)
                 args.push_back(name + "=" + name + " " + std::to_string(typeId));
         }

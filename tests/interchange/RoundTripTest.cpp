@@ -3,7 +3,7 @@
 // login and a note; Bitwarden's JSON carries every kind).
 #include "InterchangeSupport.h"
 
-#include "cards/CardFactory.h"
+#include "cards/CardCatalogue.h"
 #include "images/IconNames.h"
 #include "interchange/ExportWriters.h"
 
@@ -71,7 +71,7 @@ std::unique_ptr<CCategory> walletOf(std::span<const PlannedCard> plans)
         std::unique_ptr<CCard> card = createCard(plan.typeId);
         CFieldCard& fields = fieldCard(*card);
         for (const auto& [name, value] : plan.fields) {
-            const int field = kindFieldIndex(plan.typeId, name);
+            const int field = fields.getKind().findField(name);
             if (fields.fieldType(field) == FieldType::Text)
                 fields.setText(field, CString(wideToAnsi(utf8ToWide(value))));
             else

@@ -7,7 +7,7 @@
 #include "TerminalText.h"
 #include "WalletJson.h"
 #include "WalletSession.h"
-#include "cards/CardTypeTable.h"
+#include "cards/CardCatalogue.h"
 #include "interchange/WalletExport.h"
 #include "model/Category.h"
 #include "model/DocumentKey.h"

@@ -1,9 +1,8 @@
 #include "HealthReport.h"
 
 #include "PasswordStrength.h"
-#include "cards/CardFieldNames.h"
+#include "cards/CardCatalogue.h"
 #include "cards/FieldCard.h"
-#include "images/IconNames.h"
 #include "model/Category.h"
 #include "passwords/SecretFields.h"
 #include "platform/CodePage.h"
@@ -22,19 +21,19 @@ constexpr std::size_t kNamedOthers = 3;
 
 // The typed cards' fields that hold the day something ends.
 struct ExpiryField {
-    int typeId;
+    CardType type;
     const char* field;
     const char* label;
 };
 
 constexpr ExpiryField kExpiryFields[] = {
-    {3, "expiresOn", "Licence Expires On"},               // Car Info
-    {3, "insuranceExpiresOn", "Insurance Expires On"},    // Car Info
-    {7, "expires", "Expires"},                            // Credit Card
-    {8, "expirationDate", "Expiration Date"},             // Driver's License
-    {14, "expiresOn", "Expires On"},                      // Insurance Policy
-    {17, "expiresOn", "Expires On"},                      // Membership Info
-    {18, "dateOfExpiry", "Date Of Expiry"},               // Passport Info
+    {CardType::CarInfo, "expiresOn", "Licence Expires On"},
+    {CardType::CarInfo, "insuranceExpiresOn", "Insurance Expires On"},
+    {CardType::CreditCard, "expires", "Expires"},
+    {CardType::DriversLicense, "expirationDate", "Expiration Date"},
+    {CardType::InsurancePolicy, "expiresOn", "Expires On"},
+    {CardType::MembershipInfo, "expiresOn", "Expires On"},
+    {CardType::PassportInfo, "dateOfExpiry", "Date Of Expiry"},
 };
 
 std::string utf8(const CString& text) { return wideToUtf8(ansiToWide(text.view())); }
@@ -46,11 +45,11 @@ public:
     HealthChecker(const HealthCheck& check, std::string& error) : check(check), error(error)
     {
         randombytes_buf(hashKey.data(), hashKey.size());
-        for (int typeId = 0; typeId < IconNames::kCardTypeCount; ++typeId) {
-            const auto names = kindFieldNames(typeId);
-            for (std::size_t field = 0; field < names.size(); ++field) {
-                if (holdsPassword(typeId, names[field]))
-                    passwordFields[static_cast<std::size_t>(typeId)] = static_cast<int>(field);
+        for (int typeId = 0; typeId < kCardTypeCount; ++typeId) {
+            const CardKind& kind = *cardKind(typeId);
+            for (int field = 0; field < static_cast<int>(kind.fields.size()); ++field) {
+                if (holdsPassword(kind, field))
+                    passwordFields[static_cast<std::size_t>(typeId)] = field;
             }
         }
     }
@@ -137,9 +136,9 @@ private:
     {
         const CFieldCard& fields = fieldCard(card);
         for (const ExpiryField& expiry : kExpiryFields) {
-            if (expiry.typeId != card.getTypeId())
+            if (typeIdOf(expiry.type) != card.getTypeId())
                 continue;
-            const std::string value = utf8(fields.text(kindFieldIndex(expiry.typeId, expiry.field)));
+            const std::string value = utf8(fields.text(cardKind(expiry.type).findField(expiry.field)));
             if (value.find_first_not_of(" \t") == std::string::npos)
                 continue;
             const std::string shown = std::string(expiry.label) + " \"" + value + "\": ";
@@ -178,8 +177,8 @@ private:
     std::string& error;
     HealthReport report;
     std::array<std::vector<HealthFinding>, kHealthKindCount> byKind;
-    std::array<int, IconNames::kCardTypeCount> passwordFields = [] {
-        std::array<int, IconNames::kCardTypeCount> none;
+    std::array<int, kCardTypeCount> passwordFields = [] {
+        std::array<int, kCardTypeCount> none;
         none.fill(-1);
         return none;
     }();

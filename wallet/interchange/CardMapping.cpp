@@ -1,7 +1,7 @@
 #include "CardMapping.h"
 
-#include "cards/CardFactory.h"
-#include "cards/CardFieldNames.h"
+#include "cards/CardCatalogue.h"
+#include "cards/CardKinds.h"
 #include "cards/FieldCard.h"
 #include "images/IconIndex.h"
 #include "images/IconNames.h"
@@ -24,37 +24,68 @@ namespace {
 
 struct FieldRoute {
     const char* key;
-    const char* field;
+    int field;
 };
 
-constexpr FieldRoute kWebSite[] = {{"title", "siteName"}, {"username", "username"}, {"password", "password"}, {"url", "url"}};
-constexpr FieldRoute kPassword[] = {{"title", "system"}, {"username", "username"}, {"password", "password"}};
+using Web = CCardWebSite;
+constexpr FieldRoute kWebSite[] = {
+    {"title", Web::field("siteName")},
+    {"username", Web::field("username")},
+    {"password", Web::field("password")},
+    {"url", Web::field("url")},
+};
+using Login = CCardPassword;
+constexpr FieldRoute kPassword[] = {
+    {"title", Login::field("system")},
+    {"username", Login::field("username")},
+    {"password", Login::field("password")},
+};
+using Credit = CCardCreditCard;
 constexpr FieldRoute kCreditCard[] = {
-    {"cardholder", "nameOnCard"}, {"brand", "cardType"}, {"number", "cardNumber"}, {"expires", "expires"}, {"pin", "pin"}};
+    {"cardholder", Credit::field("nameOnCard")},
+    {"brand", Credit::field("cardType")},
+    {"number", Credit::field("cardNumber")},
+    {"expires", Credit::field("expires")},
+    {"pin", Credit::field("pin")},
+};
+using Id = CCardIdCard;
 constexpr FieldRoute kIdCard[] = {
-    {"idType", "cardTitle"}, {"country", "countryOrOrganization"}, {"idNumber", "idNumber"}, {"fullName", "holderName"}};
+    {"idType", Id::field("cardTitle")},
+    {"country", Id::field("countryOrOrganization")},
+    {"idNumber", Id::field("idNumber")},
+    {"fullName", Id::field("holderName")},
+};
+using Contact = CCardContact;
 constexpr FieldRoute kContact[] = {
-    {"firstName", "firstName"}, {"lastName", "lastName"}, {"personTitle", "title"}, {"company", "company"},
-    {"phone", "homePhone"},     {"email", "email"},       {"address", "address"},   {"city", "city"},
-    {"state", "state"},         {"zip", "zip"},           {"country", "country"},
+    {"firstName", Contact::field("firstName")},
+    {"lastName", Contact::field("lastName")},
+    {"personTitle", Contact::field("title")},
+    {"company", Contact::field("company")},
+    {"phone", Contact::field("homePhone")},
+    {"email", Contact::field("email")},
+    {"address", Contact::field("address")},
+    {"city", Contact::field("city")},
+    {"state", Contact::field("state")},
+    {"zip", Contact::field("zip")},
+    {"country", Contact::field("country")},
 };
 
 struct KindRoute {
     EntryKind kind;
     // A key the entry must have a value under for this row; null: any entry of the kind.
     const char* requiredKey;
-    int typeId;
+    CardType type;
     std::span<const FieldRoute> fields;
 };
 
 // First matching row wins.
 constexpr KindRoute kRoutes[] = {
-    {EntryKind::Login, "url", 26, kWebSite},
-    {EntryKind::Login, nullptr, 19, kPassword},
-    {EntryKind::PaymentCard, nullptr, 7, kCreditCard},
-    {EntryKind::Identity, "idNumber", 13, kIdCard},
-    {EntryKind::Identity, nullptr, 6, kContact},
-    {EntryKind::Note, nullptr, 10, {}},
+    {EntryKind::Login, "url", CardType::WebSite, kWebSite},
+    {EntryKind::Login, nullptr, CardType::Password, kPassword},
+    {EntryKind::PaymentCard, nullptr, CardType::CreditCard, kCreditCard},
+    {EntryKind::Identity, "idNumber", CardType::IdCard, kIdCard},
+    {EntryKind::Identity, nullptr, CardType::Contact, kContact},
+    {EntryKind::Note, nullptr, CardType::FreeForm, {}},
 };
 
 const KindRoute& routeOfEntry(const ImportedEntry& entry)
@@ -69,7 +100,7 @@ const KindRoute& routeOfEntry(const ImportedEntry& entry)
 const KindRoute* routeOfType(int typeId)
 {
     for (const KindRoute& route : kRoutes) {
-        if (route.typeId == typeId)
+        if (typeIdOf(route.type) == typeId)
             return &route;
     }
     return nullptr;
@@ -78,12 +109,11 @@ const KindRoute* routeOfType(int typeId)
 CString walletText(std::string_view utf8) { return CString(wideToAnsi(utf8ToWide(utf8))); }
 std::string utf8Text(const CString& text) { return wideToUtf8(ansiToWide(text.view())); }
 
-// Sets the field called `name` from its text; false when the kind has no such
-// field or the text is no value of its type.
-bool setField(CFieldCard& card, std::string_view name, std::string_view value)
+// Sets the field from its text; false for no field, the enumeration's index
+// (worked out from its text) or a text that is no value of the field's type.
+bool setField(CFieldCard& card, int field, std::string_view value)
 {
-    const int field = kindFieldIndex(card.getTypeId(), name);
-    if (field < 0 || field == card.getKind().enumeration.indexField)
+    if (field == kNoField || field == card.getKind().enumeration.indexField)
         return false;
     switch (card.fieldType(field)) {
     case FieldType::Text:
@@ -153,7 +183,7 @@ std::unique_ptr<CCard> cardFromEntry(const ImportedEntry& entry, std::size_t& va
 {
     const int marked = markedKind(entry);
     const KindRoute* route = marked != kNoKind ? routeOfType(marked) : &routeOfEntry(entry);
-    const int typeId = marked != kNoKind ? marked : route->typeId;
+    const int typeId = marked != kNoKind ? marked : typeIdOf(route->type);
     std::unique_ptr<CCard> card = createCard(typeId);
     CFieldCard& fields = fieldCard(*card);
     // The name first: a field it fills may still take a value of its own below.
@@ -185,7 +215,7 @@ std::unique_ptr<CCard> cardFromEntry(const ImportedEntry& entry, std::size_t& va
             }
         }
         if (value.key.empty() && marked != kNoKind)
-            taken = value.label == kKindLabel || setField(fields, value.label, value.value);
+            taken = value.label == kKindLabel || setField(fields, fields.getKind().findField(value.label), value.value);
         if (taken || value.derived)
             continue;
         lines += (lines.empty() ? "" : "\n") + value.label + ": " + value.value;
@@ -308,7 +338,6 @@ ExportedEntry entryFromCard(const CCard& card)
     entry.add("notes", "Notes", otpLine ? notesWithoutOtpLine(notes) : notes);
     if (otpLine)
         entry.add("otp", "otp", *otpLine);
-    const auto names = kindFieldNames(typeId);
     for (int field = 0; field < fields.fieldCount(); ++field) {
         if (field == fields.getKind().enumeration.indexField)
             continue;
@@ -316,7 +345,7 @@ ExportedEntry entryFromCard(const CCard& card)
         const char* key = "";
         if (route) {
             for (const FieldRoute& r : route->fields) {
-                if (names[static_cast<std::size_t>(field)] == std::string_view(r.field))
+                if (r.field == field)
                     key = r.key;
             }
         }
@@ -327,9 +356,9 @@ ExportedEntry entryFromCard(const CCard& card)
             key = "";
         }
         exported.kindMarked = exported.kindMarked || (!value.empty() && !*key);
-        entry.add(key, names[static_cast<std::size_t>(field)], value);
+        entry.add(key, fields.fieldName(field), value);
     }
-    exported.kindMarked = exported.kindMarked || routeOfEntry(entry).typeId != typeId;
+    exported.kindMarked = exported.kindMarked || typeIdOf(routeOfEntry(entry).type) != typeId;
     return exported;
 }
 

@@ -3,7 +3,7 @@
 #include "CardMapping.h"
 #include "CsvReader.h"
 #include "InterchangeText.h"
-#include "cards/CardTypeTable.h"
+#include "cards/CardCatalogue.h"
 #include "model/Category.h"
 #include "otp/CardOtp.h"
 #include "platform/CodePage.h"

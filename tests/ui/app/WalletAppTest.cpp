@@ -274,7 +274,7 @@ TEST_F(WalletAppTest, PrintSetupNeedsCardsInTheSelectedCategory)
     CCategory& root = app->document()->getRoot();
     frame.select(nullptr, &root, nullptr, nullptr);
     EXPECT_EQ(app->commandEnabled(57606), false);
-    auto card = createCard(0);
+    auto card = createCard(CardType::BankAccount);
     card->setParent(&root);
     ASSERT_TRUE(app->document()->addCard(root, std::move(card)));
     EXPECT_EQ(app->commandEnabled(57606), true);

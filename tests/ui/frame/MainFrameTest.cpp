@@ -225,7 +225,7 @@ TEST_F(FrameTest, NewCardAndNewCategoryGoIntoTheSelectedCategory)
     frame->select(nullptr, &bank, nullptr, nullptr);
 
     dialogs.cardTypes.push_back(3);
-    auto card = createCard(3);
+    auto card = createCard(CardType::CarInfo);
     card->setName("Cheque");
     dialogs.newCards.push_back(std::move(card));
     run(NewCard);
@@ -334,7 +334,7 @@ TEST_F(FrameTest, EditsTheDocumentRefusesShowTheirMessages)
     for (const Case& c : cases) {
         frame->select(nullptr, &root, c.card, nullptr);
         dialogs.cardTypes.push_back(0);
-        dialogs.newCards.push_back(createCard(0));
+        dialogs.newCards.push_back(createCard(CardType::BankAccount));
         dialogs.categoryChoices.push_back({"New", 0, 5, false});
         dialogs.cardEdits.push_back([](CCard&) {});
         ui.messageAnswers.push_back(IDYES);

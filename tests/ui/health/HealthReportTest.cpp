@@ -4,7 +4,7 @@
 #include "ui/frame/FrameFixture.h"
 
 #include "cards/FieldCard.h"
-#include "cards/CardFieldNames.h"
+#include "cards/CardCatalogue.h"
 #include "frame/CommandIds.h"
 #include "health/HealthCommands.h"
 #include "health/HealthReportDlg.h"
@@ -26,7 +26,7 @@ protected:
     CCard& card(CCategory& category, int typeId, const char* name, const char* field, const char* value)
     {
         CCard& added = addCard(category, typeId, name);
-        fieldCard(added).setText(kindFieldIndex(typeId, field), value);
+        fieldCard(added).setText(cardKind(typeId)->findField(field), value);
         EXPECT_TRUE(doc->updateCard(added));
         return added;
     }

@@ -1,5 +1,6 @@
 #include "frame/MainFrame.h"
 
+#include "cards/CardType.h"
 #include "cards/show/CardDisplayFactory.h"
 #include "cards/show/ShowCardDialog.h"
 #include "clipboard/NodeClipboard.h"
@@ -45,7 +46,6 @@ namespace {
 
 constexpr QSize kInitialSize(680, 500);
 constexpr int kTreeWidth = 200;
-constexpr int kFreeFormTypeId = 10;
 constexpr int kCardIconSize = 32;
 const char* const kReady = "Ready";
 
@@ -434,7 +434,8 @@ void CMainFrame::showCard(CCard& card)
 
 void CMainFrame::showCardLayout(const CCard& card)
 {
-    const auto layout = card.getTypeId() == kFreeFormTypeId ? CWalletSplitter::NotesOnlyLayout : CWalletSplitter::CardLayout;
+    const bool freeForm = card.getTypeId() == typeIdOf(CardType::FreeForm);
+    const auto layout = freeForm ? CWalletSplitter::NotesOnlyLayout : CWalletSplitter::CardLayout;
     m_column->setWalletLayout(layout, m_outer->height());
 }
 
