@@ -12,7 +12,7 @@ set -euo pipefail
 
 build=$(cd "${1:-build}" && pwd)
 output=$(realpath -m "${2:-card-contact-sheet.png}")
-tests="$build/tests/cardsShow/cardsShowTests"
+tests="$build/tests/cards/show/cardsShowTests"
 if [[ ! -x "$tests" ]]; then
     echo "no $tests: build the target cardsShowTests first" >&2
     exit 1

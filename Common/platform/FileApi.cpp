@@ -24,6 +24,14 @@ public:
 
     bool lockShared(int handle) override { return lock(handle, LOCK_SH); }
 
+    bool namesFile(int handle, const std::string& path) override
+    {
+        struct stat held {};
+        struct stat named {};
+        return ::fstat(handle, &held) == 0 && ::stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+               held.st_ino == named.st_ino;
+    }
+
     ssize_t readAt(int handle, void* buffer, std::size_t size, off_t offset) override
     {
         ssize_t count;
@@ -130,6 +138,11 @@ IFileApi* installFileApi(IFileApi* api)
     IFileApi* previous = g_installed;
     g_installed = api;
     return previous;
+}
+
+bool lockOpenedFile(IFileApi& api, int handle, const std::string& path, bool shared)
+{
+    return (shared ? api.lockShared(handle) : api.lockExclusive(handle)) && api.namesFile(handle, path);
 }
 
 std::string nativeFolderOf(const std::string& path)

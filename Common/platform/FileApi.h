@@ -21,6 +21,9 @@ public:
     // locks are held together, but none while an exclusive lock is held, and
     // no exclusive lock is taken while one is held.
     virtual bool lockShared(int handle) = 0;
+    // Whether `path` names the file open as `handle` (the same device and
+    // inode): false once the file was renamed over or removed.
+    virtual bool namesFile(int handle, const std::string& path) = 0;
     // pread(2): reads at `offset` without moving the handle's own offset, so
     // that several readers can share one handle.
     virtual ssize_t readAt(int handle, void* buffer, std::size_t size, off_t offset) = 0;
@@ -52,6 +55,12 @@ IFileApi& systemFileApi();
 IFileApi& fileApi();
 // Installs `api` (null: the system's again); returns the one it replaces.
 IFileApi* installFileApi(IFileApi* api);
+
+// Takes the lock of a file just opened by `path` (shared for readers, else
+// exclusive) and checks that the name still leads to it. A file replaced
+// between the open and the lock is not the one its name holds any more:
+// whoever locked it got an old copy, and the lock is refused.
+bool lockOpenedFile(IFileApi& api, int handle, const std::string& path, bool shared);
 
 // The folder part of a native path ("." when it has none).
 std::string nativeFolderOf(const std::string& path);

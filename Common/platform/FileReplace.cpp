@@ -4,7 +4,10 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <climits>
+#include <cstdlib>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -41,6 +44,28 @@ std::string fileNameOf(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Writes to what is not a regular file (a pipe, a terminal) in place.
+int writeInPlace(IFileApi& api, const std::string& path, std::string_view contents)
+{
+    const int handle = api.open(path, O_WRONLY, 0);
+    if (handle < 0)
+        return failure();
+    const int error = writeAll(api, handle, contents) ? 0 : failure();
+    api.close(handle);
+    return error;
+}
+
+// Whether somebody holds the file at `path` locked.
+bool isLocked(IFileApi& api, const std::string& path)
+{
+    const int handle = api.open(path, O_RDONLY, 0);
+    if (handle < 0)
+        return false;
+    const bool locked = !api.lockShared(handle);
+    api.close(handle);
+    return locked;
 }
 
 } // namespace
@@ -82,6 +107,22 @@ int replaceFileAtomically(const std::string& path, std::string_view contents, in
     else
         api.close(handle);
     return 0;
+}
+
+int writePrivateFile(const std::string& path, std::string_view contents)
+{
+    IFileApi& api = fileApi();
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return errno == ENOENT ? replaceFileAtomically(path, contents) : failure();
+    if (!S_ISREG(status.st_mode))
+        return writeInPlace(api, path, contents);
+    char resolved[PATH_MAX];
+    if (!::realpath(path.c_str(), resolved))
+        return failure();
+    if (isLocked(api, resolved))
+        return EBUSY;
+    return replaceFileAtomically(resolved, contents);
 }
 
 FileLock::FileLock(const std::string& lockPath)

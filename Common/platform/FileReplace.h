@@ -23,6 +23,15 @@ bool replaceFileWith(const std::string& path, const std::string& temporaryPath);
 // closes.
 int replaceFileAtomically(const std::string& path, std::string_view contents, int* keptFd = nullptr);
 
+// Writes a file that holds secrets in the clear (an export, a dump) at
+// `path`: a new file of mode 0600 beside it, synced and renamed over it, so
+// that whatever stood there (and its mode) is replaced whole and a reader
+// never sees half of it. A link is followed to the file it names. A file
+// someone holds locked (a wallet in use) is never replaced. Something that
+// is not a file (a pipe, a terminal) is written to as it is. Returns 0 or
+// the errno of the failed step; on failure nothing is left beside `path`.
+int writePrivateFile(const std::string& path, std::string_view contents);
+
 // Holds an exclusive flock on a lock file (created with mode 0600) while alive.
 class FileLock {
 public:

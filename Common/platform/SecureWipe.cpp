@@ -16,3 +16,11 @@ void secureWipe(CString& text)
     secureWipe(const_cast<char*>(text.GetString()), static_cast<std::size_t>(text.GetLength()));
     text.Empty();
 }
+
+void secureWipe(std::string& text)
+{
+    // The whole allocation: a text that shrank keeps old bytes beyond its end.
+    text.resize(text.capacity());
+    secureWipe(text.data(), text.size());
+    text.clear();
+}

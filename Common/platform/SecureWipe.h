@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "platform/CString.h"
 
 void secureWipe(void* data, std::size_t size);
 // Overwrites the string's bytes, then empties it.
 void secureWipe(CString& text);
+void secureWipe(std::string& text);

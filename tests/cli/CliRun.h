@@ -52,6 +52,8 @@ public:
         errors = err[0];
     }
 
+    pid_t processId() const { return pid; }
+
     // A tool that ended without reading its input is no failure of the test.
     void write(const std::string& text)
     {

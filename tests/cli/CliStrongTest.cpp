@@ -2,15 +2,46 @@
 // changing the password, and the commands that say the format.
 #include "CliFixture.h"
 
+#include <cstring>
+#include <filesystem>
+
 namespace {
 
-class CliStrong : public CliTest {
-protected:
-    // New strong files take cheap key-derivation parameters in these runs.
-    CliStrong() : cheapKdf("KELDRA_STRONG_KDF", "1,8") {}
+using CliStrong = CliTest;
 
-    EnvScope cheapKdf;
-};
+// A new wallet is strong and needs its password; --classic makes the
+// Windows program's one, without a password; --strong is still taken.
+TEST_F(CliStrong, CreateMakesAStrongWalletUnlessTheClassicOneIsAskedFor)
+{
+    const std::string pw = passwordFile("pw");
+    const struct {
+        std::vector<std::string> options;
+        char version;
+        std::string tree;
+    } cases[] = {
+        {{"--password-file", pw}, 4, "[strong]\ntest/\n"},
+        {{"--strong", "--new-password-file", pw}, 4, "[strong]\ntest/\n"},
+        {{"--classic"}, 3, "test/\n"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(wallet);
+        std::vector<std::string> create{"create", wallet};
+        create.insert(create.end(), c.options.begin(), c.options.end());
+        ok(create);
+        SCOPED_TRACE(c.options[0]);
+        EXPECT_EQ(readFile(wallet).at(60), c.version);
+        EXPECT_EQ(runCli({"tree", wallet}).status, c.version == 4 ? 1 : 0) << "a strong wallet opens only with its password";
+        EXPECT_EQ(ok({"tree", wallet, "--password-file", pw}).out, c.tree);
+    }
+
+    // Without a password to take and no terminal to ask, nothing is made.
+    std::filesystem::remove(wallet);
+    const CliResult refused = runCli({"create", wallet});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("A new password is needed"), std::string::npos) << refused.err;
+    EXPECT_FALSE(std::filesystem::exists(wallet));
+    EXPECT_EQ(runCli({"create", wallet, "--strong", "--classic"}).status, 2);
+}
 
 TEST_F(CliStrong, CreateEditConvertBothWaysAndSayTheFormat)
 {
@@ -44,13 +75,15 @@ TEST_F(CliStrong, CreateEditConvertBothWaysAndSayTheFormat)
     EXPECT_EQ(ok({"show", wallet, "Bank/Visa", "--field", "cardNumber", "--password-file", pw}).out, "4111222233334444");
 }
 
-TEST_F(CliStrong, PasswdReWrapsTheKeyAndTheOldPasswordStopsWorking)
+TEST_F(CliStrong, PasswdWritesTheWalletAnewAndTheOldPasswordStopsWorking)
 {
     const std::string pw = passwordFile("pw");
     const std::string next = passwordFile("next");
     ok({"create", wallet, "--strong", "--password-file", pw});
     ok({"add-category", wallet, "Home", "--password-file", pw});
+    const std::string fileId = readFile(wallet).substr(64, 16);
     ok({"passwd", wallet, "--password-file", pw, "--new-password-file", next});
+    EXPECT_NE(readFile(wallet).substr(64, 16), fileId) << "a fresh file id and key";
     const CliResult old = runCli({"tree", wallet, "--password-file", pw});
     EXPECT_EQ(old.status, 1);
     EXPECT_EQ(old.err, "Password is incorrect!\n");
@@ -73,3 +106,18 @@ TEST_F(CliStrong, DamagedStrongWalletIsRefusedWithOneMessage)
 }
 
 } // namespace
+
+// The environment cannot make new files cheaper than 3 passes over 64 MiB.
+TEST_F(CliStrong, TheEnvironmentCannotLowerTheKeyDerivationBelowItsFloor)
+{
+    const EnvScope cheaper("KELDRA_STRONG_KDF", "1,8");
+    const std::string pw = passwordFile("pw");
+    ok({"create", wallet, "--strong", "--password-file", pw});
+    const std::string bytes = readFile(wallet);
+    std::uint64_t passes = 0;
+    std::uint64_t memory = 0;
+    std::memcpy(&passes, bytes.data() + 84, 8);
+    std::memcpy(&memory, bytes.data() + 92, 8);
+    EXPECT_EQ(passes, 3u);
+    EXPECT_EQ(memory, 64u << 20);
+}

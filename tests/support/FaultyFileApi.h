@@ -26,6 +26,7 @@ public:
     int open(const std::string& path, int flags, mode_t mode) override { return system().open(path, flags, mode); }
     bool lockExclusive(int handle) override { return system().lockExclusive(handle); }
     bool lockShared(int handle) override { return system().lockShared(handle); }
+    bool namesFile(int handle, const std::string& path) override { return system().namesFile(handle, path); }
     ssize_t readAt(int handle, void* buffer, std::size_t size, off_t offset) override
     {
         return system().readAt(handle, buffer, size, offset);

@@ -1,6 +1,7 @@
 #include "DesktopClipboard.h"
 
 #include "X11Selection.h"
+#include "platform/SecureWipe.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -10,6 +11,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -19,6 +23,10 @@ namespace {
 
 // wl-clipboard's text type; wl-copy offers the usual text names beside it.
 constexpr const char* kWaylandTextType = "text/plain;charset=utf-8";
+// wl-copy offers one type of its own choosing besides the text names, so the
+// hint that keeps clipboard managers from keeping a copy cannot go with it.
+constexpr const char* kWaylandNoHint =
+    "Note: on Wayland the value cannot be marked secret (wl-copy offers no password-manager hint); a clipboard manager may keep a copy.";
 
 bool isSet(const char* variable)
 {
@@ -107,53 +115,80 @@ void waylandClearAfter(const std::string& value, int seconds)
         runTool({"wl-copy", "--clear"}, "", nullptr);
 }
 
-// Runs `keep` in a process of its own, detached from the terminal and with
-// nothing of the tool's open files, which first says through a pipe whether
-// the value is on the clipboard (`take`) and then keeps it there. The tool
-// waits only for that answer.
-template <class Take, class Keep>
-bool inBackground(Take take, Keep keep, std::string& error)
+enum class Clipboard { None, Wayland, X11 };
+
+Clipboard desktopClipboard()
 {
+    if (isSet("WAYLAND_DISPLAY") && onPath("wl-copy") && onPath("wl-paste"))
+        return Clipboard::Wayland;
+    return isSet("DISPLAY") ? Clipboard::X11 : Clipboard::None;
+}
+
+// Reads all of standard input.
+std::string readStandardInput()
+{
+    std::string value;
+    value.reserve(4096);
+    char buffer[4096];
+    for (ssize_t n; (n = read(STDIN_FILENO, buffer, sizeof buffer)) > 0;)
+        value.append(buffer, static_cast<std::size_t>(n));
+    secureWipe(buffer, sizeof buffer);
+    return value;
+}
+
+// Starts the keeper: this program run anew, detached from the terminal, so
+// that its memory holds the one value it is handed through a pipe and
+// nothing of the wallet, its password or the tool. It answers through a
+// second pipe whether the value is on the clipboard; the tool waits only
+// for that answer.
+bool startKeeper(const std::string& value, int seconds, std::string& error)
+{
+    error = "Cannot start the process that keeps the clipboard.";
+    int input[2];
     int answer[2];
+    if (pipe2(input, O_CLOEXEC) != 0)
+        return false;
     if (pipe2(answer, O_CLOEXEC) != 0) {
-        error = "Cannot start the process that keeps the clipboard.";
+        close(input[0]);
+        close(input[1]);
         return false;
     }
+    const std::string interval = std::to_string(seconds);
     const pid_t pid = fork();
-    if (pid < 0) {
-        close(answer[0]);
-        close(answer[1]);
-        error = "Cannot start the process that keeps the clipboard.";
-        return false;
-    }
     if (pid == 0) {
-        close(answer[0]);
         setsid();
-        const int quiet = open("/dev/null", O_RDWR | O_CLOEXEC);
-        for (int fd = 0; fd <= 2; ++fd)
-            dup2(quiet, fd);
         // A second fork leaves the keeper to init, so the tool leaves no zombie.
         if (fork() != 0)
             _exit(0);
-        std::string failure;
-        const bool taken = take(failure);
-        const std::string message = taken ? std::string("+") : "-" + failure;
-        (void)!write(answer[1], message.data(), message.size());
-        close(answer[1]);
-        if (taken)
-            keep();
-        _exit(0);
+        const int quiet = open("/dev/null", O_RDWR);
+        dup2(input[0], STDIN_FILENO);
+        dup2(answer[1], STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
+        const char* argv[] = {"keldra-cli", kClipboardKeeperCommand, interval.c_str(), nullptr};
+        execv("/proc/self/exe", const_cast<char* const*>(argv));
+        _exit(127);
     }
+    close(input[0]);
     close(answer[1]);
-    waitpid(pid, nullptr, 0);
+    if (pid > 0) {
+        waitpid(pid, nullptr, 0);
+        for (std::size_t done = 0; done < value.size();) {
+            const ssize_t n = write(input[1], value.data() + done, value.size() - done);
+            if (n <= 0)
+                break;
+            done += static_cast<std::size_t>(n);
+        }
+    }
+    close(input[1]);
     std::string message;
     char buffer[512];
-    for (ssize_t n; (n = read(answer[0], buffer, sizeof buffer)) > 0;)
+    for (ssize_t n; pid > 0 && (n = read(answer[0], buffer, sizeof buffer)) > 0;)
         message.append(buffer, static_cast<std::size_t>(n));
     close(answer[0]);
     if (message == "+")
         return true;
-    error = message.empty() ? "The process that keeps the clipboard ended early." : message.substr(1);
+    if (pid > 0)
+        error = message.empty() ? "The process that keeps the clipboard ended early." : message.substr(1);
     return false;
 }
 
@@ -161,16 +196,42 @@ bool inBackground(Take take, Keep keep, std::string& error)
 
 bool copySecretToClipboard(const std::string& value, int seconds, std::string& error)
 {
-    if (isSet("WAYLAND_DISPLAY") && onPath("wl-copy") && onPath("wl-paste")) {
-        return inBackground([&](std::string& failure) { return waylandCopy(value, failure); },
-                            [&] { waylandClearAfter(value, seconds); }, error);
-    }
-    if (isSet("DISPLAY")) {
-        X11Selection selection(value);
-        return inBackground([&](std::string& failure) { return selection.take(failure); }, [&] { selection.serveFor(seconds); },
-                            error);
+    switch (desktopClipboard()) {
+    case Clipboard::Wayland:
+        std::cerr << kWaylandNoHint << std::endl;
+        return startKeeper(value, seconds, error);
+    case Clipboard::X11:
+        return startKeeper(value, seconds, error);
+    case Clipboard::None:
+        break;
     }
     error = isSet("WAYLAND_DISPLAY") ? "The Wayland clipboard needs wl-copy and wl-paste (Debian package wl-clipboard)."
                                      : "No desktop clipboard: neither DISPLAY nor WAYLAND_DISPLAY is set.";
     return false;
+}
+
+int keepClipboard(const char* seconds)
+{
+    const int interval = std::atoi(seconds);
+    std::string value = readStandardInput();
+    std::string failure;
+    bool taken = false;
+    std::unique_ptr<X11Selection> selection;
+    if (desktopClipboard() == Clipboard::Wayland) {
+        taken = waylandCopy(value, failure);
+    } else {
+        selection = std::make_unique<X11Selection>(value);
+        taken = selection->take(failure);
+    }
+    const std::string message = taken ? std::string("+") : "-" + failure;
+    (void)!write(STDOUT_FILENO, message.data(), message.size());
+    const int quiet = open("/dev/null", O_WRONLY);
+    dup2(quiet, STDOUT_FILENO);
+    if (taken && selection)
+        selection->serveFor(interval);
+    else if (taken)
+        waylandClearAfter(value, interval);
+    selection.reset();
+    secureWipe(value);
+    return taken ? 0 : 1;
 }

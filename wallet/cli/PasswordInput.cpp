@@ -12,14 +12,21 @@
 
 namespace {
 
-// Cuts the line end ("\n" or "\r\n") and whatever follows it.
+// Room for any password line, so that reading one never moves it and
+// leaves a copy behind in freed memory.
+constexpr std::size_t kLineRoom = 4096;
+
+// Cuts the line end ("\n" or "\r\n") and whatever follows it, in place:
+// the bytes cut are wiped.
 std::string firstLine(std::string text)
 {
-    const std::size_t end = text.find('\n');
-    if (end != std::string::npos)
-        text.erase(end);
-    if (!text.empty() && text.back() == '\r')
-        text.pop_back();
+    std::size_t end = text.find('\n');
+    if (end == std::string::npos)
+        end = text.size();
+    if (end > 0 && text[end - 1] == '\r')
+        --end;
+    secureWipe(text.data() + end, text.size() - end);
+    text.resize(end);
     return text;
 }
 
@@ -28,7 +35,7 @@ std::optional<CString> asWalletText(std::optional<std::string> typed)
     if (!typed)
         return std::nullopt;
     CString text = fromTerminal(*typed);
-    secureWipe(typed->data(), typed->size());
+    secureWipe(*typed);
     return text;
 }
 
@@ -52,6 +59,7 @@ std::optional<std::string> askTerminal(const char* prompt, bool secret)
     }
     (void)!::write(tty, prompt, std::char_traits<char>::length(prompt));
     std::string line;
+    line.reserve(kLineRoom);
     char c = 0;
     bool ended = false;
     while (::read(tty, &c, 1) == 1) {
@@ -68,32 +76,38 @@ std::optional<std::string> askTerminal(const char* prompt, bool secret)
     ::close(tty);
     if (!ended && line.empty())
         return std::nullopt;
-    return firstLine(line);
+    return firstLine(std::move(line));
 }
 
 std::optional<std::string> PasswordInput::fromFile(const std::string& path, std::string& problem)
 {
     std::ifstream in(path, std::ios::binary);
     std::string text;
+    text.reserve(kLineRoom);
     if (in)
         std::getline(in, text, '\0');
     if (!in && !in.eof()) {
         problem = "Cannot read the password file \"" + path + "\".";
         return std::nullopt;
     }
-    std::string line = firstLine(text);
-    secureWipe(text.data(), text.size());
-    return line;
+    return firstLine(std::move(text));
 }
 
 std::optional<std::string> PasswordInput::fromStdin(std::string& problem)
 {
     std::string line;
+    line.reserve(kLineRoom);
     if (!std::getline(std::cin, line)) {
         problem = "Standard input holds no password line.";
         return std::nullopt;
     }
-    return firstLine(line);
+    return firstLine(std::move(line));
+}
+
+PasswordInput::~PasswordInput()
+{
+    if (passwordRead)
+        secureWipe(*passwordRead);
 }
 
 std::optional<CString> PasswordInput::password(const char* prompt, std::string& problem)
@@ -126,13 +140,16 @@ std::optional<CString> PasswordInput::newPassword(const char* prompt, const char
         problem = "A new password is needed: give --new-password-file FILE or --new-password-stdin.";
         return std::nullopt;
     }
-    const std::optional<std::string> first = askTerminal(prompt, true);
-    const std::optional<std::string> second = first ? askTerminal(confirmPrompt, true) : std::nullopt;
-    if (!second)
-        return std::nullopt;
-    if (*first != *second) {
-        problem = "New password and confirm password don't match!";
+    std::optional<std::string> first = askTerminal(prompt, true);
+    std::optional<std::string> second = first ? askTerminal(confirmPrompt, true) : std::nullopt;
+    const bool same = first && second && *first == *second;
+    if (second)
+        secureWipe(*second);
+    if (first && !same) {
+        secureWipe(*first);
+        if (second)
+            problem = "New password and confirm password don't match!";
         return std::nullopt;
     }
-    return fromTerminal(*first);
+    return asWalletText(std::move(first));
 }

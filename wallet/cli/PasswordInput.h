@@ -18,6 +18,10 @@ struct PasswordSources {
 class PasswordInput {
 public:
     explicit PasswordInput(const PasswordSources& sources) : sources(sources) {}
+    // Wipes the password line it kept.
+    ~PasswordInput();
+    PasswordInput(const PasswordInput&) = delete;
+    PasswordInput& operator=(const PasswordInput&) = delete;
 
     // The wallet's password; `prompt` is shown when the terminal is asked.
     // Nothing when no source gives one; `problem` then says why.

@@ -1,5 +1,7 @@
 #include "TerminalUserInterface.h"
 
+#include "platform/SecureWipe.h"
+
 #include <algorithm>
 #include <cctype>
 #include <iostream>
@@ -86,15 +88,22 @@ bool TerminalUserInterface::askPassword(PasswordMode mode, PasswordEntry& entry)
             next = passwords.newPassword("New password: ", "Confirm password: ", problem);
         break;
     }
-    if (!first || (mode != PasswordMode::Enter && !next)) {
+    const bool given = first && (mode == PasswordMode::Enter || next);
+    if (given) {
+        entry.first = *first;
+        if (next) {
+            entry.second = *next;
+            entry.third = *next;
+        }
+    }
+    // The entry keeps its own copies; these are wiped here.
+    for (std::optional<CString>* typed : {&first, &next})
+        if (*typed)
+            secureWipe(**typed);
+    if (!given) {
         if (!problem.empty())
             std::cerr << problem << std::endl;
         return false;
-    }
-    entry.first = *first;
-    if (next) {
-        entry.second = *next;
-        entry.third = *next;
     }
     if (mode == PasswordMode::Change && entry.first == entry.second) {
         std::cerr << "New password is same as old password!" << std::endl;

@@ -7,21 +7,17 @@
 #include "TerminalText.h"
 #include "WalletJson.h"
 #include "WalletSession.h"
-#include "cards/CardTypeTable.h"
+#include "cards/CardCatalogue.h"
 #include "interchange/WalletExport.h"
 #include "model/Category.h"
 #include "model/DocumentKey.h"
+#include "model/MemoryFile.h"
 #include "model/SearchResult.h"
+#include "platform/FileReplace.h"
 #include "zenthoLib/Base/ByteOutputStream.h"
 #include "zenthoLib/Base/SizedArray.h"
 
-#include <fcntl.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <vector>
@@ -61,7 +57,7 @@ bool startAndView(WalletSession& session, const CommandLine& line)
 // With --decrypt, every encrypted category is opened first.
 bool decryptIfAsked(WalletSession& session, const CommandLine& line)
 {
-    if (!line.has(kOptDecrypt))
+    if (!line.has(CliOption::Decrypt))
         return true;
     return session.document().obtainDocumentKey() == CWalletDoc::kKeyHeld && session.document().decryptAllCategories();
 }
@@ -83,11 +79,11 @@ int printField(const CNode& node, const std::string& name)
 
 bool writeOutput(const CommandLine& line, const std::string& text)
 {
-    if (!line.has(kOptOutput)) {
+    if (!line.has(CliOption::Output)) {
         std::cout << text;
         return static_cast<bool>(std::cout.flush());
     }
-    const bool written = Interchange::writePrivateFile(line.output, text);
+    const bool written = writePrivateFile(line.output, text) == 0;
     if (!written)
         std::cerr << "Cannot create file!" << std::endl;
     return written;
@@ -111,7 +107,7 @@ int runShow(WalletSession& session, const CommandLine& line)
     CNode* node = session.find(line.arguments[1]);
     if (!node)
         return 1;
-    if (line.has(kOptField))
+    if (line.has(CliOption::Field))
         return printField(*node, line.field);
     if (node->isCategory()) {
         auto& category = static_cast<CCategory&>(*node);
@@ -154,31 +150,25 @@ int runDump(WalletSession& session, const CommandLine& line)
 
 int runExport(WalletSession& session, const CommandLine& line)
 {
-    if (line.has(kOptFormat))
+    if (line.has(CliOption::Format))
         return runFormatExport(session, line);
     if (!startAndView(session, line))
         return 1;
     TerminalUserInterface& ui = session.ui();
-    if (line.has(kOptDecrypt) || line.has(kOptNoDecrypt))
-        ui.answer(kDecryptQuestion, line.has(kOptDecrypt));
-    if (line.has(kOptOutput)) {
+    if (line.has(CliOption::Decrypt) || line.has(CliOption::NoDecrypt))
+        ui.answer(kDecryptQuestion, line.has(CliOption::Decrypt));
+    if (line.has(CliOption::Output)) {
         ui.setSaveFile(walletPath(line.output));
         session.document().exportWallet();
         return ui.wasShown("Export is done!") ? 0 : 1;
     }
-    // Standard output may be a pipe, which the export cannot open as its
-    // file: it goes to a private temporary file that is then copied out.
-    std::string temporary = (std::filesystem::temp_directory_path() / "keldra-export-XXXXXX").string();
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        return fail("Cannot create file!");
-    ::close(fd);
-    ui.setSaveFile(walletPath(temporary));
-    session.document().exportWallet();
-    std::ifstream exported(temporary, std::ios::binary);
-    const bool done = ui.wasShown("Export is done!") && (std::cout << exported.rdbuf()).flush();
-    std::filesystem::remove(temporary);
-    return done ? 0 : 1;
+    // To standard output the text goes from memory: no file the person did
+    // not name ever holds it.
+    CMemoryFile text;
+    if (!session.document().exportWalletText(text))
+        return 1;
+    std::cout << text.contents();
+    return std::cout.flush() ? 0 : 1;
 }
 
 int runSearch(WalletSession& session, const CommandLine& line)
@@ -186,9 +176,9 @@ int runSearch(WalletSession& session, const CommandLine& line)
     if (!startAndView(session, line))
         return 1;
     CWalletDoc& doc = session.document();
-    if (line.has(kOptDecrypt) && doc.obtainDocumentKey() != CWalletDoc::kKeyHeld)
+    if (line.has(CliOption::Decrypt) && doc.obtainDocumentKey() != CWalletDoc::kKeyHeld)
         return 1;
-    if (!doc.search(fromTerminal(line.arguments[1]), line.has(kOptHidden), line.has(kOptCase), line.has(kOptDecrypt)))
+    if (!doc.search(fromTerminal(line.arguments[1]), line.has(CliOption::Hidden), line.has(CliOption::Case), line.has(CliOption::Decrypt)))
         return 1;
     const SearchResult* hits = doc.getSearchResult();
     for (int i = 0; i < hits->getCount(); ++i) {

@@ -1,11 +1,14 @@
 // keldra-cli: the wallet from a terminal, through the same document,
 // operations and messages as the program.
 #include "Commands.h"
+#include "DesktopClipboard.h"
 #include "WalletSession.h"
 #include "platform/CodePage.h"
+#include "platform/ProcessHardening.h"
 #include "zenthoLib/Base/TraceLog.h"
 
 #include <iostream>
+#include <string_view>
 
 namespace {
 
@@ -64,11 +67,14 @@ int misuse(const std::string& message)
 
 int main(int argc, char** argv)
 {
+    hardenProcess();
+    if (argc == 3 && std::string_view(argv[1]) == kClipboardKeeperCommand)
+        return keepClipboard(argv[2]);
     std::string error;
     const auto line = parseCommandLine(argc, argv, error);
     if (!line)
         return misuse(error);
-    if (line->has(kOptHelp) || line->command == "help") {
+    if (line->has(CliOption::Help) || line->command == "help") {
         printHelp(std::cout);
         return 0;
     }
@@ -77,8 +83,8 @@ int main(int argc, char** argv)
     const CommandSpec* command = findCommand(line->command);
     if (!command)
         return misuse("Unknown command \"" + line->command + "\".");
-    const unsigned unknown = line->given & ~(command->options | kCommonOptions);
-    if (unknown)
+    const CliOptions unknown = line->given.without(command->options | kCommonOptions);
+    if (unknown.any())
         return misuse("An option given does not belong to " + line->command + ":" + optionUsage(unknown) + ".");
     const int count = static_cast<int>(line->arguments.size());
     if (count < command->minArguments || (command->maxArguments >= 0 && count > command->maxArguments))

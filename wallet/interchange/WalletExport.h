@@ -20,8 +20,4 @@ namespace Interchange {
 // could not be opened with it ("Unable to decrypt data" was said).
 std::optional<ExportResult> exportWallet(CWalletDoc& document, Format format, bool openSealed);
 
-// Writes `text` to `path` with mode 0600 (a file that was there gives up its
-// old mode); false when it could not be written whole.
-bool writePrivateFile(const std::string& path, std::string_view text);
-
 } // namespace Interchange

@@ -1,11 +1,10 @@
 #include "model/BackgroundWriter.h"
 
-#include <new>
 #include <system_error>
 
 CBackgroundWriter::CBackgroundWriter(IFileApi& api, int handle, std::size_t blockSize) : api(api), handle(handle)
 {
-    spare.reset(new (std::nothrow) unsigned char[blockSize]);
+    spare = makeSecretBlock(blockSize);
     if (!spare)
         return;
     try {

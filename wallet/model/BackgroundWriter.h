@@ -4,6 +4,7 @@
 // bytes, not that plus the time the system takes to copy them.
 #pragma once
 
+#include "model/SecretBytes.h"
 #include "platform/FileApi.h"
 
 #include <condition_variable>
@@ -14,7 +15,7 @@
 
 class CBackgroundWriter {
 public:
-    using Block = std::unique_ptr<unsigned char[]>;
+    using Block = SecretBlock;
 
     // Writes through `handle` at its current offset; blocks are `blockSize` bytes.
     CBackgroundWriter(IFileApi& api, int handle, std::size_t blockSize);

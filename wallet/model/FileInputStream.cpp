@@ -19,7 +19,7 @@ namespace {
 // made in `scratch` (most texts are ASCII, the same in every code page: their
 // units become its bytes one for one), so that it gets one buffer of its own
 // length whatever it holds.
-void decodeText(const unsigned char* units, std::size_t length, CString& text, std::vector<char>& scratch)
+void decodeText(const unsigned char* units, std::size_t length, CString& text, SecretVector<char>& scratch)
 {
     const std::size_t room = 3 * (length + 1);
     if (scratch.size() < room)
@@ -36,7 +36,7 @@ void decodeText(const unsigned char* units, std::size_t length, CString& text, s
 CFileInputStream::CFileInputStream() : CFileInputStream(fileApi()) {}
 
 CFileInputStream::CFileInputStream(IFileApi& files)
-    : api(files), buffer(std::make_unique_for_overwrite<unsigned char[]>(kFileStreamBufferSize))
+    : api(files), buffer(makeSecretBlock(kFileStreamBufferSize))
 {
 }
 
@@ -55,7 +55,7 @@ bool CFileInputStream::open(const CString& name, FileSharing sharing)
     if (opened < 0)
         return false;
     std::uint64_t size = 0;
-    if (!(readers ? api.lockShared(opened) : api.lockExclusive(opened)) || !api.size(opened, size)) {
+    if (!lockOpenedFile(api, opened, path, readers) || !api.size(opened, size)) {
         api.close(opened);
         return false;
     }

@@ -6,6 +6,7 @@
 // internal buffer. Failures set error 1.
 #pragma once
 
+#include "model/SecretBytes.h"
 #include "platform/FileApi.h"
 #include "zenthoLib/Base/InputStream.h"
 
@@ -90,13 +91,13 @@ private:
     bool ownsHandle = true;
     std::uint64_t fileSize = 0;
     // The buffer holds the file's bytes from bufferStart.
-    std::unique_ptr<unsigned char[]> buffer;
+    SecretBlock buffer;
     std::size_t bufferLength = 0;
     std::uint64_t bufferStart = 0;
     std::size_t bufferIndex = 0;
     // Holds a value that lies across the buffer's end; it only grows, which
     // spares an allocation per value.
-    std::vector<unsigned char> straddling;
+    SecretVector<unsigned char> straddling;
     // Holds a text beyond ASCII while it is converted; it only grows too.
-    std::vector<char> decodedText;
+    SecretVector<char> decodedText;
 };

@@ -51,10 +51,11 @@ bool CFileOutputStream::open(const CString& name, bool truncate)
     useBlocks(kFileStreamBufferSize);
     // Never O_TRUNC: the file is emptied only once its lock is held, so a
     // refused second open leaves it as it was.
-    const int opened = api.open(toNativePath(name), O_RDWR | O_CREAT, 0600);
+    const std::string path = toNativePath(name);
+    const int opened = api.open(path, O_RDWR | O_CREAT, 0600);
     if (opened < 0)
         return false;
-    if (!api.lockExclusive(opened) || (truncate && !api.truncate(opened, 0))) {
+    if (!lockOpenedFile(api, opened, path, false) || (truncate && !api.truncate(opened, 0))) {
         api.close(opened);
         return false;
     }
@@ -97,7 +98,7 @@ bool CFileOutputStream::writeBehind()
 void CFileOutputStream::useBlocks(std::size_t size)
 {
     if (capacity != size || !pending) {
-        pending = std::make_unique_for_overwrite<unsigned char[]>(size);
+        pending = makeSecretBlock(size);
         capacity = size;
     }
 }

@@ -10,6 +10,7 @@
 
 #include "model/BackgroundWriter.h"
 #include "model/FileStreamLimits.h"
+#include "model/SecretBytes.h"
 #include "platform/FileApi.h"
 #include "zenthoLib/Base/OutputStream.h"
 
@@ -115,12 +116,12 @@ private:
     int handle = -1;
     // The first pendingLength bytes are not yet written and belong at
     // pendingStart; the file's own offset is pendingStart.
-    std::unique_ptr<unsigned char[]> pending;
+    SecretBlock pending;
     std::size_t capacity = 0;
     std::size_t pendingLength = 0;
     std::uint64_t pendingStart = 0;
     // The UTF-16 bytes of a text longer than the room left in `pending`, kept
     // to spare an allocation per such text.
-    std::vector<unsigned char> textBytes;
+    SecretVector<unsigned char> textBytes;
     std::unique_ptr<CBackgroundWriter> behind;
 };

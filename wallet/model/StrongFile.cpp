@@ -11,6 +11,8 @@
 
 namespace {
 
+// Where the header's fields lie and how big a frame may be: the layout of
+// docs/file-format.md.
 constexpr std::size_t kPrefixSize = 64;
 constexpr std::size_t kFileIdAt = 64;
 constexpr std::size_t kFileIdSize = 16;
@@ -274,6 +276,7 @@ public:
     }
     bool lockExclusive(int) override { return true; }
     bool lockShared(int) override { return true; }
+    bool namesFile(int, const std::string&) override { return true; }
     ssize_t readAt(int, void* buffer, std::size_t size, off_t offset) override
     {
         const SecretBytes& bytes = owner.imageBytes;
@@ -377,7 +380,7 @@ std::unique_ptr<CStrongFile> CStrongFile::openHandle(const std::string& path, bo
     const int opened = readers ? openForReading(api, path) : api.open(path, O_RDWR | O_CREAT, 0600);
     if (opened < 0)
         return nullptr;
-    if (!(readers ? api.lockShared(opened) : api.lockExclusive(opened)) || (truncate && !api.truncate(opened, 0))) {
+    if (!lockOpenedFile(api, opened, path, readers) || (truncate && !api.truncate(opened, 0))) {
         api.close(opened);
         return nullptr;
     }

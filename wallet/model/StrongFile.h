@@ -3,39 +3,13 @@
 // version-3 wallet (the "inner image"), which the classic reader and writer
 // read and write through the file calls this file offers (image()), so the
 // tree, the sealed categories, the slots and the edits stay one code path.
-//
-// Layout (integers little-endian):
-//   0    64  the classic header's first 64 bytes with version 4, so that older
-//            readers answer with their "newer version" message
-//   64   16  file id (random)
-//   80    4  key derivation: algorithm (Argon2id v1.3)
-//   84    8  passes (opslimit)
-//   92    8  memory in bytes (memlimit)
-//   100  16  salt
-//   116  24  nonce of the wrapped file key
-//   140  48  the file key (32) encrypted under the password's key, with its tag;
-//            associated data: bytes 0..116
-//   188  32  BLAKE2b-256 of bytes 0..188 (tells damage from a wrong password)
-//   220  24  nonce of the commit record
-//   244  64  commit record (48 + tag) under the file key: the log's committed
-//            end (8), its frame count (8) and the chain hash of its frames (32);
-//            associated data: bytes 0..220
-//   308  ... the log: frames, each
-//            4   ciphertext length C
-//            24  nonce (fresh, random)
-//            C   XChaCha20-Poly1305 of: inner offset (8), bytes, padding to a
-//                multiple of 256 (ISO/IEC 7816-4); associated data: file id,
-//                frame number (8), the frame's file offset (8)
-// The chain hash is BLAKE2b-256 over every frame's bytes in order.
-//
-// Opening replays the frames up to the committed end into the image; bytes
-// beyond it (an interrupted commit) are never read. A commit appends the
-// frames of what changed, syncs, then overwrites the commit record in one
-// write and syncs: the file holds the old or the new state, whole. A password
-// change rewrites bytes 80..308 in one write with the commit it goes with.
+// A commit appends frames of what changed and then rewrites the commit
+// record, so the file holds the old or the new state, whole. The header,
+// the frames and the commit are laid out in docs/file-format.md.
 #pragma once
 
 #include "model/FileInputStream.h"
+#include "model/SecretBytes.h"
 #include "model/StrongKeys.h"
 #include "platform/FileApi.h"
 
@@ -48,37 +22,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-// An allocator that wipes what it frees, for buffers that hold a wallet's
-// plain bytes.
-template <typename T>
-struct WipingAllocator {
-    using value_type = T;
-    WipingAllocator() = default;
-    template <typename U>
-    WipingAllocator(const WipingAllocator<U>&) {}
-    T* allocate(std::size_t n) { return std::allocator<T>().allocate(n); }
-    void deallocate(T* p, std::size_t n)
-    {
-        sodium_memzero(p, n * sizeof(T));
-        std::allocator<T>().deallocate(p, n);
-    }
-    // Growth leaves the new bytes unset (every user writes them before it
-    // reads them), so that a large buffer is not filled twice.
-    template <typename U>
-    void construct(U* p) noexcept
-    {
-        ::new (static_cast<void*>(p)) U;
-    }
-    template <typename U, typename... Args>
-    void construct(U* p, Args&&... args)
-    {
-        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-    }
-    template <typename U>
-    bool operator==(const WipingAllocator<U>&) const { return true; }
-};
-using SecretBytes = std::vector<unsigned char, WipingAllocator<unsigned char>>;
 
 enum class StrongOpenResult {
     Opened,

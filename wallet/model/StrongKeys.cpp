@@ -5,6 +5,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -20,6 +21,10 @@ constexpr std::uint64_t kMaxOpsLimit = 16;
 // day to day: 0.6 to 0.9 s with 256 MiB (3 passes took 0.37 to 0.54 s).
 constexpr std::uint64_t kDefaultOpsLimit = 5;
 constexpr std::uint64_t kDefaultMemLimit = 256ull << 20;
+// What the environment may ask for at the least: whoever can set a
+// variable for the program must not make its new files cheap to attack.
+constexpr std::uint64_t kFloorOpsLimit = 3;
+constexpr std::uint64_t kFloorMemLimit = 64ull << 20;
 
 std::mutex settingMutex;
 std::optional<KdfParameters> chosenParameters;
@@ -36,7 +41,8 @@ std::optional<KdfParameters> parametersFromEnvironment()
     const unsigned long long kib = std::strtoull(end + 1, &end, 10);
     if (!end || *end != '\0')
         return std::nullopt;
-    KdfParameters parameters{static_cast<std::uint32_t>(crypto_pwhash_ALG_ARGON2ID13), ops, kib * 1024};
+    KdfParameters parameters{static_cast<std::uint32_t>(crypto_pwhash_ALG_ARGON2ID13), std::max<std::uint64_t>(ops, kFloorOpsLimit),
+                             std::max<std::uint64_t>(kib * 1024, kFloorMemLimit)};
     return kdfParametersAccepted(parameters) ? std::optional(parameters) : std::nullopt;
 }
 

@@ -22,9 +22,9 @@ bool kdfParametersAccepted(const KdfParameters& parameters);
 
 // The parameters written into new strong files: the measured defaults, or
 // the ones set below. Tests and the benchmark make their files cheap with
-// setKdfParametersForNewFiles or, for the tool's processes, with the
-// environment variable KELDRA_STRONG_KDF="OPS,MEMORY-KIB"; either must
-// still lie within the accepted bounds.
+// setKdfParametersForNewFiles (within the accepted bounds). The environment
+// variable KELDRA_STRONG_KDF="OPS,MEMORY-KIB" picks them for the tool's
+// processes, but never below 3 passes and 64 MiB.
 KdfParameters defaultKdfParameters();
 KdfParameters kdfParametersForNewFiles();
 // Resets to the defaults when `parameters` is null.

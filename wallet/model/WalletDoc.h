@@ -21,6 +21,7 @@ class CCategory;
 class CCryptUtil;
 class CFileInputStream;
 class CFileOutputStream;
+class CMemoryFile;
 class CKeldraOptions;
 class CKeldraRegistry;
 class CNode;
@@ -141,8 +142,13 @@ public:
 
     // --- Export and search ----------------------------------------------
 
-    // The whole wallet as a text file chosen by the person.
+    // The whole wallet as a text file chosen by the person. The text is built
+    // in memory and written as a new private file (mode 0600) that replaces
+    // whatever had the name.
     void exportWallet();
+    // The same text into `out` and nowhere else (for standard output); false
+    // after the message when it could not be made or the person cancelled.
+    bool exportWalletText(CMemoryFile& out);
     // Opens the sealed cards of every encrypted category ("Unable to decrypt
     // data" on failure); hint 7 for each category opened.
     bool decryptAllCategories();
@@ -191,8 +197,9 @@ private:
     bool askNewPassword(PasswordEntry& entry);
     // Whether the password dialog may offer to encrypt the whole wallet too.
     bool offersStrongFormat() const;
-    // After a new password was set: the conversion the person chose with it.
-    bool convertIfChosen(const PasswordEntry& entry, const CString& password);
+    // After a new password was set: a strong wallet written anew under a
+    // fresh file key, or the conversion the person chose with it.
+    bool renewFileForPassword(const PasswordEntry& entry, const CString& password);
     // Writes the tree into a copy made by `makeCopy`, which takes the
     // wallet's place; the wallet is then read again and kept open.
     bool compactInto(const CString& path, const StorageMaker& makeCopy);
@@ -215,6 +222,7 @@ private:
 
     bool exportCategory(CFileOutputStream& out, CCategory& category);
     bool decryptForExport();
+    bool writeExportText(CMemoryFile& out);
 
     void showMessage(const char* text);
     void quit();

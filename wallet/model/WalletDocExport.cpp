@@ -5,8 +5,11 @@
 #include "model/DocumentCardSealer.h"
 #include "model/DocumentTexts.h"
 #include "model/FileOutputStream.h"
+#include "model/MemoryFile.h"
 #include "model/SearchResult.h"
 #include "platform/CodePage.h"
+#include "platform/FileReplace.h"
+#include "platform/NativePath.h"
 #include "zenthoLib/Base/UserInterface.h"
 
 #include <cstring>
@@ -60,14 +63,28 @@ void CWalletDoc::exportWallet()
     CString path;
     if (!ui.chooseSaveFile(DocumentTexts::kExportFilter, "txt", path))
         return;
-    CFileOutputStream out;
-    if (!out.open(path, true)) {
-        showMessage(DocumentTexts::kCannotCreate);
-        return;
-    }
+    CMemoryFile text;
+    const bool written = writeExportText(text) && writePrivateFile(toNativePath(path), text.contents()) == 0;
+    showMessage(written ? DocumentTexts::kExportDone : DocumentTexts::kCannotCreate);
+}
+
+bool CWalletDoc::exportWalletText(CMemoryFile& out)
+{
+    if (!decryptForExport())
+        return false;
+    if (writeExportText(out))
+        return true;
+    showMessage(DocumentTexts::kCannotCreate);
+    return false;
+}
+
+bool CWalletDoc::writeExportText(CMemoryFile& text)
+{
+    CFileOutputStream out(text);
+    if (!out.open("export", true))
+        return false;
     const bool written = writeText(out, DocumentTexts::kExportHeader) && exportCategory(out, *root);
-    const bool closed = out.close();
-    showMessage(written && closed ? DocumentTexts::kExportDone : DocumentTexts::kCannotCreate);
+    return out.close() && written;
 }
 
 bool CWalletDoc::decryptAllCategories()

@@ -105,9 +105,14 @@ bool CWalletDoc::ensureKeyForEncryption()
 
 bool CWalletDoc::offersStrongFormat() const { return storage && storage->format() == WalletFormat::Classic; }
 
-bool CWalletDoc::convertIfChosen(const PasswordEntry& entry, const CString& password)
+// A strong wallet is written anew, under a fresh file key and file id, with
+// every new password: an old copy of the file and the old password then open
+// nothing written after the change. A classic wallet becomes strong when the
+// person ticked the box.
+bool CWalletDoc::renewFileForPassword(const PasswordEntry& entry, const CString& password)
 {
-    return !entry.strong || convertToStrong(password);
+    const bool strong = storage && storage->format() == WalletFormat::Strong;
+    return !(strong || entry.strong) || convertToStrong(password);
 }
 
 bool CWalletDoc::askNewPassword(PasswordEntry& entry)
@@ -134,7 +139,7 @@ bool CWalletDoc::setPassword(bool mayConvert)
         return false;
     }
     if (reKey(*key))
-        return convertIfChosen(entry, entry.first);
+        return renewFileForPassword(entry, entry.first);
     if (storage)
         storage->dropStagedPassword();
     return false;
@@ -163,7 +168,7 @@ bool CWalletDoc::changePassword()
     CSmartPtr<CCryptUtil> previous(documentKey());
     setDocumentKey(oldKey);
     if (reKey(*newKey))
-        return convertIfChosen(entry, entry.second);
+        return renewFileForPassword(entry, entry.second);
     setDocumentKey(previous);
     if (storage)
         storage->dropStagedPassword();

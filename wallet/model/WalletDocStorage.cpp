@@ -31,7 +31,7 @@ bool CWalletDoc::openStorage(const CString& path, FileSharing sharing)
 {
     const std::string native = toNativePath(path);
     if (!CStrongFile::isStrongFile(native)) {
-        storage = classicWalletStorage();
+        storage = classicWalletStorage(sharing == FileSharing::Exclusive ? ClassicAccess::Editing : ClassicAccess::Viewing);
         return true;
     }
     bool readOnly = false;

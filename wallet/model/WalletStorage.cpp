@@ -1,5 +1,6 @@
 #include "model/WalletStorage.h"
 
+#include "model/HeldFile.h"
 #include "model/StrongFile.h"
 #include "platform/FileApi.h"
 
@@ -7,12 +8,20 @@ namespace {
 
 class ClassicStorage : public CWalletStorage {
 public:
+    explicit ClassicStorage(ClassicAccess access)
+    {
+        if (access == ClassicAccess::Editing)
+            held = std::make_unique<CHeldFile>();
+    }
     WalletFormat format() const override { return WalletFormat::Classic; }
-    IFileApi& files() override { return fileApi(); }
+    IFileApi& files() override { return held ? *held : fileApi(); }
     std::unique_ptr<CWalletStorage> copyInto(const std::string&) override { return classicWalletStorage(); }
     bool stagePassword(const CString&) override { return true; }
     void dropStagedPassword() override {}
     bool isCompact() const override { return false; }
+
+private:
+    std::unique_ptr<CHeldFile> held;
 };
 
 class StrongStorage : public CWalletStorage {
@@ -37,7 +46,7 @@ private:
 
 const char* walletFormatName(WalletFormat format) { return format == WalletFormat::Strong ? "strong" : "classic"; }
 
-std::unique_ptr<CWalletStorage> classicWalletStorage() { return std::make_unique<ClassicStorage>(); }
+std::unique_ptr<CWalletStorage> classicWalletStorage(ClassicAccess access) { return std::make_unique<ClassicStorage>(access); }
 
 std::unique_ptr<CWalletStorage> strongWalletStorage(std::unique_ptr<CStrongFile> file)
 {

@@ -40,5 +40,8 @@ public:
     virtual bool isCompact() const = 0;
 };
 
-std::unique_ptr<CWalletStorage> classicWalletStorage();
+// A classic wallet opened for editing holds its file on one descriptor from
+// the first open to the end (HeldFile.h); a viewed one opens it by name.
+enum class ClassicAccess { Editing, Viewing };
+std::unique_ptr<CWalletStorage> classicWalletStorage(ClassicAccess access = ClassicAccess::Editing);
 std::unique_ptr<CWalletStorage> strongWalletStorage(std::unique_ptr<CStrongFile> file);

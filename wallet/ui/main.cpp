@@ -6,6 +6,7 @@
 #include "cards/show/CardSound.h"
 #include "frame/MainFrame.h"
 #include "platform/NativePath.h"
+#include "platform/ProcessHardening.h"
 #include "zenthoLib/Ui/FontSetup.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ CString namedWallet(const QStringList& arguments)
 
 int main(int argc, char** argv)
 {
+    hardenProcess();
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Keldra"));
     QApplication::setDesktopFileName(QStringLiteral("com.quorvex.Keldra"));

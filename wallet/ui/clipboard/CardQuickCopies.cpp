@@ -8,9 +8,9 @@
 
 namespace {
 
+// The fields a card's shortcuts reach besides its secret, which its kind names.
 struct QuickFields {
-    int typeId;
-    int secret = kNoField;
+    CardType type;
     int userName = kNoField;
     int address = kNoField;
     // Put before the address's text to make the address opened.
@@ -18,48 +18,59 @@ struct QuickFields {
 };
 
 constexpr QuickFields kQuickFields[] = {
-    {0, CCardBankAccount::Pin, CCardBankAccount::AccountNumber},
-    {2, CCardCalling::Pin, CCardCalling::CardNumber},
-    {5, CCardCombinationLock::Combination},
-    {6, kNoField, CCardContact::Email, CCardContact::Email, "mailto:"},
-    {7, CCardCreditCard::Pin, CCardCreditCard::CardNumber},
-    {8, kNoField, CCardDriversLicense::LicenseNumber},
-    {12, kNoField, CCardHealthNumbers::IdNumber},
-    {13, kNoField, CCardIdCard::IdNumber},
-    {14, kNoField, CCardInsurancePolicy::PolicyNumber},
-    {16, kNoField, CCardLibraryCard::LibraryCardNumber},
-    {17, kNoField, CCardMembershipInfo::IdNumber},
-    {18, kNoField, CCardPassportInfo::PassportNo},
-    {19, CCardPassword::Password, CCardPassword::Username, CCardPassword::AccessInfo},
-    {21, kNoField, CCardSerialNumber::SerialNumber},
-    {22, kNoField, CCardSocialSecurityNumber::Ssn},
-    {23, kNoField, CCardSoftwareSerialNumber::SoftwareTypeValue},
-    {24, CCardVoiceMailInfo::Password, CCardVoiceMailInfo::AccessNumber},
-    {25, kNoField, CCardVoterCard::VoterNumber},
-    {26, CCardWebSite::Password, CCardWebSite::Username, CCardWebSite::Url},
+    {CardType::BankAccount, CCardBankAccount::field("accountNumber")},
+    {CardType::Calling, CCardCalling::field("cardNumber")},
+    {CardType::Contact, CCardContact::field("email"), CCardContact::field("email"), "mailto:"},
+    {CardType::CreditCard, CCardCreditCard::field("cardNumber")},
+    {CardType::DriversLicense, CCardDriversLicense::field("licenseNumber")},
+    {CardType::HealthNumbers, CCardHealthNumbers::field("idNumber")},
+    {CardType::IdCard, CCardIdCard::field("idNumber")},
+    {CardType::InsurancePolicy, CCardInsurancePolicy::field("policyNumber")},
+    {CardType::LibraryCard, CCardLibraryCard::field("libraryCardNumber")},
+    {CardType::MembershipInfo, CCardMembershipInfo::field("idNumber")},
+    {CardType::PassportInfo, CCardPassportInfo::field("passportNo")},
+    {CardType::Password, CCardPassword::field("username"), CCardPassword::field("accessInfo")},
+    {CardType::SerialNumber, CCardSerialNumber::field("serialNumber")},
+    {CardType::SocialSecurityNumber, CCardSocialSecurityNumber::field("ssn")},
+    {CardType::SoftwareSerialNumber, CCardSoftwareSerialNumber::field("softwareTypeValue")},
+    {CardType::VoiceMailInfo, CCardVoiceMailInfo::field("accessNumber")},
+    {CardType::VoterCard, CCardVoterCard::field("voterNumber")},
+    {CardType::WebSite, CCardWebSite::field("username"), CCardWebSite::field("url")},
 };
 
 const QuickFields* quickFieldsOf(const CCard& card)
 {
-    const auto found = std::ranges::find(kQuickFields, card.getTypeId(), &QuickFields::typeId);
+    const std::optional<CardType> type = cardTypeOf(card.getTypeId());
+    const auto found = type ? std::ranges::find(kQuickFields, *type, &QuickFields::type) : std::end(kQuickFields);
     return found == std::end(kQuickFields) ? nullptr : found;
+}
+
+std::optional<QuickCopy> copyOf(const CFieldCard& card, int field)
+{
+    if (field == kNoField)
+        return std::nullopt;
+    const QString value = toQString(card.fieldText(field));
+    if (value.isEmpty())
+        return std::nullopt;
+    return QuickCopy{fieldLabel(card, field), value};
 }
 
 std::optional<QuickCopy> copyOf(const CCard& card, int QuickFields::*which)
 {
     const auto* fields = dynamic_cast<const CFieldCard*>(&card);
     const QuickFields* quick = quickFieldsOf(card);
-    if (!fields || !quick || quick->*which == kNoField)
-        return std::nullopt;
-    const QString value = toQString(fields->fieldText(quick->*which));
-    if (value.isEmpty())
-        return std::nullopt;
-    return QuickCopy{fieldLabel(*fields, quick->*which), value};
+    return fields && quick ? copyOf(*fields, quick->*which) : std::nullopt;
 }
 
 } // namespace
 
-std::optional<QuickCopy> cardSecret(const CCard& card) { return copyOf(card, &QuickFields::secret); }
+std::optional<QuickCopy> cardSecret(const CCard& card)
+{
+    const auto* fields = dynamic_cast<const CFieldCard*>(&card);
+    if (!fields || fields->getKind().secrets.empty())
+        return std::nullopt;
+    return copyOf(*fields, fields->getKind().secrets.front().field);
+}
 
 std::optional<QuickCopy> cardUserName(const CCard& card) { return copyOf(card, &QuickFields::userName); }
 

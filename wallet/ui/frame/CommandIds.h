@@ -29,16 +29,18 @@ constexpr int Find = 32827;
 constexpr int FindPrev = 32828;
 constexpr int FindNext = 32829;
 // Find as you type: the keyboard goes to the search field.
-constexpr int QuickSearch = 32853;
+constexpr int QuickSearch = 32855;
+constexpr int CopyOneTimeCode = 32854;
 // The selected card's values by shortcut.
-constexpr int CopySecret = 32854;
-constexpr int CopyUserName = 32855;
-constexpr int OpenUrl = 32856;
+constexpr int CopySecret = 32856;
+constexpr int CopyUserName = 32857;
+constexpr int OpenUrl = 32858;
 // Tools
 constexpr int Export = 32815;
 constexpr int Lock = 32836;
 constexpr int Options = 32776;
 constexpr int Password = 32791;
+constexpr int HealthReport = 32853;
 // Wallet
 constexpr int Security = 32850;
 // Help

@@ -21,12 +21,15 @@ const CommandInfo kCommands[] = {
     {Lock, "&Lock", "Lock Wallet\nLock", nullptr},
     {Options, "Options ...", "Change Options", nullptr},
     {Password, "Password ...", nullptr, nullptr},
+    {HealthReport, "Health Report...", "Find weak, reused and breached passwords and cards that expire\nHealth Report", nullptr},
+    {CopyOneTimeCode, "Copy One-Time Code", "Copy the shown card's one-time code\nCopy One-Time Code", "Ctrl+T"},
     {Security, "Security...", "Choose how the wallet file is encrypted\nSecurity", nullptr},
     {DeleteCategory, "Delete Category", nullptr, nullptr},
     {DeleteCard, "Delete Card", nullptr, nullptr},
     {EditCategory, "Edit Category", nullptr, nullptr},
     {EditCard, "Edit Card", nullptr, nullptr},
     {NewCategory, "New Category", "Create New Category\nNew Category", nullptr},
+    // The string table's prompt, kept as the original wrote it: a backslash where the others break the line.
     {NewCard, "New Card", "Create New Card\\New Card", nullptr},
     {Delete, "Delete", "Delete Category/Card\nDelete", nullptr},
     {Find, "&Find", "Find\nFind", nullptr},
@@ -45,9 +48,9 @@ const CommandInfo kCommands[] = {
 };
 
 const int kFileMenu[] = {New, Open, 0, ImportFrom, ExportTo, 0, Print, PrintSetup, 0, Exit};
-const int kToolsMenu[] = {Export, Lock, 0, Options, Password, 0};
+const int kToolsMenu[] = {Export, Lock, 0, Options, Password, 0, HealthReport};
 const int kWalletMenu[] = {Security};
-const int kEditMenu[] = {DeleteCategory, DeleteCard, 0, EditCategory, EditCard, 0, NewCategory, NewCard, 0, Find, FindPrev, FindNext, 0, QuickSearch, CopySecret, CopyUserName, OpenUrl};
+const int kEditMenu[] = {DeleteCategory, DeleteCard, 0, EditCategory, EditCard, 0, NewCategory, NewCard, 0, Find, FindPrev, FindNext, 0, QuickSearch, CopyOneTimeCode, CopySecret, CopyUserName, OpenUrl};
 const int kHelpMenu[] = {HelpTopics, About};
 
 const MenuInfo kMenus[] = {

@@ -1,5 +1,6 @@
 #include "frame/MainFrame.h"
 
+#include "cards/CardType.h"
 #include "cards/show/CardDisplayFactory.h"
 #include "cards/show/ShowCardDialog.h"
 #include "clipboard/CardCopyCommands.h"
@@ -14,7 +15,9 @@
 #include "frame/ToolbarIcons.h"
 #include "frame/WalletSplitter.h"
 #include "images/qt/QtImageLists.h"
+#include "health/HealthCommands.h"
 #include "importexport/ImportExportCommands.h"
+#include "otp/OtpCommands.h"
 #include "model/Category.h"
 #include "model/SearchResult.h"
 #include "model/WalletDoc.h"
@@ -46,7 +49,6 @@ namespace {
 
 constexpr QSize kInitialSize(680, 500);
 constexpr int kTreeWidth = 200;
-constexpr int kFreeFormTypeId = 10;
 constexpr int kCardIconSize = 32;
 const char* const kReady = "Ready";
 
@@ -72,6 +74,8 @@ CMainFrame::CMainFrame(UiServices& services, ICommandTarget& application, IFrame
     m_documentCommands.push_back(std::make_unique<CNodeClipboard>(services, *this));
     m_documentCommands.push_back(std::make_unique<CSecurityCommands>(services, *this));
     m_documentCommands.push_back(std::make_unique<CImportExportCommands>(services, *this));
+    m_documentCommands.push_back(std::make_unique<COtpCommands>(services, *this));
+    m_documentCommands.push_back(std::make_unique<CHealthCommands>(services, *this));
     // The frame hears of a change before the views, so that its selection
     // never names a removed node when a view reports a new one.
     m_services.document.addObserver(this);
@@ -187,7 +191,8 @@ void CMainFrame::createPanes()
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_securityHint = new CSecurityHint(m_services.document, *m_actions.value(CommandId::Security), central);
+    m_securityHint =
+        new CSecurityHint(m_services.document, *m_actions.value(CommandId::Security), *m_actions.value(CommandId::Password), central);
     layout->addWidget(m_securityHint);
     layout->addWidget(m_outer, 1);
     setCentralWidget(central);
@@ -437,7 +442,8 @@ void CMainFrame::showCard(CCard& card)
 
 void CMainFrame::showCardLayout(const CCard& card)
 {
-    const auto layout = card.getTypeId() == kFreeFormTypeId ? CWalletSplitter::NotesOnlyLayout : CWalletSplitter::CardLayout;
+    const bool freeForm = card.getTypeId() == typeIdOf(CardType::FreeForm);
+    const auto layout = freeForm ? CWalletSplitter::NotesOnlyLayout : CWalletSplitter::CardLayout;
     m_column->setWalletLayout(layout, m_outer->height());
 }
 

@@ -14,6 +14,8 @@
 #include "model/Category.h"
 #include "model/WalletDoc.h"
 #include "platform/CodePage.h"
+#include "platform/FileReplace.h"
+#include "platform/SecureWipe.h"
 #include "zenthoLib/Base/UserInterface.h"
 
 #include <QWidget>
@@ -107,11 +109,13 @@ void CImportExportCommands::exportFile()
     if (m_services.ui.messageBox(CString(ImportExportTexts::kNotEncryptedQuestion), MB_YESNO | MB_ICONWARNING) != IDYES)
         return;
     // Sealed categories go out only opened with the password; refused, they stay out.
-    const std::optional<ExportResult> result = exportWallet(m_services.document, choice->format, true);
+    std::optional<ExportResult> result = exportWallet(m_services.document, choice->format, true);
     m_frame.refreshAfterDecrypting();
     if (!result)
         return;
-    if (!writePrivateFile(choice->path.toStdString(), result->text))
+    const bool written = writePrivateFile(choice->path.toStdString(), result->text) == 0;
+    secureWipe(result->text);
+    if (!written)
         return tell(ImportExportTexts::kCannotCreateFile, MB_ICONWARNING);
     std::string done = "Exported " + std::to_string(result->cards) + " cards to \"" + choice->path.toStdString() + "\".";
     if (result->sealedLeftOut)

@@ -1,0 +1,177 @@
+#include "EditorFixture.h"
+
+#include "cards/CardCatalogue.h"
+#include "cards/CardKinds.h"
+#include "cards/edit/CardKindPage.h"
+#include "cards/edit/KindPageTable.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every stored value of a card, with its name and notes.
+std::vector<std::string> snapshot(const CFieldCard& card)
+{
+    std::vector<std::string> values{card.getName().str(), card.getNotes().str()};
+    for (int field = 0; field < card.fieldCount(); ++field)
+        values.push_back(card.fieldText(field).str());
+    return values;
+}
+
+// Fields the page has no control for: the enumeration indexes (worked out by the card) and the software's support info.
+bool editedOnPage(const CFieldCard& card, int field)
+{
+    if (field == card.getKind().enumeration.indexField)
+        return false;
+    const bool software = card.getTypeId() == typeIdOf(CardType::SoftwareSerialNumber);
+    return !(software && field == CCardSoftwareSerialNumber::field("supportInfo"));
+}
+
+} // namespace
+
+TEST(KindPage, EveryKindHasOnePageOverItsOwnFields)
+{
+    for (int typeId = 0; typeId < kCardTypeCount; ++typeId) {
+        const CardKind& kind = *cardKind(typeId);
+        const KindPage* page = kindPage(typeId);
+        ASSERT_NE(page, nullptr) << kind.displayName;
+        EXPECT_EQ(page->type, kind.type) << kind.displayName;
+        for (const PageControl& control : page->controls) {
+            const bool noOwnField =
+                control.field == kNameField || control.field == kNotesField || control.type == PageControlType::RowTitle;
+            EXPECT_TRUE(noOwnField || (control.field >= 0 && control.field < static_cast<int>(kind.fields.size())))
+                << kind.displayName << " " << control.caption;
+        }
+    }
+    EXPECT_EQ(kindPage(kCardTypeCount), nullptr);
+}
+
+TEST(KindPage, EveryKindFillsFromACardAndHandsBackTheSameValues)
+{
+    ScriptedUserInterface ui;
+    for (int typeId = 0; typeId < kCardTypeCount; ++typeId) {
+        SCOPED_TRACE(typeId);
+        std::unique_ptr<CFieldCard> card = filledCard(typeId);
+        const std::vector<std::string> before = snapshot(*card);
+        CCardKindPage page(typeId, card.get());
+        EXPECT_NE(control<QLineEdit>(page, kNameControlId), nullptr);
+        EXPECT_NE(control<QPlainTextEdit>(page, kNotesControlId), nullptr);
+        for (int field = 0; field < card->fieldCount(); ++field) {
+            const bool fontChoice = card->fieldType(field) == FieldType::Boolean;
+            if (editedOnPage(*card, field)) {
+                EXPECT_NE(control<QWidget>(page, fontChoice ? kSmallFontControlId : kFieldControlBase + field), nullptr) << field;
+            }
+        }
+        ASSERT_TRUE(page.confirm(ui));
+        EXPECT_TRUE(page.lastConfirmationSucceeded());
+        EXPECT_EQ(snapshot(*card), before);
+    }
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST(KindPage, ANewCardStartsWithTheDefaultNameAndTakesTheValuesOnConfirmation)
+{
+    ScriptedUserInterface ui;
+    CCardKindPage page(18, nullptr);
+    EXPECT_EQ(control<QLineEdit>(page, kNameControlId)->text(), "Passport Info");
+    EXPECT_EQ(control<QComboBox>(page, kFieldControlBase + CCardPassportInfo::field("sex"))->currentText(), "Male");
+    control<QLineEdit>(page, kFieldControlBase + CCardPassportInfo::field("surname"))->setText("Lindqvist");
+    ASSERT_TRUE(page.confirm(ui));
+    std::unique_ptr<CCard> made = page.takeNewCard();
+    ASSERT_NE(made, nullptr);
+    const auto& passport = dynamic_cast<const CCardPassportInfo&>(*made);
+    EXPECT_EQ(passport.getName(), "Passport Info");
+    EXPECT_EQ(passport.text(CCardPassportInfo::field("surname")), "Lindqvist");
+    EXPECT_EQ(passport.text(CCardPassportInfo::field("sex")), "Male");
+}
+
+TEST(KindPage, LimitsHoldWhileTyping)
+{
+    struct Case {
+        int typeId;
+        int field;
+        const char* typed;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {0, CCardBankAccount::field("pin"), "12345", "1234"},
+        {2, CCardCalling::field("pin"), "123456", "1234"},
+        {7, CCardCreditCard::field("pin"), "12345678", "123456"},
+        {3, CCardCarInfo::field("year"), "19a9x7", "1997"},
+        {18, CCardPassportInfo::field("type"), "PX", "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CCardKindPage page(c.typeId, nullptr);
+        QLineEdit* edit = control<QLineEdit>(page, kFieldControlBase + c.field);
+        ASSERT_NE(edit, nullptr);
+        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.kept));
+    }
+    CCardKindPage software(23, nullptr);
+    auto* notes = control<QPlainTextEdit>(software, kNotesControlId);
+    QTest::keyClicks(notes, QString(40, u'n'));
+    EXPECT_EQ(notes->toPlainText().size(), 30);
+}
+
+TEST(KindPage, EditableListsOfferTheCardsOwnText)
+{
+    struct Case {
+        int typeId;
+        int field;
+        const char* text;
+        std::vector<QString> entries;
+    };
+    const QString makers[] = {"American Express", "Dinner's Club", "Discover", "MasterCard", "Switch", "VISA"};
+    std::vector<QString> creditGold{"", "Gold"};
+    creditGold.insert(creditGold.end(), std::begin(makers), std::end(makers));
+    std::vector<QString> creditListed{""};
+    creditListed.insert(creditListed.end(), std::begin(makers), std::end(makers));
+    const Case cases[] = {
+        {7, CCardCreditCard::field("cardType"), "Gold", creditGold},
+        {7, CCardCreditCard::field("cardType"), "visa", creditListed},
+        {14, CCardInsurancePolicy::field("type"), "Boat", {"", "Boat", "Auto", "Health", "Home", "Liability", "Life"}},
+        {0, CCardBankAccount::field("accountType"), "Pension",
+         {"Pension", "401K", "Brokerage", "Checking", "Chequing", "IRA", "Money Market", "Saving"}},
+        {0, CCardBankAccount::field("accountType"), "IRA",
+         {"", "401K", "Brokerage", "Checking", "Chequing", "IRA", "Money Market", "Saving"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::unique_ptr<CFieldCard> card = filledCard(c.typeId);
+        card->setText(c.field, c.text);
+        card->applyEditRules();
+        CCardKindPage page(c.typeId, card.get());
+        auto* list = control<QComboBox>(page, kFieldControlBase + c.field);
+        std::vector<QString> entries;
+        for (int i = 0; i < list->count(); ++i)
+            entries.push_back(list->itemText(i));
+        EXPECT_EQ(entries, c.entries);
+        EXPECT_EQ(list->currentText(), QString::fromLatin1(c.text));
+    }
+    CCardKindPage fresh(7, nullptr);
+    EXPECT_EQ(control<QComboBox>(fresh, kFieldControlBase + CCardCreditCard::field("cardType"))->currentIndex(), 0);
+}
+
+TEST(KindPage, LensValuesAreReadAsTheirLeadingNumber)
+{
+    ScriptedUserInterface ui;
+    std::unique_ptr<CFieldCard> card = filledCard(15);
+    CCardKindPage page(15, card.get());
+    using Lens = CCardLensPrescription;
+    const std::pair<int, const char*> typed[] = {
+        {Lens::field("leftPower"), "-2x"}, {Lens::field("rightPower"), "abc"}, {Lens::field("pupilDistance"), " 62"}};
+    for (const auto& [field, text] : typed)
+        control<QLineEdit>(page, kFieldControlBase + field)->setText(QString::fromLatin1(text));
+    control<QComboBox>(page, kFieldControlBase + Lens::field("lensType"))->setCurrentIndex(0);
+    ASSERT_TRUE(page.confirm(ui));
+    EXPECT_EQ(card->number(Lens::field("leftPower")), -2);
+    EXPECT_EQ(card->number(Lens::field("rightPower")), 0);
+    EXPECT_EQ(card->number(Lens::field("pupilDistance")), 62);
+    EXPECT_EQ(card->number(Lens::field("lensType")), 0);
+}
