@@ -8,7 +8,6 @@
 #include <vector>
 
 class CCard;
-class CFieldCard;
 
 struct FieldCopy {
     QString caption;
@@ -18,5 +17,3 @@ struct FieldCopy {
 };
 
 std::vector<FieldCopy> cardFieldCopies(const CCard& card);
-// The label of `field` as its export line gives it; empty for a field without one.
-QString fieldLabel(const CFieldCard& card, int field);

@@ -1,7 +1,6 @@
 #include "clipboard/CardQuickCopies.h"
 
 #include "cards/CardKinds.h"
-#include "clipboard/CardFieldCopies.h"
 #include "zenthoLib/Ui/QtText.h"
 
 #include <algorithm>
@@ -52,7 +51,7 @@ std::optional<QuickCopy> copyOf(const CFieldCard& card, int field)
     const QString value = toQString(card.fieldText(field));
     if (value.isEmpty())
         return std::nullopt;
-    return QuickCopy{fieldLabel(card, field), value};
+    return QuickCopy{toQString(card.fieldLabel(field)), value};
 }
 
 std::optional<QuickCopy> copyOf(const CCard& card, int QuickFields::*which)
