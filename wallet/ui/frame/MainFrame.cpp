@@ -433,11 +433,12 @@ void CMainFrame::showCard(CCard& card)
         return;
     }
     m_shownCard = &card;
-    showCardLayout(card);
     CShowCardDialog* display = createCardDisplay(card, m_services.sound, fromQString(m_services.programDir), nullptr);
     if (display)
         display->setIcon(nodeIcon(m_services.images, card).pixmap(kCardIconSize, kCardIconSize));
     m_cardView->showDisplay(display, &card);
+    // The card pane takes the height of the display it holds.
+    showCardLayout(card);
 }
 
 void CMainFrame::showCardLayout(const CCard& card)

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -30,14 +31,20 @@ constexpr int kCodeGap = 8;
 } // namespace
 
 CCardView::CCardView(UiServices& services, IWalletFrame& frame, QWidget* parent)
-    : QWidget(parent), m_services(services), m_frame(frame), m_runSheet([](CCardSheet& sheet) { return sheet.exec(); }),
-      m_fieldMenu(std::make_unique<CCardFieldMenu>(services.document)), m_codeBar(new COtpCodeBar(this))
+    : QScrollArea(parent), m_services(services), m_frame(frame), m_sheet(new QWidget), m_runSheet([](CCardSheet& sheet) { return sheet.exec(); }),
+      m_fieldMenu(std::make_unique<CCardFieldMenu>(services.document)), m_codeBar(new COtpCodeBar(m_sheet))
 {
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor::fromRgb(kBackground));
     setPalette(grey);
     setAutoFillBackground(true);
-    // The keyboard reaches the shown card's menu here.
+    setFrameShape(QFrame::NoFrame);
+    setAccessibleName(QStringLiteral("Card"));
+    m_sheet->setPalette(grey);
+    m_sheet->setAutoFillBackground(true);
+    // The view sizes the sheet itself: the pane's size, or the card's when that is larger.
+    setWidget(m_sheet);
+    // The keyboard goes to the shown card's display.
     setFocusPolicy(Qt::StrongFocus);
     m_services.document.addObserver(this);
 }
@@ -61,42 +68,74 @@ void CCardView::showDisplay(CShowCardDialog* display, CCard* card)
     for (const CNode* node = card; node; node = node->getParent())
         m_cardPath.push_back(node);
     if (m_display) {
-        m_display->setParent(this);
+        m_display->setParent(m_sheet);
         m_display->setEditHook([this](CCard& edited) { return editCard(edited); });
         m_display->show();
     }
+    setFocusProxy(m_display);
     showNotes();
     placeDisplay();
     update();
 }
 
-bool CCardView::codeBeside() const
+QSize CCardView::codeRoom() const
 {
-    return m_display && width() >= m_display->width() + kCodeGap + m_codeBar->sizeHint().width();
+    if (!m_codeBar->hasCode())
+        return {0, 0};
+    const QSize bar = m_codeBar->sizeHint();
+    return m_codeBeside ? QSize(kCodeGap + bar.width(), 0) : QSize(0, kCodeGap + bar.height());
 }
 
-QPoint CCardView::origin() const
+QSize CCardView::groupSize() const
 {
     if (!m_display)
         return {};
-    const QSize bar = m_codeBar->hasCode() ? m_codeBar->sizeHint() + QSize(kCodeGap, kCodeGap) : QSize();
-    if (codeBeside())
-        return {(width() - m_display->width() - bar.width()) / 2, (height() - m_display->height()) / 2};
-    return {(width() - m_display->width()) / 2, (height() - m_display->height() - bar.height()) / 2};
+    const QSize bar = m_codeBar->hasCode() ? m_codeBar->sizeHint() : QSize(0, 0);
+    const QSize room = codeRoom();
+    return {std::max(m_display->width() + room.width(), bar.width()), std::max(m_display->height() + room.height(), bar.height())};
 }
 
 void CCardView::placeDisplay()
 {
     m_codeBar->showCard(m_display ? m_card : nullptr);
-    if (!m_display)
+    const QSize pane = maximumViewportSize();
+    if (!m_display) {
+        m_sheet->resize(pane);
         return;
-    const QPoint corner = origin();
+    }
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int baseWidth = CShowCardDialog::kBaseSize.width();
+    m_codeBeside = m_codeBar->hasCode() && pane.width() - 2 * kMargin >= baseWidth + kCodeGap + m_codeBar->sizeHint().width();
+    // The display takes the pane's width, less a vertical scroll bar when its height needs one.
+    const QSize room = codeRoom();
+    int width = std::min(kMaxDisplayWidth, pane.width() - 2 * kMargin - room.width());
+    if (m_display->heightFor(std::max(width, baseWidth)) + room.height() + 2 * kMargin > pane.height())
+        width -= scrollBar;
+    m_display->fitWidth(width);
+
+    const QSize needed = groupSize() + QSize(2 * kMargin, 2 * kMargin);
+    QSize view = pane;
+    if (needed.height() > view.height())
+        view.rwidth() -= scrollBar;
+    if (needed.width() > view.width())
+        view.rheight() -= scrollBar;
+    m_sheet->resize(needed.expandedTo(view));
+
+    const QSize group = groupSize();
+    const QPoint corner(std::max(kMargin, (m_sheet->width() - group.width()) / 2), std::max(kMargin, (m_sheet->height() - group.height()) / 2));
     m_display->move(corner);
     const QSize bar = m_codeBar->sizeHint();
-    const QPoint place = codeBeside() ? QPoint(corner.x() + m_display->width() + kCodeGap, corner.y() + m_display->height() - bar.height())
-                                      : QPoint((width() - bar.width()) / 2, std::min(corner.y() + m_display->height() + kCodeGap, height() - bar.height()));
+    const QPoint place = m_codeBeside ? QPoint(corner.x() + m_display->width() + kCodeGap, corner.y() + m_display->height() - bar.height())
+                                      : QPoint(corner.x() + (group.width() - bar.width()) / 2, corner.y() + m_display->height() + kCodeGap);
     m_codeBar->setGeometry(QRect(place, bar));
-    m_codeBar->raise();
+}
+
+QPoint CCardView::origin() const { return m_display ? m_display->mapTo(this, QPoint(0, 0)) : QPoint(); }
+
+QSize CCardView::sizeHint() const
+{
+    const QSize group = m_display ? groupSize() : CShowCardDialog::kBaseSize;
+    return group + QSize(2 * kMargin, 2 * kMargin);
 }
 
 // The display may be in the middle of its own event (an edit that removed
@@ -107,6 +146,7 @@ void CCardView::dropDisplay()
         m_display->hide();
         m_display->deleteLater();
     }
+    setFocusProxy(nullptr);
     m_display = nullptr;
     m_card = nullptr;
     m_cardPath.clear();
@@ -121,7 +161,7 @@ void CCardView::showNotes()
 
 void CCardView::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
+    QScrollArea::resizeEvent(event);
     placeDisplay();
 }
 
@@ -129,7 +169,7 @@ void CCardView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         editShownCard();
-    QWidget::mousePressEvent(event);
+    QScrollArea::mousePressEvent(event);
 }
 
 void CCardView::editShownCard()
@@ -170,7 +210,7 @@ void CCardView::keyPressEvent(QKeyEvent* event)
 {
     const bool menuKey = event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
     if (!menuKey)
-        return QWidget::keyPressEvent(event);
+        return QScrollArea::keyPressEvent(event);
     if (m_display)
         showFieldMenu(m_display->mapToGlobal(m_display->rect().center()));
 }
