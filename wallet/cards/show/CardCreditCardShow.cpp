@@ -89,14 +89,15 @@ void CCardCreditCardShow::drawContents(QPainter& painter, const QRect& cardRect)
     const auto lineTop = [&](int top) { return std::max(origin.y() + top, paintedBottom() + kLineGap); };
 
     const QString provider = toQString(m_creditCard.getCardProvider());
-    addRow(QString(), provider, drawText(painter, QRect(left, origin.y() + kProviderTop, providerRight - left, 0), fonts().title, provider));
+    addRow(readerLabel(Card::field("cardProvider")), provider, drawText(painter, QRect(left, origin.y() + kProviderTop, providerRight - left, 0), fonts().title, provider));
     if (drawsPicture)
         notePainted(QRect(origin + m_makerPlace, m_makerPicture.size()));
-    drawCentred(painter, cardRect, lineTop(kNumberTop), fonts().bigTitle, toQString(m_creditCard.getCardNumber()));
+    drawCentred(painter, cardRect, lineTop(kNumberTop), fonts().bigTitle, toQString(m_creditCard.getCardNumber()),
+                readerLabel(Card::field("cardNumber")));
     drawRow(painter, lineTop(kExpiresTop), left, cardRect.right() - kLeft, "Expires : ", toQString(m_creditCard.getExpires()));
     const QString name = toQString(m_creditCard.getNameOnCard());
-    addRow(QString(), name, drawText(painter, QRect(left, lineTop(kNameTop), textRight - left, 0), fonts().title, name));
+    addRow(readerLabel(Card::field("nameOnCard")), name, drawText(painter, QRect(left, lineTop(kNameTop), textRight - left, 0), fonts().title, name));
     drawRow(painter, lineTop(kLostCardTop), left, textRight, kLostCardLabel, toQString(m_creditCard.getLostCardNumber()), m_lostCardFont,
             m_lostCardFont);
-    drawHidden(painter, cardRect, QPoint(left, lineTop(kPinTop)), CCardCreditCard::field("pin"));
+    drawHidden(painter, cardRect, QPoint(left, lineTop(kPinTop)), Card::field("pin"));
 }

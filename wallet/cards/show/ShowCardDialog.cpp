@@ -1,5 +1,6 @@
 #include "ShowCardDialog.h"
 
+#include "CardDisplayAccessible.h"
 #include "CardSound.h"
 #include "cards/CardMediaPath.h"
 #include "cards/FieldCard.h"
@@ -66,6 +67,7 @@ CShowCardDialog::CShowCardDialog(CFieldCard& card, const CardDisplayLayout& layo
     : QWidget(parent), m_card(card), m_layout(layout), m_sound(sound), m_programDir(programDir), m_notes(new QPlainTextEdit(this)),
       m_fonts(makeFonts(false)), m_showHidden(card.getHiddenMode() == CCard::kShowHidden)
 {
+    CCardDisplayAccessible::install();
     setFixedSize(kBaseSize);
     // The display takes the keyboard itself; the notes view beside it shows the same notes.
     setFocusPolicy(Qt::StrongFocus);
@@ -98,8 +100,6 @@ int CShowCardDialog::heightFor(int width)
     return std::max(kBaseSize.height(), notesTop + kNotesHeight + kNotesBottomGap);
 }
 
-int CShowCardDialog::paintedHeightFor(int width, int atLeast) { return std::max(atLeast, measure(width, atLeast) + kNotesGap); }
-
 int CShowCardDialog::measure(int width, int height)
 {
     QPicture picture;
@@ -121,9 +121,15 @@ void CShowCardDialog::toggleHidden()
     m_showHidden = !m_showHidden;
     m_laidOut = false;
     update();
-    // A reader hears the value, or that it is hidden, from the rows laid out anew.
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::ObjectReorder);
+    // A reader hears the value, or that it is hidden, and the switch's new caption.
+    if (!QAccessible::isActive())
+        return;
+    const auto& lines = rows();
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        if (lines[line].role != DisplayRow::HiddenValue && lines[line].role != DisplayRow::Switch)
+            continue;
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        event.setChild(static_cast<int>(line));
         QAccessible::updateAccessibility(&event);
     }
 }
@@ -264,6 +270,15 @@ void CShowCardDialog::notePainted(const QRect& box)
         return;
     m_paintedBoxes.push_back(box);
     m_contentBottom = std::max(m_contentBottom, box.bottom());
+}
+
+QString CShowCardDialog::readerLabel(int field) const { return field >= 0 ? toQString(m_card.fieldLabel(field)) : QString(); }
+
+QString CShowCardDialog::itemReaderLabel(const DisplayItem& item) const
+{
+    // A line joined from several fields has no one label.
+    const bool joined = item.prefixField != kNoField || std::ranges::any_of(item.moreFields, [](int field) { return field != kNoField; });
+    return joined ? QString() : readerLabel(item.field);
 }
 
 void CShowCardDialog::addRow(const QString& label, const QString& value, const QRect& rect, DisplayRow::Role role)
@@ -420,7 +435,8 @@ void CShowCardDialog::drawContents(QPainter& painter, const QRect& cardRect)
             captions.newRow();
         }
         if (item.kind == DisplayItemKind::Heading || item.kind == DisplayItemKind::Centred) {
-            y = drawCentred(painter, cardRect, y, item.kind == DisplayItemKind::Heading ? m_fonts.bigTitle : m_fonts.title, itemText(item));
+            y = drawCentred(painter, cardRect, y, item.kind == DisplayItemKind::Heading ? m_fonts.bigTitle : m_fonts.title, itemText(item),
+                            itemReaderLabel(item));
             continue;
         }
         if (item.kind == DisplayItemKind::Hidden) {
@@ -467,7 +483,7 @@ void CShowCardDialog::drawContents(QPainter& painter, const QRect& cardRect)
         case DisplayItemKind::TitleLine:
         case DisplayItemKind::Line: {
             const QFont& font = item.kind == DisplayItemKind::TitleLine ? m_fonts.title : m_fonts.value;
-            addRow(QString(), value, drawText(painter, QRect(left, y, right - left, 0), font, value));
+            addRow(itemReaderLabel(item), value, drawText(painter, QRect(left, y, right - left, 0), font, value));
             break;
         }
         case DisplayItemKind::Link:
@@ -483,13 +499,14 @@ void CShowCardDialog::drawContents(QPainter& painter, const QRect& cardRect)
     }
 }
 
-int CShowCardDialog::drawCentred(QPainter& painter, const QRect& cardRect, int y, const QFont& font, const QString& text)
+int CShowCardDialog::drawCentred(QPainter& painter, const QRect& cardRect, int y, const QFont& font, const QString& text,
+                                 const QString& readerLabel)
 {
     if (text.isEmpty())
         return y;
     const QRect box(cardRect.left() + kHeadingMargin, y, cardRect.width() - 2 * kHeadingMargin, 0);
     const QRect used = drawText(painter, box, font, text, Qt::AlignHCenter);
-    addRow(QString(), text, used);
+    addRow(readerLabel, text, used);
     return used.bottom() + 1 + 4;
 }
 

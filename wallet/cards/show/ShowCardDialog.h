@@ -75,9 +75,6 @@ public:
     void fitWidth(int width);
     // The height of the display at `width`: the painted card, then the notes box.
     int heightFor(int width);
-    // The height of the card rectangle that holds everything the card
-    // paints at `width`, in the layout's pixels (in print mode: the cell's).
-    int paintedHeightFor(int width, int atLeast);
 
     // Paints the card into `cardRect` of the painter's coordinates. In print mode the card
     // comes out at the size it has on the screen, whatever the device's resolution and the
@@ -107,7 +104,8 @@ protected:
 
     // The drawing primitives of the kinds, each recording what it painted.
     // Draws the text centred in the card from `y`; gives the y below it.
-    int drawCentred(QPainter& painter, const QRect& cardRect, int y, const QFont& font, const QString& text);
+    // `readerLabel` names the text for a screen reader.
+    int drawCentred(QPainter& painter, const QRect& cardRect, int y, const QFont& font, const QString& text, const QString& readerLabel = {});
     // Draws a label and its value, nothing when the value is empty; a value
     // that does not fit beside its label goes below it. Gives the box the value takes.
     QRect drawRow(QPainter& painter, int y, int left, int right, const QString& label, const QString& value,
@@ -123,6 +121,9 @@ protected:
     QRect drawText(QPainter& painter, const QRect& box, const QFont& font, const QString& text, Qt::Alignment alignment = Qt::AlignLeft);
     // Counts `box` as painted: the card grows to hold it and the icon keeps off it.
     void notePainted(const QRect& box);
+    // The label a reader hears before a value drawn without one: the label
+    // the export gives `field`; empty for the card's name or no field.
+    QString readerLabel(int field) const;
     // Records a line of what the card shows for readers (the label without its colon).
     void addRow(const QString& label, const QString& value, const QRect& rect, DisplayRow::Role role = DisplayRow::Text);
     // The lowest y painted so far.
@@ -151,6 +152,7 @@ private:
     // The right edge of a cell: the next cell of its row, else the card's edge.
     int cellRight(const DisplayItem& item, const QRect& cardRect) const;
     std::optional<QString> rowLabel(const DisplayItem& item) const;
+    QString itemReaderLabel(const DisplayItem& item) const;
     QString itemText(const DisplayItem& item) const;
     QString fieldText(int field) const;
     void editCard();
