@@ -10,6 +10,7 @@
 #include "clipboard/CardFieldMenu.h"
 #include "clipboard/CardQuickCopies.h"
 #include "clipboard/SecretClipboard.h"
+#include "cards/show/ShowCardDialog.h"
 #include "views/CardView.h"
 #include "views/WalletTreeView.h"
 #include "zenthoLib/Ui/UrlOpener.h"
@@ -151,8 +152,9 @@ TEST_F(CardShortcutsTest, TheMenuKeyAndShiftF10OpenTheCardsCopyMenu)
                 menu->close();
             }
         });
-        view.setFocus();
-        QTest::keyClick(&view, key, modifiers);
+        // The keys reach the display, which holds the pane's keyboard focus.
+        ASSERT_EQ(view.focusProxy(), static_cast<QWidget*>(view.display()));
+        QTest::keyClick(view.display(), key, modifiers);
         EXPECT_EQ(entries, (QStringList{"Copy System", "Copy Username", "Copy Password", "Copy Access Info"})) << key;
     }
 }

@@ -80,6 +80,8 @@ TEST_F(CardViewTest, TheDisplayGrowsWithThePaneStaysCentredAndASmallPaneScrolls)
         {{400, 500}, {390, 310}, {5, 95}, false},
         {{900, 400}, {550, 310}, {175, 45}, false},
         {{285, 320}, {275, 310}, {5, 5}, false},
+        // A card that fits scrolls not for the grey margin around it.
+        {{400, 314}, {390, 310}, {5, 2}, false},
         // Never below the card's own size: the pane scrolls instead.
         {{200, 101}, {275, 310}, {5, 5}, true},
     };

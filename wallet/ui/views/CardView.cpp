@@ -109,20 +109,20 @@ void CCardView::placeDisplay()
     // The display takes the pane's width, less a vertical scroll bar when its height needs one.
     const QSize room = codeRoom();
     int width = std::min(kMaxDisplayWidth, pane.width() - 2 * kMargin - room.width());
-    if (m_display->heightFor(std::max(width, baseWidth)) + room.height() + 2 * kMargin > pane.height())
+    if (m_display->heightFor(std::max(width, baseWidth)) + room.height() > pane.height())
         width -= scrollBar;
     m_display->fitWidth(width);
 
-    const QSize needed = groupSize() + QSize(2 * kMargin, 2 * kMargin);
-    QSize view = pane;
-    if (needed.height() > view.height())
-        view.rwidth() -= scrollBar;
-    if (needed.width() > view.width())
-        view.rheight() -= scrollBar;
-    m_sheet->resize(needed.expandedTo(view));
-
+    // The pane scrolls only when the card does not fit; the grey margin around it gives way first.
     const QSize group = groupSize();
-    const QPoint corner(std::max(kMargin, (m_sheet->width() - group.width()) / 2), std::max(kMargin, (m_sheet->height() - group.height()) / 2));
+    QSize view = pane;
+    if (group.height() > view.height())
+        view.rwidth() -= scrollBar;
+    if (group.width() > view.width())
+        view.rheight() -= scrollBar;
+    const auto sheetLength = [](int group, int view) { return group > view ? group + 2 * kMargin : view; };
+    m_sheet->resize(sheetLength(group.width(), view.width()), sheetLength(group.height(), view.height()));
+    const QPoint corner((m_sheet->width() - group.width()) / 2, (m_sheet->height() - group.height()) / 2);
     m_display->move(corner);
     const QSize bar = m_codeBar->sizeHint();
     const QPoint place = m_codeBeside ? QPoint(corner.x() + m_display->width() + kCodeGap, corner.y() + m_display->height() - bar.height())
