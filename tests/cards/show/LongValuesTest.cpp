@@ -108,7 +108,6 @@ TEST(LongValues, AWiderDisplayTakesTheValueOnFewerLines)
     const auto narrow = shown(password, sound);
     const int narrowHeight = narrow->rows().front().rect.height();
     narrow->fitWidth(520);
-    const QImage image = narrow->grab().toImage();
     EXPECT_EQ(narrow->width(), 520);
     EXPECT_LT(narrow->rows().front().rect.height(), narrowHeight);
 }
