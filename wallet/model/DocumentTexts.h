@@ -18,6 +18,9 @@ inline constexpr const char* kReadOnly = "Can not open read-only files";
 // A strong wallet whose bytes fail their authentication.
 inline constexpr const char* kDamaged = "The wallet file is damaged or was changed!";
 inline constexpr const char* kReadError = "An error occured while reading from file!";
+// The wallet's file was replaced or written by another program while open.
+inline constexpr const char* kFileReplaced =
+    "The wallet file was replaced or changed by another program.\nNothing was written to it: the change was not saved.";
 
 inline constexpr const char* kPasswordInitError = "An error occured while initializing passwords!";
 inline constexpr const char* kPasswordIncorrect = "Password is incorrect!";

@@ -36,6 +36,7 @@
 #pragma once
 
 #include "model/FileInputStream.h"
+#include "model/FileOnDisk.h"
 #include "model/SecretBytes.h"
 #include "model/StrongKeys.h"
 #include "platform/FileApi.h"
@@ -98,6 +99,11 @@ public:
     // committed since. Rewriting such a file would give the same image in
     // the same frames.
     bool isCompact() const { return compact; }
+    // Whether `nativePath` still leads to this file, as its last commit left it.
+    FileOnDisk onDisk(const std::string& nativePath) const { return fileOnDisk(fileApi(), handle, nativePath, logEnd); }
+    // The file is no longer the wallet's: nothing more is written to it,
+    // not even what is pending when it is closed.
+    void abandon() { failed = true; }
 
 private:
     class ImageApi;

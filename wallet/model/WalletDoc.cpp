@@ -111,11 +111,23 @@ void CWalletDoc::deleteContents()
 
 bool CWalletDoc::canEdit() const { return isFileOpen() && !storageFailure; }
 
+bool CWalletDoc::readyToWrite() { return canEdit() && followFileOnDisk(); }
+
 bool CWalletDoc::failEdit()
 {
     if (store && store->getError() != 0)
         storageFailure = true;
+    else if (storage)
+        storage->noteOwnWrites();
     return false;
+}
+
+bool CWalletDoc::patch(std::uint32_t slot, std::uint32_t value)
+{
+    if (!patchSlot(*store, slot, value))
+        return false;
+    storage->noteOwnWrites();
+    return true;
 }
 
 bool CWalletDoc::readyForCards(CCategory& category)
@@ -146,13 +158,13 @@ bool CWalletDoc::updateSlot(CCategory* parent, CNode& child, bool writeChild, in
             return false;
     }
     if (!parent)
-        return patchSlot(*store, rootPointerOffset, child.getPosition());
+        return patch(rootPointerOffset, child.getPosition());
     const int index = childIndex >= 0 ? childIndex : indexInParent(*parent, child);
     if (index < 0)
         return false;
     const auto subcategoryCount = static_cast<std::uint32_t>(parent->getSubcategories().size());
     const std::uint32_t slot = parent->getPosition() + (child.isCard() ? 12 + 4 * subcategoryCount : 8) + 4 * static_cast<std::uint32_t>(index);
-    return patchSlot(*store, slot, child.getPosition());
+    return patch(slot, child.getPosition());
 }
 
 bool CWalletDoc::writeNodeAndSlot(CNode& node)
@@ -165,7 +177,7 @@ bool CWalletDoc::writeNodeAndSlot(CNode& node)
 
 bool CWalletDoc::addCard(CCategory& category, std::unique_ptr<CCard> card)
 {
-    if (!canEdit() || !card || !readyForCards(category))
+    if (!card || !readyToWrite() || !readyForCards(category))
         return false;
     CCard* added = card.get();
     if (!appendCard(category, *added))
@@ -181,7 +193,7 @@ bool CWalletDoc::addCard(CCategory& category, std::unique_ptr<CCard> card)
 
 bool CWalletDoc::addCategory(CCategory& parent, std::unique_ptr<CCategory> category, bool pasted)
 {
-    if (!canEdit() || !category)
+    if (!category || !readyToWrite())
         return false;
     CCategory* added = category.get();
     added->setWriteSubtree(pasted);
@@ -201,7 +213,7 @@ bool CWalletDoc::addCategory(CCategory& parent, std::unique_ptr<CCategory> categ
 bool CWalletDoc::updateCard(CCard& card)
 {
     CCategory* category = card.getParent();
-    if (!canEdit() || !category)
+    if (!category || !readyToWrite())
         return false;
     // The slot to patch is the card's place in the category's stored record,
     // which is its place before re-sorting.
@@ -243,7 +255,7 @@ void CWalletDoc::restoreStoredCard(CCategory& category, CCard& card)
 
 bool CWalletDoc::updateCategory(CCategory& category, bool encryptionChanged)
 {
-    if (!canEdit())
+    if (!readyToWrite())
         return false;
     if (!encryptionChanged)
         return writeNodeAndSlot(category) || failEdit();
@@ -268,7 +280,7 @@ bool CWalletDoc::updateCategory(CCategory& category, bool encryptionChanged)
 bool CWalletDoc::deleteCard(CCard* card)
 {
     CCategory* category = card ? card->getParent() : nullptr;
-    if (!canEdit() || !category || !category->removeCard(card))
+    if (!category || !readyToWrite() || !category->removeCard(card))
         return false;
     if (!writeNodeAndSlot(*category))
         return failEdit();
@@ -279,7 +291,7 @@ bool CWalletDoc::deleteCard(CCard* card)
 bool CWalletDoc::deleteCategory(CCategory* category)
 {
     CCategory* parent = category ? category->getParent() : nullptr;
-    if (!canEdit() || !parent || !parent->removeCategory(category))
+    if (!parent || !readyToWrite() || !parent->removeCategory(category))
         return false;
     if (!writeNodeAndSlot(*parent))
         return failEdit();

@@ -119,6 +119,16 @@ public:
     // is held); hint 7.
     bool openEncryptedCategory(CCategory& category);
 
+    // --- The file on disk -------------------------------------------------
+
+    // Whether the wallet's name still leads to the file the document holds,
+    // as its own writes left it. Every edit asks this before it writes; the
+    // program also asks when the desktop says the file changed. When a sync
+    // tool renamed another file over it, or someone else wrote into it,
+    // nothing more is written to the held file: the person is told, and
+    // false.
+    bool followFileOnDisk();
+
     // --- Password -------------------------------------------------------
 
     bool hasPassword() const;
@@ -165,6 +175,10 @@ private:
     void notify(const UpdateHint& hint);
     void notifyWritten(CNode& node);
     bool canEdit() const;
+    // canEdit, and the file on disk is the one the document holds.
+    bool readyToWrite();
+    // Overwrites an offset slot once what was appended is durable.
+    bool patch(std::uint32_t slot, std::uint32_t value);
     // Whether cards may go into the category: a plain one, or an encrypted
     // one whose sealed cards are open under the held key.
     bool readyForCards(CCategory& category);

@@ -83,7 +83,7 @@ bool CWalletDoc::createWalletFile(const CString& path, const CString& walletName
     WalletPointers pointers;
     root = std::make_unique<CCategory>(walletName, kNewWalletRootIcon, 0, false);
     if (!openStore(path, true) || !writeWalletHeader(*store, documentCheckBlock(), pointers) || !store->seekToEnd() ||
-        !root->save(*store) || !patchSlot(*store, pointers.rootPointerOffset, root->getPosition())) {
+        !root->save(*store) || !patch(pointers.rootPointerOffset, root->getPosition())) {
         deleteContents();
         showMessage(DocumentTexts::kCannotCreate);
         return false;
@@ -255,6 +255,7 @@ bool CWalletDoc::keepOpen(const CString& path)
         deleteContents();
         return false;
     }
+    storage->noteOwnWrites();
     walletLoaded(path);
     return true;
 }

@@ -177,7 +177,7 @@ bool CWalletDoc::changePassword()
 
 bool CWalletDoc::reKey(CCryptUtil& newKey)
 {
-    if (!canEdit()) {
+    if (!readyToWrite()) {
         showMessage(DocumentTexts::kRekeyInternalError);
         return false;
     }
@@ -230,14 +230,14 @@ bool CWalletDoc::writeNewIndexBlock(CSizedArray& checkBlock, bool rewriteTree)
     if (rewriteTree) {
         NodeTreeState::setRewriteMode(true);
         root->setWriteSubtree(true);
-        bool written = root->save(*store) && patchSlot(*store, indexBlock, root->getPosition());
+        bool written = root->save(*store) && patch(indexBlock, root->getPosition());
         root->setWriteSubtree(false);
-        written = written && patchSlot(*store, indexPointerOffset, indexBlock);
+        written = written && patch(indexPointerOffset, indexBlock);
         NodeTreeState::setRewriteMode(false);
         if (!written)
             return false;
         commitPositions(*root);
-    } else if (!patchSlot(*store, indexBlock, root->getPosition()) || !patchSlot(*store, indexPointerOffset, indexBlock)) {
+    } else if (!patch(indexBlock, root->getPosition()) || !patch(indexPointerOffset, indexBlock)) {
         return false;
     }
     rootPointerOffset = indexBlock;

@@ -129,7 +129,7 @@ bool CWalletDoc::strongFilePassword(CString& password)
 
 bool CWalletDoc::convertWalletFile(WalletFormat format)
 {
-    if (!canEdit())
+    if (!readyToWrite())
         return false;
     if (getFileFormat() == format)
         return true;

@@ -19,9 +19,20 @@ public:
     bool stagePassword(const CString&) override { return true; }
     void dropStagedPassword() override {}
     bool isCompact() const override { return false; }
+    FileOnDisk onDisk(const std::string& nativePath) const override
+    {
+        return held && held->handle() >= 0 ? fileOnDisk(fileApi(), held->handle(), nativePath, writtenSize) : FileOnDisk::Held;
+    }
+    void noteOwnWrites() override
+    {
+        if (held && held->handle() >= 0)
+            fileApi().size(held->handle(), writtenSize);
+    }
+    void abandon() override {}
 
 private:
     std::unique_ptr<CHeldFile> held;
+    std::uint64_t writtenSize = 0;
 };
 
 class StrongStorage : public CWalletStorage {
@@ -37,6 +48,9 @@ public:
     bool stagePassword(const CString& password) override { return file->stagePassword(password); }
     void dropStagedPassword() override { file->dropStagedPassword(); }
     bool isCompact() const override { return file->isCompact(); }
+    FileOnDisk onDisk(const std::string& nativePath) const override { return file->onDisk(nativePath); }
+    void noteOwnWrites() override {}
+    void abandon() override { file->abandon(); }
 
 private:
     std::unique_ptr<CStrongFile> file;

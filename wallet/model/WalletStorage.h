@@ -4,6 +4,7 @@
 // either way; the header's version picks the storage when a file is opened.
 #pragma once
 
+#include "model/FileOnDisk.h"
 #include "platform/CString.h"
 
 #include <memory>
@@ -38,6 +39,14 @@ public:
     // again, so that the open may keep it. A classic file cannot tell (its
     // dead records are only found by a rewrite): it is always rewritten.
     virtual bool isCompact() const = 0;
+    // Whether `nativePath` still leads to the file this storage holds, as
+    // the document's own writes left it. A viewed file is not watched.
+    virtual FileOnDisk onDisk(const std::string& nativePath) const = 0;
+    // The document's writes are done: the file's size now is its own.
+    virtual void noteOwnWrites() = 0;
+    // The file is no longer the wallet's (it was replaced or changed by
+    // someone else): nothing more is written to it.
+    virtual void abandon() = 0;
 };
 
 // A classic wallet opened for editing holds its file on one descriptor from
