@@ -4,6 +4,7 @@
 #include "model/CryptRecord.h"
 #include "model/DocumentKey.h"
 #include "model/NodeFactory.h"
+#include "model/NodeTreeState.h"
 #include "zenthoLib/Base/SizedArray.h"
 
 namespace {
@@ -73,6 +74,7 @@ bool CDocumentCardSealer::resealCards(CCategory& category)
     }
     category.deleteAllCards();
     category.setSealedCards(std::move(records), std::move(positions));
+    category.setFormatVersion(NodeTreeState::recordVersion());
     return true;
 }
 

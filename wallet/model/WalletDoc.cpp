@@ -8,6 +8,7 @@
 #include "model/FileInputStream.h"
 #include "model/FileOutputStream.h"
 #include "model/NodeFactory.h"
+#include "model/NodeIdentity.h"
 #include "model/NodeTreeState.h"
 #include "model/SearchResult.h"
 #include "model/WalletFile.h"
@@ -95,6 +96,7 @@ void CWalletDoc::deleteContents()
     for (IDocumentObserver* observer : observers)
         observer->onContentsDeleting();
     searchResult.reset();
+    NodeTreeState::setRecordVersion(kWalletFileVersion);
     resetTree();
     if (store)
         store->close();
@@ -299,7 +301,7 @@ bool CWalletDoc::deleteCategory(CCategory* category)
     return true;
 }
 
-bool CWalletDoc::pasteNode(CNode& node, CCategory& target)
+bool CWalletDoc::pasteNode(CNode& node, CCategory& target, bool moving)
 {
     if (!canEdit())
         return false;
@@ -316,6 +318,8 @@ bool CWalletDoc::pasteNode(CNode& node, CCategory& target)
     std::unique_ptr<CNode> copy(static_cast<CNode*>(node.clone()));
     if (!copy)
         return false;
+    if (moving)
+        copyStableIds(node, *copy);
     if (copy->isCard())
         return addCard(target, std::unique_ptr<CCard>(static_cast<CCard*>(copy.release())));
     return addCategory(target, std::unique_ptr<CCategory>(static_cast<CCategory*>(copy.release())), true);

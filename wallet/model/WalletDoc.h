@@ -110,8 +110,10 @@ public:
     // Deletes the node (the category with its subtree); hint 1 or 4.
     bool deleteCard(CCard* card);
     bool deleteCategory(CCategory* category);
-    // Adds a copy of the node (with its subtree) to `target`.
-    bool pasteNode(CNode& node, CCategory& target);
+    // Adds a copy of the node (with its subtree) to `target`. The first half
+    // of a move (the node is deleted next) gives the copy the node's stable
+    // ids, so that other copies of the wallet see the node moved.
+    bool pasteNode(CNode& node, CCategory& target, bool moving = false);
     // The node of the tree with the identity `nodeId` (CNode::getNodeId);
     // null when no node of the tree has it (any more).
     CNode* findNode(std::uint32_t nodeId);

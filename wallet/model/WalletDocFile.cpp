@@ -51,6 +51,7 @@ const char* headerMessage(WalletHeaderResult result)
 
 bool CWalletDoc::openStore(const CString& path, bool truncate)
 {
+    NodeTreeState::setRecordVersion(storage->recordVersion());
     store = std::make_unique<CFileOutputStream>(storage->files());
     if (store->open(path, truncate))
         return true;
@@ -81,6 +82,7 @@ bool CWalletDoc::createWalletFile(const CString& path, const CString& walletName
         return false;
     }
     WalletPointers pointers;
+    NodeTreeState::setRecordVersion(storage->recordVersion());
     root = std::make_unique<CCategory>(walletName, kNewWalletRootIcon, 0, false);
     if (!openStore(path, true) || !writeWalletHeader(*store, documentCheckBlock(), pointers) || !store->seekToEnd() ||
         !root->save(*store) || !patch(pointers.rootPointerOffset, root->getPosition())) {
@@ -116,7 +118,8 @@ bool CWalletDoc::readWalletFrom(CFileInputStream& in, bool askPassword, bool kee
     if (!keepKey)
         setDocumentKey(nullptr);
     WalletHeader header;
-    if (const WalletHeaderResult result = readWalletHeader(in, header, documentCheckBlock()); result != WalletHeaderResult::Read) {
+    if (const WalletHeaderResult result = readWalletHeader(in, header, documentCheckBlock(), storage->recordVersion());
+        result != WalletHeaderResult::Read) {
         showMessage(headerMessage(result));
         return false;
     }
@@ -147,13 +150,16 @@ bool CWalletDoc::readWalletFrom(CFileInputStream& in, bool askPassword, bool kee
     return true;
 }
 
-// Sealed records of versions 1 and 2 hold the card layout of their version;
-// they are opened here so that the rewrite seals them in today's layout.
+// Sealed records of versions 1 and 2 hold the card layout of their version,
+// and those of a strong file's image of version 3 no ids; they are opened
+// here so that the rewrite seals them in today's layout (a strong file's
+// password is the key already held, as a rule).
 bool CWalletDoc::prepareUpgrade()
 {
-    if (fileVersion >= kWalletFileVersion || !hasEncryptedCategory(*root))
+    if (fileVersion >= storage->recordVersion() || !hasEncryptedCategory(*root))
         return true;
-    showMessage(DocumentTexts::kUpgradeNeedsPassword);
+    if (storage->format() == WalletFormat::Classic || !isUnlocked())
+        showMessage(DocumentTexts::kUpgradeNeedsPassword);
     if (obtainDocumentKey() != kKeyHeld)
         return false;
     if (!sealer->openAll(*root)) {
@@ -183,9 +189,12 @@ bool CWalletDoc::writeTemporaryCopy(const std::string& target, const StorageMake
     if (written) {
         copy->writeBehind();
         WalletPointers pointers;
+        const unsigned int storedVersion = NodeTreeState::recordVersion();
+        NodeTreeState::setRecordVersion(copyStorage->recordVersion());
         NodeTreeState::setRewriteMode(true);
         written = writeWholeWallet(*copy, *root, documentCheckBlock(), pointers);
         NodeTreeState::setRewriteMode(false);
+        NodeTreeState::setRecordVersion(storedVersion);
     }
     if (!written) {
         copy.reset();
@@ -214,7 +223,7 @@ bool CWalletDoc::openWalletFile(const CString& path)
         return false;
     }
     // A file the compaction would only write again as it is stays in place.
-    if (fileVersion == kWalletFileVersion && storage->isCompact())
+    if (fileVersion == storage->recordVersion() && storage->isCompact())
         return keepOpen(path);
     return compactInto(path, [this](const std::string& temporary) { return storage->copyInto(temporary); });
 }

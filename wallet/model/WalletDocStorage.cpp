@@ -4,6 +4,7 @@
 
 #include "model/CheckBlock.h"
 #include "model/CryptUtil.h"
+#include "model/DocumentCardSealer.h"
 #include "model/DocumentKey.h"
 #include "model/DocumentTexts.h"
 #include "model/FileOutputStream.h"
@@ -143,8 +144,14 @@ bool CWalletDoc::convertWalletFile(WalletFormat format)
     return converted;
 }
 
+// Sealed cards are opened first (the key is held), so that the rewrite
+// gives every card the id of its place.
 bool CWalletDoc::convertToStrong(const CString& password)
 {
+    if (!sealer->openAll(*root)) {
+        showMessage(DocumentTexts::kReadError);
+        return false;
+    }
     // The copy the maker keeps is wiped with it.
     const std::shared_ptr<CString> kept(new CString(password), [](CString* text) {
         secureWipe(*text);

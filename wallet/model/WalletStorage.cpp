@@ -1,7 +1,9 @@
 #include "model/WalletStorage.h"
 
 #include "model/HeldFile.h"
+#include "model/Node.h"
 #include "model/StrongFile.h"
+#include "model/WalletFile.h"
 #include "platform/FileApi.h"
 
 namespace {
@@ -14,6 +16,7 @@ public:
             held = std::make_unique<CHeldFile>();
     }
     WalletFormat format() const override { return WalletFormat::Classic; }
+    unsigned int recordVersion() const override { return kWalletFileVersion; }
     IFileApi& files() override { return held ? *held : fileApi(); }
     std::unique_ptr<CWalletStorage> copyInto(const std::string&) override { return classicWalletStorage(); }
     bool stagePassword(const CString&) override { return true; }
@@ -39,6 +42,7 @@ class StrongStorage : public CWalletStorage {
 public:
     explicit StrongStorage(std::unique_ptr<CStrongFile> strong) : file(std::move(strong)) {}
     WalletFormat format() const override { return WalletFormat::Strong; }
+    unsigned int recordVersion() const override { return CNode::kStableIdVersion; }
     IFileApi& files() override { return file->image(); }
     std::unique_ptr<CWalletStorage> copyInto(const std::string& temporary) override
     {

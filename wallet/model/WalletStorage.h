@@ -26,6 +26,9 @@ public:
     virtual ~CWalletStorage() = default;
 
     virtual WalletFormat format() const = 0;
+    // The version of the records the storage keeps: 3 for a classic file,
+    // 4 for a strong file's image (node records carry stable ids).
+    virtual unsigned int recordVersion() const = 0;
     // The file calls of the wallet's input and output streams.
     virtual IFileApi& files() = 0;
     // The storage of a copy of the wallet in the same format, written to the
