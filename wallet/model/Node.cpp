@@ -75,9 +75,11 @@ bool CNode::load(ZenthoIO::CInputStream& in, unsigned int version)
             return false;
         iconIndex = NodeTreeState::iconIndex().imageIndex(iconName, isCard());
         unsigned int low = 0, high = 0;
-        if (version == kStableIdVersion && !(read(in, low) && read(in, high)))
-            return false;
-        stableId = static_cast<std::uint64_t>(high) << 32 | low;
+        if (version == kStableIdVersion) {
+            if (!(read(in, low) && read(in, high)))
+                return false;
+            stableId = static_cast<std::uint64_t>(high) << 32 | low;
+        }
     } else {
         NodeTreeState::showMessage("Load unsupported version of CNode!");
         return false;

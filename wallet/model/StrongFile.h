@@ -77,6 +77,10 @@ public:
     // Derives the password's key, unwraps the file key (the derived key is
     // wiped at once), checks the commit record and replays the log.
     StrongOpenResult unlock(const CString& password);
+    // Unlocks with the file key of `known` when both files carry the same
+    // file id (copies of one wallet, no password changed between them): no
+    // password and no key derivation are needed. WrongPassword otherwise.
+    StrongOpenResult unlockWithKeyOf(const CStrongFile& known);
 
     // A new empty strong file at `path` (created, or emptied once locked)
     // under the password, with the parameters for new files.
@@ -102,8 +106,8 @@ public:
     // Whether `nativePath` still leads to this file, as its last commit left it.
     FileOnDisk onDisk(const std::string& nativePath) const { return fileOnDisk(fileApi(), handle, nativePath, logEnd); }
     // The file is no longer the wallet's: nothing more is written to it,
-    // not even what is pending when it is closed.
-    void abandon() { failed = true; }
+    // not even what is pending when it is closed, and others may read it.
+    void abandon();
 
 private:
     class ImageApi;
@@ -113,6 +117,8 @@ private:
     CStrongFile();
     static std::unique_ptr<CStrongFile> openHandle(const std::string& path, bool readers, bool truncate);
     bool readHeader(std::uint64_t fileSize);
+    // With the file key unwrapped: checks the commit record and replays the log.
+    StrongOpenResult openLog();
     // Reads the log up to `end` into the image, checking each frame and the
     // chain hash of them all.
     StrongOpenResult replayLog(std::uint64_t end, const unsigned char* committedHash);

@@ -102,6 +102,7 @@ void CWalletDoc::deleteContents()
         store->close();
     store.reset();
     viewed.reset();
+    baseStorage.reset();
     storage.reset();
     unlockingKey = CSmartPtr<CCryptUtil>();
     setDocumentKey(nullptr);
@@ -109,11 +110,15 @@ void CWalletDoc::deleteContents()
     rootPointerOffset = Serializable::kNoPosition;
     pathName.Empty();
     storageFailure = false;
+    baseLength = 0;
+    baseSlots.clear();
+    baseKey = CSmartPtr<CCryptUtil>();
+    otherKey = CSmartPtr<CCryptUtil>();
 }
 
 bool CWalletDoc::canEdit() const { return isFileOpen() && !storageFailure; }
 
-bool CWalletDoc::readyToWrite() { return canEdit() && followFileOnDisk(); }
+bool CWalletDoc::readyToWrite(std::initializer_list<const CNode*> pinned) { return canEdit() && followFileOnDisk(pinned); }
 
 bool CWalletDoc::failEdit()
 {
@@ -126,6 +131,12 @@ bool CWalletDoc::failEdit()
 
 bool CWalletDoc::patch(std::uint32_t slot, std::uint32_t value)
 {
+    std::uint32_t old = 0;
+    if (!baseStorage && std::uint64_t{slot} + 4 <= baseLength && !baseSlots.count(slot)) {
+        if (!store->readValueAt(slot, old))
+            return false;
+        baseSlots[slot] = old;
+    }
     if (!patchSlot(*store, slot, value))
         return false;
     storage->noteOwnWrites();
@@ -179,7 +190,7 @@ bool CWalletDoc::writeNodeAndSlot(CNode& node)
 
 bool CWalletDoc::addCard(CCategory& category, std::unique_ptr<CCard> card)
 {
-    if (!card || !readyToWrite() || !readyForCards(category))
+    if (!card || !readyToWrite({&category}) || !readyForCards(category))
         return false;
     CCard* added = card.get();
     if (!appendCard(category, *added))
@@ -195,7 +206,7 @@ bool CWalletDoc::addCard(CCategory& category, std::unique_ptr<CCard> card)
 
 bool CWalletDoc::addCategory(CCategory& parent, std::unique_ptr<CCategory> category, bool pasted)
 {
-    if (!category || !readyToWrite())
+    if (!category || !readyToWrite({&parent}))
         return false;
     CCategory* added = category.get();
     added->setWriteSubtree(pasted);
@@ -214,9 +225,10 @@ bool CWalletDoc::addCategory(CCategory& parent, std::unique_ptr<CCategory> categ
 
 bool CWalletDoc::updateCard(CCard& card)
 {
-    CCategory* category = card.getParent();
-    if (!category || !readyToWrite())
+    if (!card.getParent() || !readyToWrite({&card}))
         return false;
+    // A merge may have moved it.
+    CCategory* category = card.getParent();
     // The slot to patch is the card's place in the category's stored record,
     // which is its place before re-sorting.
     const int storedIndex = indexInParent(*category, card);
@@ -257,7 +269,7 @@ void CWalletDoc::restoreStoredCard(CCategory& category, CCard& card)
 
 bool CWalletDoc::updateCategory(CCategory& category, bool encryptionChanged)
 {
-    if (!readyToWrite())
+    if (!readyToWrite({&category}))
         return false;
     if (!encryptionChanged)
         return writeNodeAndSlot(category) || failEdit();
@@ -281,8 +293,10 @@ bool CWalletDoc::updateCategory(CCategory& category, bool encryptionChanged)
 
 bool CWalletDoc::deleteCard(CCard* card)
 {
-    CCategory* category = card ? card->getParent() : nullptr;
-    if (!category || !readyToWrite() || !category->removeCard(card))
+    if (!card || !card->getParent() || !readyToWrite({card}))
+        return false;
+    CCategory* category = card->getParent();
+    if (!category->removeCard(card))
         return false;
     if (!writeNodeAndSlot(*category))
         return failEdit();
@@ -292,8 +306,10 @@ bool CWalletDoc::deleteCard(CCard* card)
 
 bool CWalletDoc::deleteCategory(CCategory* category)
 {
-    CCategory* parent = category ? category->getParent() : nullptr;
-    if (!parent || !readyToWrite() || !parent->removeCategory(category))
+    if (!category || !category->getParent() || !readyToWrite({category}))
+        return false;
+    CCategory* parent = category->getParent();
+    if (!parent->removeCategory(category))
         return false;
     if (!writeNodeAndSlot(*parent))
         return failEdit();

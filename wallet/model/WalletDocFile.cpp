@@ -13,6 +13,7 @@
 #include "model/FileOutputStream.h"
 #include "model/NodeFactory.h"
 #include "model/NodeTreeState.h"
+#include "model/OpenFailureTexts.h"
 #include "model/TreeDisposal.h"
 #include "model/WalletFile.h"
 #include "images/IconNames.h"
@@ -33,18 +34,6 @@ bool isReadOnlyPath(const CString& path)
 {
     bool readOnly = false;
     return fileApi().isReadOnly(toNativePath(path), readOnly) && readOnly;
-}
-
-const char* headerMessage(WalletHeaderResult result)
-{
-    switch (result) {
-    case WalletHeaderResult::InvalidFormat:
-        return DocumentTexts::kInvalidFormat;
-    case WalletHeaderResult::NewerVersion:
-        return DocumentTexts::kNewerVersion;
-    default:
-        return DocumentTexts::kCannotOpen;
-    }
 }
 
 } // namespace
@@ -93,6 +82,7 @@ bool CWalletDoc::createWalletFile(const CString& path, const CString& walletName
     rootPointerOffset = pointers.rootPointerOffset;
     indexPointerOffset = pointers.indexPointerOffset;
     fileVersion = kWalletFileVersion;
+    takeAsBase();
     walletLoaded(path);
     return true;
 }
@@ -174,7 +164,8 @@ bool CWalletDoc::prepareUpgrade()
 // (replaceWallet): at every moment the wallet's name holds either the old
 // file or the new one, whole.
 bool CWalletDoc::writeTemporaryCopy(const std::string& target, const StorageMaker& makeCopy, std::string& temporary,
-                                    std::unique_ptr<CWalletStorage>& copyStorage, std::unique_ptr<CFileOutputStream>& copy)
+                                    std::unique_ptr<CWalletStorage>& copyStorage, std::unique_ptr<CFileOutputStream>& copy,
+                                    WalletPointers& pointers)
 {
     if (!createTemporaryFileBeside(target, kTemporaryPrefix, temporary)) {
         showMessage(DocumentTexts::kCannotOpen);
@@ -188,7 +179,6 @@ bool CWalletDoc::writeTemporaryCopy(const std::string& target, const StorageMake
     }
     if (written) {
         copy->writeBehind();
-        WalletPointers pointers;
         const unsigned int storedVersion = NodeTreeState::recordVersion();
         NodeTreeState::setRecordVersion(copyStorage->recordVersion());
         NodeTreeState::setRewriteMode(true);
@@ -223,9 +213,12 @@ bool CWalletDoc::openWalletFile(const CString& path)
         return false;
     }
     // A file the compaction would only write again as it is stays in place.
-    if (fileVersion == storage->recordVersion() && storage->isCompact())
-        return keepOpen(path);
-    return compactInto(path, [this](const std::string& temporary) { return storage->copyInto(temporary); });
+    const bool opened = fileVersion == storage->recordVersion() && storage->isCompact()
+                            ? keepOpen(path)
+                            : compactInto(path, [this](const std::string& temporary) { return storage->copyInto(temporary); });
+    if (opened)
+        takeAsBase();
+    return opened;
 }
 
 bool CWalletDoc::compactInto(const CString& path, const StorageMaker& makeCopy)
@@ -234,7 +227,8 @@ bool CWalletDoc::compactInto(const CString& path, const StorageMaker& makeCopy)
     std::string temporary;
     std::unique_ptr<CWalletStorage> copyStorage;
     std::unique_ptr<CFileOutputStream> copy;
-    if (!writeTemporaryCopy(target, makeCopy, temporary, copyStorage, copy)) {
+    WalletPointers pointers;
+    if (!writeTemporaryCopy(target, makeCopy, temporary, copyStorage, copy, pointers)) {
         deleteContents();
         return false;
     }
@@ -248,7 +242,11 @@ bool CWalletDoc::compactInto(const CString& path, const StorageMaker& makeCopy)
         replaced = replaceWallet(target, temporary, *copy);
     }
     copy.reset();
-    storage = std::move(copyStorage);
+    std::unique_ptr<CWalletStorage> replacedStorage = std::exchange(storage, std::move(copyStorage));
+    // A wallet written whole while it is open keeps the file it had: the
+    // base of the merges to come is there.
+    if (baseLength != 0 && !baseStorage)
+        baseStorage = std::move(replacedStorage);
     if (!replaced || !readWallet(path, false, true)) {
         deleteContents();
         return false;

@@ -18,19 +18,6 @@
 #include "zenthoLib/Base/SmartPtr.h"
 #include "zenthoLib/Base/UserInterface.h"
 
-namespace {
-
-void commitPositions(CCategory& category)
-{
-    category.commitPendingPosition();
-    for (const auto& card : category.getCards())
-        card->commitPendingPosition();
-    for (const auto& subcategory : category.getSubcategories())
-        commitPositions(*subcategory);
-}
-
-} // namespace
-
 bool CWalletDoc::hasPassword() const { return documentCheckBlock().getSize() != 0; }
 
 bool CWalletDoc::isUnlocked() const { return documentKey() != nullptr; }
@@ -205,8 +192,14 @@ bool CWalletDoc::reKey(CCryptUtil& newKey)
         return false;
     }
     CSmartPtr<CCryptUtil> previous(documentKey());
+    // The base of a merge keeps its cards sealed under the key before.
+    const bool firstChange = !baseKey;
+    if (firstChange)
+        baseKey = previous;
     setDocumentKey(&newKey);
     if (!writeNewIndexBlock(checkBlock, hasEncrypted)) {
+        if (firstChange)
+            baseKey = CSmartPtr<CCryptUtil>();
         setDocumentKey(previous);
         failEdit();
         showMessage(DocumentTexts::kRekeyInternalError);
@@ -236,7 +229,7 @@ bool CWalletDoc::writeNewIndexBlock(CSizedArray& checkBlock, bool rewriteTree)
         NodeTreeState::setRewriteMode(false);
         if (!written)
             return false;
-        commitPositions(*root);
+        commitPendingPositions(*root);
     } else if (!patch(indexBlock, root->getPosition()) || !patch(indexPointerOffset, indexBlock)) {
         return false;
     }

@@ -8,6 +8,7 @@
 #include "model/DocumentKey.h"
 #include "model/DocumentTexts.h"
 #include "model/FileOutputStream.h"
+#include "model/OpenFailureTexts.h"
 #include "model/StrongFile.h"
 #include "platform/FileApi.h"
 #include "platform/NativePath.h"
@@ -16,15 +17,6 @@
 #include "zenthoLib/Base/UserInterface.h"
 
 #include <memory>
-
-namespace {
-
-const char* strongOpenMessage(StrongOpenResult result)
-{
-    return result == StrongOpenResult::Damaged ? DocumentTexts::kDamaged : DocumentTexts::kCannotOpen;
-}
-
-} // namespace
 
 WalletFormat CWalletDoc::getFileFormat() const { return storage ? storage->format() : WalletFormat::Classic; }
 

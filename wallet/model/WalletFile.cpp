@@ -38,6 +38,15 @@ bool writeWholeWallet(CFileOutputStream& out, CCategory& root, const CSizedArray
     return saved && out.setCurrentPosition(pointers.rootPointerOffset) && writeOffset(out, root.getPosition());
 }
 
+void commitPendingPositions(CCategory& root)
+{
+    root.commitPendingPosition();
+    for (const auto& card : root.getCards())
+        card->commitPendingPosition();
+    for (const auto& subcategory : root.getSubcategories())
+        commitPendingPositions(*subcategory);
+}
+
 bool patchSlot(CFileOutputStream& out, std::uint32_t slot, std::uint32_t value)
 {
     return out.syncAndSetPosition(slot) && writeOffset(out, value) && out.flush();

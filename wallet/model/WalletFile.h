@@ -41,6 +41,10 @@ bool writeWalletHeader(COutputStream& out, const CSizedArray& checkBlock, Wallet
 // node without one the id of its place (NodeIdentity.h).
 bool writeWholeWallet(CFileOutputStream& out, CCategory& root, const CSizedArray& checkBlock, WalletPointers& pointers);
 
+// After the tree was written to a file in rewrite mode: the offsets it was
+// written at become every node's own.
+void commitPendingPositions(CCategory& root);
+
 // Writes `value` at `slot` once everything appended before is durable, then
 // flushes.
 bool patchSlot(CFileOutputStream& out, std::uint32_t slot, std::uint32_t value);

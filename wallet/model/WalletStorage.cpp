@@ -31,7 +31,12 @@ public:
         if (held && held->handle() >= 0)
             fileApi().size(held->handle(), writtenSize);
     }
-    void abandon() override {}
+    void abandon() override
+    {
+        if (held && held->handle() >= 0)
+            fileApi().lockShared(held->handle());
+    }
+    bool unlockLikeThis(CStrongFile&) const override { return false; }
 
 private:
     std::unique_ptr<CHeldFile> held;
@@ -55,6 +60,7 @@ public:
     FileOnDisk onDisk(const std::string& nativePath) const override { return file->onDisk(nativePath); }
     void noteOwnWrites() override {}
     void abandon() override { file->abandon(); }
+    bool unlockLikeThis(CStrongFile& other) const override { return other.unlockWithKeyOf(*file) == StrongOpenResult::Opened; }
 
 private:
     std::unique_ptr<CStrongFile> file;

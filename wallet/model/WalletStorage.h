@@ -48,8 +48,12 @@ public:
     // The document's writes are done: the file's size now is its own.
     virtual void noteOwnWrites() = 0;
     // The file is no longer the wallet's (it was replaced or changed by
-    // someone else): nothing more is written to it.
+    // someone else): nothing more is written to it, and its lock becomes a
+    // shared one, so that what is in it can be read.
     virtual void abandon() = 0;
+    // Unlocks `other` (another copy of a strong wallet) with this storage's
+    // file key, where that is the other's too; false when it is not.
+    virtual bool unlockLikeThis(CStrongFile& other) const = 0;
 };
 
 // A classic wallet opened for editing holds its file on one descriptor from
