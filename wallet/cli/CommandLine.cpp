@@ -74,6 +74,8 @@ const OptionSpec kOptions[] = {
          c.walletFormat = v == "strong" ? WalletFormat::Strong : WalletFormat::Classic;
          return v == "strong" || v == "classic";
      }},
+    {"--base", kOptBase, "BASE", [](CommandLine& c, const std::string& v) { return takeText(c.base, v); }},
+    {"--dry-run", kOptDryRun, nullptr, [](CommandLine&, const std::string&) { return true; }},
 };
 
 const OptionSpec* findOption(const std::string& name)
@@ -136,7 +138,7 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, s
         }
         line.given |= option->bit;
     }
-    const auto both = [&](unsigned a, unsigned b) { return (line.given & a) && (line.given & b); };
+    const auto both = [&](CliOptions a, CliOptions b) { return (line.given & a) && (line.given & b); };
     if (both(kOptYes, kOptNo) || both(kOptDecrypt, kOptNoDecrypt) || both(kOptPasswordFile, kOptPasswordStdin) ||
         both(kOptNewPasswordFile, kOptNewPasswordStdin)) {
         error = "Two options that exclude each other are given.";
@@ -145,7 +147,7 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, s
     return line;
 }
 
-std::string optionUsage(unsigned options)
+std::string optionUsage(CliOptions options)
 {
     std::string usage;
     for (const OptionSpec& option : kOptions) {

@@ -7,12 +7,14 @@
 #include "PasswordInput.h"
 #include "platform/WinTypes.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 // Each option, as a bit of the set a command accepts.
-enum CliOption : unsigned {
+using CliOptions = std::uint64_t;
+enum CliOption : CliOptions {
     kOptPasswordFile = 1u << 0,
     kOptPasswordStdin = 1u << 1,
     kOptNewPasswordFile = 1u << 2,
@@ -44,15 +46,17 @@ enum CliOption : unsigned {
     kOptNoLookalikes = 1u << 28,
     kOptStrong = 1u << 29,
     kOptTo = 1u << 30,
+    kOptBase = 1ull << 31,
+    kOptDryRun = 1ull << 32,
 };
 // What every command accepts.
-inline constexpr unsigned kCommonOptions =
+inline constexpr CliOptions kCommonOptions =
     kOptPasswordFile | kOptPasswordStdin | kOptCodePage | kOptYes | kOptNo | kOptHelp;
 
 struct CommandLine {
     std::string command;
     std::vector<std::string> arguments;
-    unsigned given = 0;
+    CliOptions given = 0;
 
     PasswordSources passwords;
     UINT codePage = 0;
@@ -70,6 +74,7 @@ struct CommandLine {
     int words = 0;
     // --strong, or --to strong|classic.
     WalletFormat walletFormat = WalletFormat::Classic;
+    std::string base;
 
     bool has(CliOption option) const { return (given & option) != 0; }
 };
@@ -79,4 +84,4 @@ struct CommandLine {
 std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, std::string& error);
 
 // The options of a set, for the help text.
-std::string optionUsage(unsigned options);
+std::string optionUsage(CliOptions options);

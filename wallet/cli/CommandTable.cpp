@@ -2,9 +2,9 @@
 
 namespace {
 
-constexpr unsigned kDecryptChoice = kOptDecrypt | kOptNoDecrypt;
-constexpr unsigned kCategorySettings = kOptDefaultKind | kOptIcon | kOptEncrypt | kOptNotes;
-constexpr unsigned kNewPassword = kOptNewPasswordFile | kOptNewPasswordStdin;
+constexpr CliOptions kDecryptChoice = kOptDecrypt | kOptNoDecrypt;
+constexpr CliOptions kCategorySettings = kOptDefaultKind | kOptIcon | kOptEncrypt | kOptNotes;
+constexpr CliOptions kNewPassword = kOptNewPasswordFile | kOptNewPasswordStdin;
 
 const CommandSpec kCommands[] = {
     {"create", "FILE", kOptName | kOptStrong | kNewPassword, 1, 1, runCreate,
@@ -37,6 +37,9 @@ const CommandSpec kCommands[] = {
     {"convert", "FILE", kOptTo | kNewPassword, 1, 1, runConvert,
      "writes the wallet anew in the strong format (the whole file encrypted) or the classic one (the Windows program's)"},
     {"compact", "FILE", 0, 1, 1, runCompact, "opens the wallet, which compacts it and upgrades older versions"},
+    {"merge", "FILE OTHER", kOptBase | kOptDryRun, 2, 2, runMerge,
+     "merges OTHER (a conflict copy, the other machine's file) into FILE and lists what it changes; three-way with --base, else "
+     "two-way (nothing deleted); --dry-run writes nothing"},
     {"check", "FILE", 0, 1, 1, runCheck, "checks the structure, the password and every sealed card without changing the file"},
 };
 

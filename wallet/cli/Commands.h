@@ -14,7 +14,7 @@ using CommandHandler = int (*)(WalletSession&, const CommandLine&);
 struct CommandSpec {
     const char* name;
     const char* arguments; // for the help text
-    unsigned options;      // beyond kCommonOptions
+    CliOptions options;    // beyond kCommonOptions
     int minArguments;
     int maxArguments; // -1: no limit
     CommandHandler run;
@@ -29,6 +29,7 @@ int runCompact(WalletSession&, const CommandLine&);
 int runConvert(WalletSession&, const CommandLine&);
 int runPasswd(WalletSession&, const CommandLine&);
 int runCheck(WalletSession&, const CommandLine&);
+int runMerge(WalletSession&, const CommandLine&);
 
 int runTree(WalletSession&, const CommandLine&);
 int runShow(WalletSession&, const CommandLine&);

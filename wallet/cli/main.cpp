@@ -83,7 +83,7 @@ int main(int argc, char** argv)
     const CommandSpec* command = findCommand(line->command);
     if (!command)
         return misuse("Unknown command \"" + line->command + "\".");
-    const unsigned unknown = line->given & ~(command->options | kCommonOptions);
+    const CliOptions unknown = line->given & ~(command->options | kCommonOptions);
     if (unknown)
         return misuse("An option given does not belong to " + line->command + ":" + optionUsage(unknown) + ".");
     const int count = static_cast<int>(line->arguments.size());
