@@ -4,6 +4,7 @@
 #include "app/WalletApp.h"
 
 #include "app/AppDialogs.h"
+#include "app/WalletFileWatcher.h"
 #include "dialogs/NewWalletPath.h"
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
@@ -39,6 +40,7 @@ CWalletApp::CWalletApp(IUserInterface& ui, IAppDialogs& dialogs, ICardEditorChoo
 
 CWalletApp::~CWalletApp()
 {
+    m_fileWatcher.reset();
     m_frame.reset();
     m_document.reset();
     NodeTreeState::setIconIndex(nullptr);
@@ -133,6 +135,7 @@ void CWalletApp::createDocumentAndFrame()
     m_services = std::make_unique<UiServices>(
         UiServices{*m_document, m_ui, m_images, m_options, m_registry, m_choosers, m_sound, toQString(home), m_printer});
     m_frame = std::make_unique<CMainFrame>(*m_services, *this, m_frameDialogs);
+    m_fileWatcher = std::make_unique<CWalletFileWatcher>(*m_document);
 }
 
 void CWalletApp::openLastWallet()

@@ -15,6 +15,7 @@
 #include <memory>
 
 class CMainFrame;
+class CWalletFileWatcher;
 class CWalletDoc;
 class IAppDialogs;
 class ICardEditorChoosers;
@@ -77,4 +78,5 @@ private:
     std::unique_ptr<CWalletDoc> m_document;
     std::unique_ptr<UiServices> m_services;
     std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<CWalletFileWatcher> m_fileWatcher;
 };
