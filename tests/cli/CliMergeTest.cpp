@@ -9,6 +9,7 @@
 #include <ctime>
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <thread>
 
 namespace {
@@ -20,7 +21,7 @@ protected:
     // Work and set Mail's password to "b"; the wallet set it to "c".
     void walletAndConflictCopy()
     {
-        ok({"create", wallet, "--name", "W"});
+        ok({"create", wallet, "--name", "W", "--classic"});
         ok({"add-category", wallet, "Home"});
         ok({"add-category", wallet, "Work"});
         ok({"add-card", wallet, "Home/Mail", "Password", "password=a"});
@@ -38,6 +39,18 @@ protected:
 };
 
 std::string conflictCopy(const std::string& name) { return conflictCopyName(name.c_str(), std::time(nullptr)).str(); }
+
+// Whether the process comes to wait in a read of its standard input (within 20 s).
+bool readingStandardInput(pid_t process)
+{
+    const std::string waiting = std::to_string(SYS_read) + " 0x0 ";
+    for (int tries = 0; tries < 2000; ++tries) {
+        if (readFile("/proc/" + std::to_string(process) + "/syscall").starts_with(waiting))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
 
 // The bytes, the modification and the change time of a file.
 std::string fileState(const std::string& path)
@@ -79,21 +92,15 @@ TEST_F(CliMerge, WithTheBaseADeletionComesIn)
 TEST_F(CliMerge, AnEditWhoseWalletWasReplacedWhileTheToolWaitedMergesInsteadOfAppending)
 {
     const std::string pw = passwordFile("pw");
-    ok({"create", wallet, "--name", "W"});
+    ok({"create", wallet, "--name", "W", "--classic"});
     ok({"add-category", wallet, "Vault", "--encrypt", "on", "--new-password-file", pw});
     const std::string laptop = file("laptop.wal");
     std::filesystem::copy_file(wallet, laptop);
     ok({"add-category", laptop, "FromLaptop"});
 
-    struct stat opened {};
-    stat(wallet.c_str(), &opened);
     CliProcess adding({"add-card", wallet, "Vault/Desk", "Password", "--password-stdin"});
-    // The open has put its compacted copy in place when the name leads to
-    // another file; the tool then waits for the password.
-    for (struct stat now = opened; now.st_ino == opened.st_ino;) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        ASSERT_EQ(stat(wallet.c_str(), &now), 0);
-    }
+    // The tool has opened (and compacted) the wallet and waits for the password.
+    ASSERT_TRUE(readingStandardInput(adding.processId()));
     std::filesystem::rename(laptop, wallet);
     adding.write("pw\n");
     const CliResult result = adding.finish();

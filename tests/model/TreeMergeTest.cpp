@@ -28,7 +28,7 @@ std::string describeTree(const CCategory& category)
 {
     std::string text = category.getName().str() + (category.isEncrypted() ? "*{" : "{");
     for (const auto& card : category.getCards())
-        text += card->getName().str() + "=" + card->getNotes().str() + "/" + fieldCard(*card).text(CCardPassword::Password).str() + ";";
+        text += card->getName().str() + "=" + card->getNotes().str() + "/" + fieldCard(*card).text(CCardPassword::field("password")).str() + ";";
     for (const auto& sub : category.getSubcategories())
         text += describeTree(*sub);
     return text + "}";
@@ -54,7 +54,7 @@ public:
     void setPassword(const char* category, const char* name, const char* secret)
     {
         CCard& changed = card(category, name);
-        fieldCard(changed).setText(CCardPassword::Password, secret);
+        fieldCard(changed).setText(CCardPassword::field("password"), secret);
         ASSERT_TRUE(doc->updateCard(changed));
     }
     void addLogin(const char* category, const char* name, const char* notes, std::int64_t time)

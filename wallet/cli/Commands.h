@@ -21,6 +21,10 @@ struct CommandSpec {
     const char* summary;
 };
 
+// The options of generate that shape a password (not a passphrase).
+inline const CliOptions kPasswordRuleOptions =
+    CliOption::Length | CliOption::Digits | CliOption::Lower | CliOption::Upper | CliOption::Symbols | CliOption::NoLookalikes;
+
 // Every command, in the order of the help text.
 std::span<const CommandSpec> commandTable();
 
@@ -44,6 +48,8 @@ int runImport(WalletSession&, const CommandLine&);
 int runImportFrom(WalletSession&, const CommandLine&);
 int runFormatExport(WalletSession&, const CommandLine&);
 int runGenerate(WalletSession&, const CommandLine&);
+int runTotp(WalletSession&, const CommandLine&);
+int runAnalyze(WalletSession&, const CommandLine&);
 
 // Writes `text` to the file named by -o (a new file gets mode 0600), or to standard output.
 bool writeOutput(const CommandLine& line, const std::string& text);

@@ -11,13 +11,13 @@
 int runMerge(WalletSession& session, const CommandLine& line)
 {
     const std::string& file = line.arguments[0];
-    const bool dryRun = line.has(kOptDryRun);
+    const bool dryRun = line.has(CliOption::DryRun);
     // A dry run only reads the wallet, which leaves its bytes and times as they are.
     if (!session.start() || !(dryRun ? session.view(file) : session.open(file)))
         return 1;
     const CString base = walletPath(line.base);
     std::vector<MergeChange> changes;
-    if (!session.document().mergeWalletFile(walletPath(line.arguments[1]), line.has(kOptBase) ? &base : nullptr, !dryRun, changes))
+    if (!session.document().mergeWalletFile(walletPath(line.arguments[1]), line.has(CliOption::Base) ? &base : nullptr, !dryRun, changes))
         return 1;
     for (const MergeChange& change : changes)
         std::cout << toTerminal(CString(describeChange(change))) << "\n";
