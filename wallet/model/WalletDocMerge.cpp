@@ -35,7 +35,8 @@ bool fileExists(const std::string& nativePath)
 
 bool sameBytes(const CSizedArray& a, const CSizedArray& b)
 {
-    return a.getSize() == b.getSize() && std::memcmp(a.getData(), b.getData(), a.getSize()) == 0;
+    // An empty array may have no data at all.
+    return a.getSize() == b.getSize() && (a.getSize() == 0 || std::memcmp(a.getData(), b.getData(), a.getSize()) == 0);
 }
 
 } // namespace
