@@ -11,6 +11,7 @@ packages=(
     libgtest-dev
     libgmock-dev
     nettle-dev
+    libgmp-dev
     libsodium-dev
     libxml2-dev
     nlohmann-json3-dev
@@ -37,6 +38,8 @@ packages=(
     xclip
     wl-clipboard
     bash-completion
+    dbus-daemon
+    libsecret-tools
 )
 
 missing=()
