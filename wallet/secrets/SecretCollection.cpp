@@ -70,6 +70,11 @@ std::vector<CSecretCollection::ItemId> CSecretCollection::search(const SecretAtt
     return ids;
 }
 
+bool CSecretCollection::hasUnknownItems() const
+{
+    return std::any_of(m_entries.begin(), m_entries.end(), [](const auto& pair) { return !pair.second.item.known; });
+}
+
 const CSecretCollection::Item* CSecretCollection::item(ItemId id) const
 {
     const auto found = m_entries.find(id);

@@ -72,6 +72,8 @@ public:
     std::vector<ItemId> items() const;
     // The known items whose attributes hold all of `wanted`.
     std::vector<ItemId> search(const SecretAttributes& wanted) const;
+    // Whether some item's card has stayed sealed since the wallet was opened.
+    bool hasUnknownItems() const;
     // Null when the collection has no item `id`.
     const Item* item(ItemId id) const;
 

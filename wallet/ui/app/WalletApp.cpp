@@ -12,10 +12,12 @@
 #include "model/NodeTreeState.h"
 #include "model/WalletDoc.h"
 #include "platform/NativePath.h"
+#include "secrets/SecretServiceSwitch.h"
 #include "zenthoLib/Base/RegistryKey.h"
 #include "zenthoLib/Base/UserInterface.h"
 #include "zenthoLib/Ui/QtText.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -39,6 +41,7 @@ CWalletApp::CWalletApp(IUserInterface& ui, IAppDialogs& dialogs, ICardEditorChoo
 
 CWalletApp::~CWalletApp()
 {
+    m_secrets.reset();
     m_frame.reset();
     m_document.reset();
     NodeTreeState::setIconIndex(nullptr);
@@ -133,6 +136,11 @@ void CWalletApp::createDocumentAndFrame()
     m_services = std::make_unique<UiServices>(
         UiServices{*m_document, m_ui, m_images, m_options, m_registry, m_choosers, m_sound, toQString(home), m_printer});
     m_frame = std::make_unique<CMainFrame>(*m_services, *this, m_frameDialogs);
+    m_secrets = std::make_unique<CSecretServiceSwitch>(*m_document, m_options, m_ui,
+                                                       [frame = m_frame.get()] { frame->dispatch(CommandId::Lock); });
+    // Queued: by then the Options dialog has closed and the settings are stored.
+    QObject::connect(m_frame->commandAction(CommandId::Options), &QAction::triggered, m_secrets.get(), &CSecretServiceSwitch::follow,
+                     Qt::QueuedConnection);
 }
 
 void CWalletApp::openLastWallet()

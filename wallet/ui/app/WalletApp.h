@@ -15,6 +15,7 @@
 #include <memory>
 
 class CMainFrame;
+class CSecretServiceSwitch;
 class CWalletDoc;
 class IAppDialogs;
 class ICardEditorChoosers;
@@ -49,6 +50,8 @@ public:
 
     CMainFrame* mainFrame() const { return m_frame.get(); }
     CWalletDoc* document() const { return m_document.get(); }
+    // What keeps the desktop's passwords while the settings say so.
+    CSecretServiceSwitch* secretService() const { return m_secrets.get(); }
     CKeldraOptions& options() { return m_options; }
     CKeldraRegistry& registry() { return m_registry; }
     const CRecentFileList& recentFiles() const { return m_recentFiles; }
@@ -77,4 +80,5 @@ private:
     std::unique_ptr<CWalletDoc> m_document;
     std::unique_ptr<UiServices> m_services;
     std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<CSecretServiceSwitch> m_secrets;
 };
