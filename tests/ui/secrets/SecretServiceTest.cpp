@@ -1,12 +1,16 @@
 #include "ui/secrets/SecretServiceFixture.h"
 
+#include "app/QtUserInterface.h"
 #include "cards/CardPassword.h"
+#include "dialogs/EnterPasswordDlg.h"
 #include "cli/CliRun.h"
 #include "secrets/SecretServiceProvider.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QDir>
+#include <QLineEdit>
 #include <QDialog>
 #include <QTest>
 
@@ -279,6 +283,44 @@ TEST_F(SecretServiceClientTest, ChangesAreRefusedWhileADialogOfTheProgramIsOpen)
     }
     EXPECT_EQ(secretsCategory()->getCards().size(), 1u);
     EXPECT_EQ(secretTool({"store", "--label=Chat", "service", "xmpp"}, "pass2").status, 0);
+}
+
+TEST(SecretServiceDialogTest, TheProgramsPasswordDialogAnswersAClientsPrompt)
+{
+    RegistryScope registryScope;
+    TempDir dir;
+    PrivateBus bus;
+    EnvScope busAddress("DBUS_SESSION_BUS_ADDRESS", bus.address());
+    CKeldraOptions options;
+    options.setServesSecrets(true);
+    CKeldraRegistry registry;
+    ASSERT_EQ(registry.Create(), 1);
+    // The real dialog, offscreen: its picture is kept, then it is filled in as the person would.
+    CQtUserInterface ui;
+    std::vector<QString> titles;
+    ui.setDialogRunner([&titles](QDialog& dialog) {
+        auto& password = dynamic_cast<CEnterPasswordDlg&>(dialog);
+        dialog.show();
+        QApplication::processEvents();
+        titles.push_back(dialog.windowTitle());
+        QDir().mkpath("secrets-gallery");
+        dialog.grab().save(QStringLiteral("secrets-gallery/password-%1.png").arg(titles.size()));
+        for (int i = 0; i < CEnterPasswordDlg::kFieldCount; ++i)
+            password.field(i).setText("pw");
+        dialog.accept();
+        return dialog.result();
+    });
+    CWalletDoc doc(ui, options, registry);
+    ASSERT_TRUE(doc.createWalletFile(fromNativePath(dir.file("wallet.wal")), "Test"));
+    ASSERT_TRUE(doc.setPassword());
+    CSecretServiceSwitch service(doc, options, ui, [&doc] { doc.lock(); });
+    ASSERT_EQ(runClient("secret-tool", {"store", "--label=Mail", "service", "smtp"}, "hunter2").status, 0);
+    doc.lock();
+
+    const ToolResult looked = runClient("secret-tool", {"lookup", "service", "smtp"});
+    EXPECT_EQ(looked.out, "hunter2") << looked.err.toStdString();
+    EXPECT_EQ(titles, (std::vector<QString>{"Enter password", "Enter password"})) << "the password set, then the client's prompt";
+    EXPECT_TRUE(doc.isUnlocked());
 }
 
 #include "SecretServiceTest.moc"
