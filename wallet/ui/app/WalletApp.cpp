@@ -13,6 +13,7 @@
 #include "model/WalletDoc.h"
 #include "platform/NativePath.h"
 #include "secrets/SecretServiceSwitch.h"
+#include "session/SessionLock.h"
 #include "zenthoLib/Base/RegistryKey.h"
 #include "zenthoLib/Base/UserInterface.h"
 #include "zenthoLib/Ui/QtText.h"
@@ -41,6 +42,7 @@ CWalletApp::CWalletApp(IUserInterface& ui, IAppDialogs& dialogs, ICardEditorChoo
 
 CWalletApp::~CWalletApp()
 {
+    m_sessionLock.reset();
     m_secrets.reset();
     m_frame.reset();
     m_document.reset();
@@ -141,6 +143,7 @@ void CWalletApp::createDocumentAndFrame()
     // Queued: by then the Options dialog has closed and the settings are stored.
     QObject::connect(m_frame->commandAction(CommandId::Options), &QAction::triggered, m_secrets.get(), &CSecretServiceSwitch::follow,
                      Qt::QueuedConnection);
+    m_sessionLock = std::make_unique<CSessionLock>(*m_services, *m_frame);
 }
 
 void CWalletApp::openLastWallet()

@@ -16,6 +16,7 @@
 
 class CMainFrame;
 class CSecretServiceSwitch;
+class CSessionLock;
 class CWalletDoc;
 class IAppDialogs;
 class ICardEditorChoosers;
@@ -81,4 +82,5 @@ private:
     std::unique_ptr<UiServices> m_services;
     std::unique_ptr<CMainFrame> m_frame;
     std::unique_ptr<CSecretServiceSwitch> m_secrets;
+    std::unique_ptr<CSessionLock> m_sessionLock;
 };
