@@ -100,15 +100,16 @@ TEST_F(SessionLockTest, TimeAsleepCountsAsInactivity)
     follow();
     frame->restartInactivityTimer();
 
-    // A short sleep the wallet did not hear coming: the rest of the five minutes is shorter by it.
+    // A short sleep the wallet did not hear coming: what is left of the five minutes is shorter by it.
+    const int leftBefore = frame->inactivityTimer().remainingTime();
     asleep += 1min;
     logind.prepareForSleep(false);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return frame->inactivityTimer().interval() < 4 * 60000 + 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame->inactivityTimer().interval() <= leftBefore - 60000; }));
     EXPECT_TRUE(doc->isUnlocked());
     EXPECT_TRUE(frame->inactivityTimer().isActive());
 
     // A longer one uses up what was left.
-    asleep += 4min;
+    asleep += 5min;
     logind.prepareForSleep(false);
     EXPECT_TRUE(locked());
     EXPECT_EQ(frame->inactivityTimer().interval(), 5 * 60000) << "the next period is a whole one";

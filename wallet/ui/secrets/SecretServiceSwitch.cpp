@@ -1,6 +1,7 @@
 #include "secrets/SecretServiceSwitch.h"
 
 #include "secrets/SecretServiceProvider.h"
+#include "session/DesktopBus.h"
 #include "settings/KeldraOptions.h"
 #include "zenthoLib/Base/UserInterface.h"
 #include "zenthoLib/Ui/QtText.h"
@@ -17,20 +18,6 @@ const char* const kTaken =
 const char* const kNoBus =
     "Keldra cannot reach the desktop's session bus, so it cannot keep the desktop's passwords (Secret Service).";
 
-// Each switch has a connection of its own, so that tests may start one bus after another.
-QString newConnectionName()
-{
-    static int made = 0;
-    return QStringLiteral("keldra-secret-service-%1").arg(++made);
-}
-
-QDBusConnection connectToSessionBus(const QString& name)
-{
-    const QString address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
-    return address.isEmpty() ? QDBusConnection::connectToBus(QDBusConnection::SessionBus, name)
-                             : QDBusConnection::connectToBus(address, name);
-}
-
 // The program that holds the name, as "gnome-keyring-d (process 1234)"; empty when it cannot be told.
 QString ownerOfName(const QDBusConnection& bus)
 {
@@ -46,7 +33,7 @@ QString ownerOfName(const QDBusConnection& bus)
 
 CSecretServiceSwitch::CSecretServiceSwitch(CWalletDoc& document, const CKeldraOptions& options, IUserInterface& ui,
                                            std::function<void()> lockWallet)
-    : m_document(document), m_options(options), m_ui(ui), m_lockWallet(std::move(lockWallet)), m_connectionName(newConnectionName())
+    : m_document(document), m_options(options), m_ui(ui), m_lockWallet(std::move(lockWallet)), m_connectionName(newBusConnectionName("secret-service"))
 {
     follow();
 }
@@ -63,7 +50,7 @@ void CSecretServiceSwitch::follow()
 
 void CSecretServiceSwitch::start()
 {
-    QDBusConnection bus = connectToSessionBus(m_connectionName);
+    QDBusConnection bus = connectToDesktopBus(QDBusConnection::SessionBus, m_connectionName);
     if (!bus.isConnected()) {
         QDBusConnection::disconnectFromBus(m_connectionName);
         return tellOnce(QLatin1String(kNoBus));

@@ -4,6 +4,7 @@
 #include "frame/MainFrame.h"
 #include "frame/UiServices.h"
 #include "model/WalletDoc.h"
+#include "session/DesktopBus.h"
 #include "settings/KeldraOptions.h"
 #include "zenthoLib/Base/UserInterface.h"
 
@@ -28,18 +29,6 @@ const char* const kProperties = "org.freedesktop.DBus.Properties";
 // How soon the lock looks again whether the dialogs it closed have gone.
 constexpr std::chrono::milliseconds kDialogRetry(50);
 
-QString newConnectionName()
-{
-    static int made = 0;
-    return QStringLiteral("keldra-session-lock-%1").arg(++made);
-}
-
-QDBusConnection systemBus(const QString& name)
-{
-    const QString address = qEnvironmentVariable("DBUS_SYSTEM_BUS_ADDRESS");
-    return address.isEmpty() ? QDBusConnection::connectToBus(QDBusConnection::SystemBus, name) : QDBusConnection::connectToBus(address, name);
-}
-
 std::chrono::milliseconds clockTime(clockid_t clock)
 {
     timespec now{};
@@ -50,9 +39,9 @@ std::chrono::milliseconds clockTime(clockid_t clock)
 } // namespace
 
 CSessionLock::CSessionLock(UiServices& services, CMainFrame& frame, SleepClock asleep)
-    : m_services(services), m_frame(frame), m_asleep(std::move(asleep)), m_asleepBefore(m_asleep()), m_connectionName(newConnectionName())
+    : m_services(services), m_frame(frame), m_asleep(std::move(asleep)), m_asleepBefore(m_asleep()), m_connectionName(newBusConnectionName("session-lock"))
 {
-    QDBusConnection bus = systemBus(m_connectionName);
+    QDBusConnection bus = connectToDesktopBus(QDBusConnection::SystemBus, m_connectionName);
     if (!bus.isConnected())
         return;
     bus.connect(QLatin1String(kLogind), QLatin1String(kManagerPath), QLatin1String(kManager), QStringLiteral("PrepareForSleep"), this,
