@@ -285,6 +285,30 @@ TEST_F(SecretServiceClientTest, ChangesAreRefusedWhileADialogOfTheProgramIsOpen)
     EXPECT_EQ(secretTool({"store", "--label=Chat", "service", "xmpp"}, "pass2").status, 0);
 }
 
+TEST_F(SecretServiceClientTest, ClientsRenameAndRetagItemsThroughTheirProperties)
+{
+    openAndServe();
+    ASSERT_EQ(secretTool(QStringList(std::begin(kStoreMail), std::end(kStoreMail)), "hunter2").status, 0);
+    const QString item = QString::fromStdString(std::string("/org/freedesktop/secrets/collection/wallet/") +
+                                                std::to_string(service->provider()->collection().items().at(0)));
+    const auto set = [&](const char* property, const char* value) {
+        return runClient("gdbus", {"call", "--session", "--dest", "org.freedesktop.secrets", "--object-path", item, "--method",
+                                   "org.freedesktop.DBus.Properties.Set", "org.freedesktop.Secret.Item", property, value});
+    };
+    EXPECT_EQ(set("Label", "<'Work mail'>").status, 0);
+    EXPECT_EQ(set("Attributes", "<{'service': 'imap', 'user': 'ann'}>").status, 0);
+    const ToolResult wrong = set("Attributes", "<42>");
+    EXPECT_NE(wrong.status, 0);
+    EXPECT_TRUE(wrong.err.contains("InvalidArgs")) << wrong.err.toStdString();
+
+    const auto& card = static_cast<const CCardPassword&>(*secretsCategory()->getCards().at(0));
+    EXPECT_EQ(card.getName().str(), "Work mail");
+    EXPECT_EQ(card.getSystem().str(), "imap");
+    EXPECT_EQ(card.getUsername().str(), "ann");
+    EXPECT_TRUE(card.getNotes().IsEmpty()) << "the port went with the attributes";
+    EXPECT_EQ(secretTool({"lookup", "user", "ann"}).out, "hunter2");
+}
+
 TEST(SecretServiceDialogTest, TheProgramsPasswordDialogAnswersAClientsPrompt)
 {
     RegistryScope registryScope;

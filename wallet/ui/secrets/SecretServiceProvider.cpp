@@ -284,6 +284,8 @@ void CSecretServiceProvider::setCollectionLabel(const QDBusMessage& call, const 
 
 void CSecretServiceProvider::setItemAttributes(const QDBusMessage& call, const Object& target, const QVariant& value)
 {
+    if (value.metaType() != QMetaType::fromType<QDBusArgument>() || value.value<QDBusArgument>().currentSignature() != QLatin1String("a{ss}"))
+        return fail(call, kInvalidArgs, QStringLiteral("Attributes are a{ss}."));
     SecretItemText text = m_collection.item(target.id)->text;
     text.attributes.clear();
     const BusAttributes attributes = qdbus_cast<BusAttributes>(value);
@@ -295,6 +297,8 @@ void CSecretServiceProvider::setItemAttributes(const QDBusMessage& call, const O
 
 void CSecretServiceProvider::setItemLabel(const QDBusMessage& call, const Object& target, const QVariant& value)
 {
+    if (value.metaType() != QMetaType::fromType<QString>())
+        return fail(call, kInvalidArgs, QStringLiteral("A label is a string."));
     SecretItemText text = m_collection.item(target.id)->text;
     text.label = value.toString().toStdString();
     const Outcome outcome = m_collection.setText(target.id, text);
