@@ -309,6 +309,24 @@ TEST_F(SecretServiceClientTest, ClientsRenameAndRetagItemsThroughTheirProperties
     EXPECT_EQ(secretTool({"lookup", "user", "ann"}).out, "hunter2");
 }
 
+TEST_F(SecretServiceClientTest, IntrospectionTellsEachObjectsInterface)
+{
+    openAndServe();
+    ASSERT_EQ(secretTool(QStringList(std::begin(kStoreMail), std::end(kStoreMail)), "hunter2").status, 0);
+    const QString item = QStringLiteral("/org/freedesktop/secrets/collection/wallet/%1").arg(service->provider()->collection().items().at(0));
+    const struct {
+        QString path;
+        const char* interface;
+    } objects[] = {{"/org/freedesktop/secrets", "org.freedesktop.Secret.Service"},
+                   {"/org/freedesktop/secrets/aliases/default", "org.freedesktop.Secret.Collection"},
+                   {item, "org.freedesktop.Secret.Item"}};
+    for (const auto& object : objects) {
+        const ToolResult told = runClient("gdbus", {"introspect", "--session", "--dest", "org.freedesktop.secrets", "--object-path", object.path});
+        EXPECT_EQ(told.status, 0) << told.err.toStdString();
+        EXPECT_TRUE(told.out.contains(QStringLiteral("interface %1 {").arg(QLatin1String(object.interface)))) << told.out.toStdString();
+    }
+}
+
 TEST(SecretServiceDialogTest, TheProgramsPasswordDialogAnswersAClientsPrompt)
 {
     RegistryScope registryScope;

@@ -69,7 +69,8 @@ CSecretServiceProvider::~CSecretServiceProvider() { m_document.removeObserver(th
 
 bool CSecretServiceProvider::handleMessage(const QDBusMessage& message, const QDBusConnection&)
 {
-    if (message.type() != QDBusMessage::MethodCallMessage)
+    // Introspect() is Qt's to answer, with introspect() below.
+    if (message.type() != QDBusMessage::MethodCallMessage || message.interface() == QLatin1String("org.freedesktop.DBus.Introspectable"))
         return false;
     const Object target = SecretPaths::parse(message.path());
     if (!exists(target)) {
