@@ -236,6 +236,17 @@ TEST_F(SecretServiceClientTest, ASecondProviderOnTheBusIsNamedOnceAndTheProgramG
     EXPECT_EQ(ui.messages.size(), 1u);
 }
 
+TEST_F(SecretServiceClientTest, WithoutASessionBusThePersonIsToldOnce)
+{
+    EnvScope nowhere("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + base.file("no-bus"));
+    openFrame();
+    serve();
+    service->follow();
+    EXPECT_EQ(service->provider(), nullptr);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{
+                               "Keldra cannot reach the desktop's session bus, so it cannot keep the desktop's passwords (Secret Service)."});
+}
+
 TEST_F(SecretServiceClientTest, TurningTheSettingOffLeavesTheNameToOthers)
 {
     openAndServe();
