@@ -15,7 +15,11 @@ TEST(SecretItemCard, LabelAndAttributesLiveInTheFieldsAndNotes)
 {
     CCardPassword card;
     const SecretItemText text{"Mail at work",
-                              {{"service", "smtp"}, {"user", "joe"}, {"server", "mail.example.com"}, {"port", "587"}, {"xdg:schema", "org.example.Mail"}}};
+                              {{"service", "smtp"},
+                               {"user", "joe"},
+                               {"server", "mail.example.com"},
+                               {"port", "587"},
+                               {"xdg:schema", "org.example.Mail"}}};
     ASSERT_TRUE(writeItemText(card, text));
     ASSERT_TRUE(writeSecret(card, bytesOf("hunter2")));
     EXPECT_EQ(card.getName().str(), "Mail at work");

@@ -8,15 +8,12 @@
 
 #include <algorithm>
 #include <ctime>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
 constexpr int kPasswordTypeId = 19;
-
-bool contains(const std::vector<CSecretCollection::ItemId>& ids, CSecretCollection::ItemId id)
-{
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
 
 } // namespace
 
@@ -94,16 +91,6 @@ void CSecretCollection::dropAll()
         m_listener.itemDeleted(id);
 }
 
-CSecretCollection::Entry* CSecretCollection::entryAt(std::uint32_t position, const std::vector<ItemId>& claimed)
-{
-    if (position == Serializable::kNoPosition)
-        return nullptr;
-    for (auto& [id, entry] : m_entries)
-        if (entry.position == position && !contains(claimed, id))
-            return &entry;
-    return nullptr;
-}
-
 void CSecretCollection::refresh()
 {
     CCategory* found = category();
@@ -114,40 +101,51 @@ void CSecretCollection::refresh()
     }
     if (!found)
         return;
-    std::vector<ItemId> present, created, changed;
+    // A card keeps its item by its node while it is open, by its record's offset while it is sealed.
+    std::unordered_map<std::uint32_t, ItemId> byNode, byPosition;
+    for (const auto& [id, entry] : m_entries) {
+        byNode.emplace(entry.nodeId, id);
+        if (entry.position != Serializable::kNoPosition)
+            byPosition.emplace(entry.position, id);
+    }
+    std::unordered_set<ItemId> present;
+    std::vector<ItemId> created, changed;
+    const auto claim = [&](const std::unordered_map<std::uint32_t, ItemId>& index, std::uint32_t key) -> Entry* {
+        const auto hit = index.find(key);
+        if (hit == index.end() || present.contains(hit->second))
+            return nullptr;
+        present.insert(hit->second);
+        return &m_entries.at(hit->second);
+    };
     const auto add = [&](Entry entry) {
         entry.item.id = ++m_lastId;
-        present.push_back(entry.item.id);
+        present.insert(entry.item.id);
         created.push_back(entry.item.id);
         m_entries.emplace(entry.item.id, std::move(entry));
     };
     for (const auto& card : found->getCards()) {
         if (!isSecretItemCard(*card))
             continue;
-        const auto& password = static_cast<const CCardPassword&>(*card);
         Entry now;
         now.nodeId = card->getNodeId();
         now.position = card->getPosition();
         now.item.known = true;
-        now.item.text = itemTextOf(password);
+        now.item.text = itemTextOf(static_cast<const CCardPassword&>(*card));
         now.item.modified = card->getModifiedTime();
-        const auto byNode = std::find_if(m_entries.begin(), m_entries.end(),
-                                         [&now](const auto& pair) { return pair.second.nodeId == now.nodeId; });
-        Entry* entry = byNode != m_entries.end() ? &byNode->second : entryAt(now.position, present);
+        Entry* entry = claim(byNode, now.nodeId);
+        if (!entry)
+            entry = claim(byPosition, now.position);
         if (!entry) {
             add(std::move(now));
             continue;
         }
         now.item.id = entry->item.id;
-        present.push_back(entry->item.id);
         if (!entry->item.known || entry->item.text != now.item.text || entry->item.modified != now.item.modified)
             changed.push_back(entry->item.id);
         *entry = std::move(now);
     }
     for (const std::uint32_t position : found->getSealedPositions()) {
-        if (Entry* entry = entryAt(position, present)) {
-            present.push_back(entry->item.id);
-        } else {
+        if (!claim(byPosition, position)) {
             Entry sealed;
             sealed.position = position;
             add(std::move(sealed));
@@ -155,7 +153,7 @@ void CSecretCollection::refresh()
     }
     std::vector<ItemId> deleted;
     for (auto it = m_entries.begin(); it != m_entries.end();) {
-        if (contains(present, it->first)) {
+        if (present.contains(it->first)) {
             ++it;
             continue;
         }

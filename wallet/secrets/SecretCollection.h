@@ -112,7 +112,6 @@ private:
     // Writes the text and the secret given into the item's card and stores it.
     Outcome change(ItemId id, const SecretItemText* text, const SecretBytes* secret);
     void dropAll();
-    Entry* entryAt(std::uint32_t position, const std::vector<ItemId>& claimed);
 
     CWalletDoc& m_document;
     IListener& m_listener;
