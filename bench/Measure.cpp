@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sys/stat.h>
@@ -60,3 +61,22 @@ std::uint64_t fileSize(const std::string& path)
 std::uint64_t residentBytes() { return statusValue("VmRSS"); }
 
 std::uint64_t peakResidentBytes() { return statusValue("VmHWM"); }
+
+bool timeInto(Samples& samples, const std::function<bool()>& step)
+{
+    bool ok = false;
+    samples.add(secondsOf(step, ok));
+    return ok;
+}
+
+bool childMemory(const std::string& command, std::uint64_t& before, std::uint64_t& peak)
+{
+    FILE* child = popen(command.c_str(), "r");
+    unsigned long long start = 0, top = 0;
+    const bool read = child && std::fscanf(child, "%llu %llu", &start, &top) == 2;
+    if (child)
+        pclose(child);
+    before = start;
+    peak = top;
+    return read;
+}

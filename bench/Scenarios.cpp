@@ -36,14 +36,6 @@ bool fail(const std::string& what, const std::string& why)
     return false;
 }
 
-// Times `step` into `samples`; false when the step failed.
-bool timeInto(Samples& samples, const std::function<bool()>& step)
-{
-    bool ok = false;
-    samples.add(secondsOf(step, ok));
-    return ok;
-}
-
 double milliseconds(const Samples& samples) { return samples.median() * kMillisecondsPerSecond; }
 
 bool makeSqliteDatabase(const std::string& wallet, const std::string& database)
@@ -274,12 +266,8 @@ int openRepeatedly(const std::string& wallet, int times)
 bool benchMemory(const std::string& self, const std::string& wallet, int cards, Rows& rows)
 {
     const std::string command = shellQuoted(self) + " --open-memory " + shellQuoted(wallet);
-    FILE* child = popen(command.c_str(), "r");
-    unsigned long long before = 0, peak = 0;
-    const bool read = child && std::fscanf(child, "%llu %llu", &before, &peak) == 2;
-    if (child)
-        pclose(child);
-    if (!read)
+    std::uint64_t before = 0, peak = 0;
+    if (!childMemory(command, before, peak))
         return fail(command, "");
     rows.push_back({"memory while open (peak growth)", "wallet file size", cards, static_cast<double>(peak - before) / kBytesPerMegabyte,
                     static_cast<double>(fileSize(wallet)) / kBytesPerMegabyte, "MiB", 4.0,

@@ -45,11 +45,22 @@ bool benchStrong(const BenchSettings& settings, const std::string& classicWallet
 // The tool's tree and search through the view that reads without writing,
 // against the open they went through before, with the bytes each wrote.
 bool benchViewing(const BenchSettings& settings, const std::string& wallet, int cards, Rows& rows);
+// Find as you type over every card: the first keystroke, which searches the
+// whole wallet, and the slowest of the keystrokes that narrow its hits,
+// against the 50 ms a keystroke may take. Built with the windows' libraries.
+bool benchQuickSearch(const BenchSettings& settings, const std::string& wallet, int cards, Rows& rows);
 // The peak memory of a process that opens the wallet, against the file size.
 // `self` is this program, which `measureOpenMemory` runs in the child.
 bool benchMemory(const std::string& self, const std::string& wallet, int cards, Rows& rows);
 // In the child: opens the wallet and prints the resident bytes before and the peak after.
 int measureOpenMemory(const std::string& wallet);
+// The health report with a breach list of ten million lines against the
+// open and the strength estimates of the wallet's passwords; its memory with
+// that list against a list of a million lines (the lists are made once in
+// the data folder).
+bool benchHealth(const BenchSettings& settings, const std::string& self, const std::string& wallet, int cards, Rows& rows);
+// In the child: opens and analyzes the wallet with the list and prints the resident bytes before and the peak after.
+int measureAnalyzeMemory(const std::string& wallet, const std::string& list);
 // Opens the wallet `times` times in one process and prints each time: the
 // open of a warm process, to profile (perf record, valgrind).
 int openRepeatedly(const std::string& wallet, int times);

@@ -4,8 +4,7 @@
 #include "SampleText.h"
 
 #include "CardValues.h"
-#include "cards/CardFactory.h"
-#include "cards/CardFieldNames.h"
+#include "cards/CardCatalogue.h"
 #include "cards/FieldCard.h"
 #include "images/IconNames.h"
 #include "model/Category.h"
@@ -25,11 +24,10 @@ constexpr int kEncryptedEvery = 5;
 
 void fillCard(CFieldCard& card, SampleText& sample)
 {
-    const std::span<const char* const> names = kindFieldNames(card.getKind().typeId);
     for (int field = 0; field < card.fieldCount(); ++field) {
         switch (card.fieldType(field)) {
         case FieldType::Text:
-            card.setText(field, CString(sample.field(names[static_cast<std::size_t>(field)])));
+            card.setText(field, CString(sample.field(card.fieldName(field))));
             break;
         case FieldType::ListIndex:
             card.setNumber(field, sample.number(0, std::max(0, static_cast<int>(card.getKind().listTexts.size()) - 1)));
@@ -49,7 +47,7 @@ void fillCard(CFieldCard& card, SampleText& sample)
 
 std::unique_ptr<CCard> makeSampleCard(int number, SampleText& sample)
 {
-    std::unique_ptr<CCard> card = createCard(number % IconNames::kCardTypeCount);
+    std::unique_ptr<CCard> card = createCard(number % kCardTypeCount);
     CFieldCard& fields = fieldCard(*card);
     fields.setName(CString(sample.cardName()));
     fields.getNotes() = CString(sample.notes());
@@ -83,7 +81,8 @@ bool makeWallet(const std::string& nativePath, const WalletShape& shape, std::st
     std::vector<std::unique_ptr<CCategory>> categories;
     for (int i = 0; i < categoryCount; ++i) {
         const bool encrypted = i % kEncryptedEvery == kEncryptedEvery - 1;
-        categories.push_back(std::make_unique<CCategory>(CString(sample.categoryName()), IconNames::kDefaultCategoryIndex, i % IconNames::kCardTypeCount, encrypted));
+        categories.push_back(std::make_unique<CCategory>(CString(sample.categoryName()), IconNames::kDefaultCategoryIndex,
+                                                         i % kCardTypeCount, encrypted));
         categories.back()->setModifiedTime(kBaseTime);
     }
     for (int number = 0; number < shape.cardCount; ++number) {

@@ -111,6 +111,8 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && std::string(argv[1]) == "--open-memory")
         return measureOpenMemory(argv[2]);
+    if (argc == 4 && std::string(argv[1]) == "--analyze-memory")
+        return measureAnalyzeMemory(argv[2], argv[3]);
     if (argc == 4 && std::string(argv[1]) == "--open-repeatedly")
         return openRepeatedly(argv[2], std::max(1, std::atoi(argv[3])));
     Arguments arguments;
@@ -149,6 +151,10 @@ int main(int argc, char** argv)
             !benchViewing(arguments.settings, wallet.path, cards, rows) ||
             !benchMemory(self, wallet.path, cards, rows))
             return 1;
+#ifdef KELDRA_BENCH_WINDOWS
+        if (!benchQuickSearch(arguments.settings, wallet.path, cards, rows))
+            return 1;
+#endif
         for (std::size_t row = first; row < rows.size(); ++row)
             rows[row].texts = wallet.texts;
     }
@@ -158,7 +164,7 @@ int main(int argc, char** argv)
         const BenchWallet large = benchWallet(folder, largest, SampleText::Lengths::Everyday);
         const std::size_t first = rows.size();
         if (!benchEdits(arguments.settings, large.path, largest, small.path, kSmallWalletCards, rows) ||
-            !benchStrong(arguments.settings, large.path, largest, rows))
+            !benchStrong(arguments.settings, large.path, largest, rows) || !benchHealth(arguments.settings, self, large.path, largest, rows))
             return 1;
         for (std::size_t row = first; row < rows.size(); ++row)
             rows[row].texts = large.texts;

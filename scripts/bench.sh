@@ -4,7 +4,9 @@
 # fresh folder and prints the table of each wallet operation against its
 # reference, timed in the same run (among them the tool's tree and search,
 # which read without writing, against the open they used before, with the
-# bytes each wrote).
+# bytes each wrote, the health report with a breach list of ten million
+# lines against the open and the strength estimates, and find as you type
+# of the main window against the budget of a keystroke).
 #   scripts/bench.sh [keldraBench options: --cards 1000,10000 --long-cards 100000|none --runs 5 --edit-cycles 15]
 # BENCH_DIR sets the data folder (default: a new folder below /tmp, removed afterwards).
 set -euo pipefail

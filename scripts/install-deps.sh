@@ -15,6 +15,11 @@ packages=(
     libsodium-dev
     libxml2-dev
     nlohmann-json3-dev
+    liboath-dev
+    libzxcvbn-dev
+    libzbar-dev
+    libqrencode-dev
+    libcurl4-openssl-dev
     clang
     libclang-rt-dev
     sqlite3

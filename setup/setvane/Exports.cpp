@@ -82,6 +82,7 @@ SETVANE_EXPORT void getDefaultPartnershipDir(HWND hwndParent, int string_size, c
     std::string result = setvane::defaultPartnershipDir(defaultValue);
     closeFolder(result);
     writeVariable(0, result);
+    // The original's trace line, doubled blank and all.
     setvane::traceLine({"Return Value is  ", result.c_str()});
 }
 

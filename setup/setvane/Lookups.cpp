@@ -5,6 +5,10 @@
 
 namespace setvane {
 
+// The trace lines are the original plug-in's, word for word, slips and doubled
+// blanks included ("Cant open last device key", "Return Value is  "), so that
+// the two plug-ins' trace files compare.
+
 namespace {
 
 constexpr const char* kShellFolders = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";

@@ -1,6 +1,6 @@
 #include "CardKindTable.h"
-#include "cards/CardFactory.h"
-#include "cards/CardTypeTable.h"
+#include "cards/CardCatalogue.h"
+#include "images/IconNames.h"
 #include "support/CodePageScope.h"
 #include "support/RecordStreams.h"
 
@@ -52,6 +52,12 @@ TEST(CardRecords, FactoryMakesEveryKindInTypeIdOrder)
         ASSERT_NE(card, nullptr) << kind.className;
         EXPECT_EQ(card->getTypeId(), kind.typeId);
         EXPECT_EQ(typeid(*card), typeid(*kind.make(numberedTexts(kind.textCount)))) << kind.className;
+        // A text field more or less is another record layout: files of the Windows program no longer read.
+        const CFieldCard& fields = fieldCard(*card);
+        int texts = 0;
+        for (int field = 0; field < fields.fieldCount(); ++field)
+            texts += fields.fieldType(field) == FieldType::Text ? 1 : 0;
+        EXPECT_EQ(texts, kind.textCount) << kind.className;
     }
     for (int unknown : {-2, 27, 1000})
         EXPECT_EQ(createCard(unknown), nullptr) << unknown;
@@ -158,42 +164,46 @@ TEST(CardRecords, LensSearchLooksAtTheListTextAndTheEyeValuesInDecimal)
         EXPECT_FALSE(lens.matches(text, true, false)) << text;
     // A lens type outside the list shows no text.
     const CCardLensPrescription odd("L", "", "", "", 7, Eye{}, Eye{}, 0);
-    EXPECT_EQ(odd.fieldText(CCardLensPrescription::LensType), "");
+    EXPECT_EQ(odd.fieldText(CCardLensPrescription::field("lensType")), "");
 }
 
 TEST(CardRecords, EnumerationIndexesFollowTheirLists)
 {
     const struct {
-        const char* what;
-        std::function<int(const CString&)> index;
+        CardType type;
         const char* value;
         int expected;
     } cases[] = {
-        {"bank account", [](const CString& v) { return CCardBankAccount("", "", v, "", "", "", "", "", "").getAccountTypeIndex(); }, "", 0},
-        {"bank account", [](const CString& v) { return CCardBankAccount("", "", v, "", "", "", "", "", "").getAccountTypeIndex(); }, "Saving", 7},
-        {"bank account", [](const CString& v) { return CCardBankAccount("", "", v, "", "", "", "", "", "").getAccountTypeIndex(); }, "saving", -1},
-        {"credit card", [](const CString& v) { return CCardCreditCard("", "", "", "", v, "", "", "", "").getCardTypeIndex(); }, "visa", 6},
-        {"credit card", [](const CString& v) { return CCardCreditCard("", "", "", "", v, "", "", "", "").getCardTypeIndex(); }, "dinner's CLUB", 2},
-        {"credit card", [](const CString& v) { return CCardCreditCard("", "", "", "", v, "", "", "", "").getCardTypeIndex(); }, "Diners", -1},
-        {"insurance", [](const CString& v) { return CCardInsurancePolicy("", "", "", "", "", "", v).getTypeIndex(); }, "Auto", 1},
-        {"insurance", [](const CString& v) { return CCardInsurancePolicy("", "", "", "", "", "", v).getTypeIndex(); }, "auto", -1},
-        {"software", [](const CString& v) { return CCardSoftwareSerialNumber("", "", "", "", "", "", "", "", "", v).getSoftwareTypeIndex(); }, "Serial#", 4},
-        {"software", [](const CString& v) { return CCardSoftwareSerialNumber("", "", "", "", "", "", "", "", "", v).getSoftwareTypeIndex(); }, "serial#", -1},
+        {CardType::BankAccount, "", 0},          {CardType::BankAccount, "Saving", 7},
+        {CardType::BankAccount, "saving", -1},   {CardType::CreditCard, "visa", 6},
+        {CardType::CreditCard, "dinner's CLUB", 2}, {CardType::CreditCard, "Diners", -1},
+        {CardType::InsurancePolicy, "Auto", 1},  {CardType::InsurancePolicy, "auto", -1},
+        {CardType::SoftwareSerialNumber, "Serial#", 4}, {CardType::SoftwareSerialNumber, "serial#", -1},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(c.index(c.value), c.expected) << c.what << " '" << c.value << "'";
+    for (const auto& c : cases) {
+        const std::unique_ptr<CCard> card = createCard(c.type);
+        CFieldCard& fields = fieldCard(*card);
+        const Enumeration& enumeration = fields.getKind().enumeration;
+        fields.setText(enumeration.textField, c.value);
+        fields.applyEditRules();
+        EXPECT_EQ(fields.number(enumeration.indexField), c.expected) << fields.getKind().displayName << " '" << c.value << "'";
+    }
 }
 
-TEST(CardRecords, UpdateRecomputesTheIndexButLoadAndCloneKeepTheStoredOne)
+TEST(CardRecords, EditRulesRecomputeTheIndexButLoadAndCloneKeepTheStoredOne)
 {
-    CCardInsurancePolicy policy("P", "", "", "", "", "", "Home");
-    ASSERT_EQ(policy.getTypeIndex(), 3);
-    policy.update("P", "", "", "", "", "", "Life");
-    EXPECT_EQ(policy.getTypeIndex(), 5);
-    EXPECT_EQ(policy.getType(), "Life");
+    using Policy = CCardInsurancePolicy;
+    constexpr int type = Policy::field("type");
+    constexpr int typeIndex = Policy::field("typeIndex");
+    Policy policy("P", "", "", "", "", "", "Home");
+    ASSERT_EQ(policy.number(typeIndex), 3);
+    // As the editor hands a changed type to the card.
+    policy.setText(type, "Life");
+    policy.applyEditRules();
+    EXPECT_EQ(policy.number(typeIndex), 5);
 
     // A record whose index does not match its text keeps both as stored.
-    CCardInsurancePolicy stale("P", "", "", "", "", "", "Life");
+    Policy stale("P", "", "", "", "", "", "Life");
     const Bytes bytes = writeWith(Encoding::Memory, [&](COutputStream& out) { return stale.save(out); });
     Bytes patched = bytes;
     ASSERT_EQ(patched[patched.size() - 4], 5);
@@ -201,11 +211,11 @@ TEST(CardRecords, UpdateRecomputesTheIndexButLoadAndCloneKeepTheStoredOne)
     bool loaded = false;
     const auto read = readRecord(Encoding::Memory, patched, 0, 3, loaded);
     ASSERT_TRUE(loaded);
-    const auto& policyRead = dynamic_cast<const CCardInsurancePolicy&>(*read);
-    EXPECT_EQ(policyRead.getTypeIndex(), 2);
-    EXPECT_EQ(policyRead.getType(), "Life");
-    const std::unique_ptr<CCardInsurancePolicy> copy(const_cast<CCardInsurancePolicy&>(policyRead).clone());
-    EXPECT_EQ(copy->getTypeIndex(), 2);
+    const auto& policyRead = dynamic_cast<const Policy&>(*read);
+    EXPECT_EQ(policyRead.number(typeIndex), 2);
+    EXPECT_EQ(policyRead.text(type), "Life");
+    const std::unique_ptr<Policy> copy(const_cast<Policy&>(policyRead).clone());
+    EXPECT_EQ(copy->number(typeIndex), 2);
 }
 
 TEST(CardRecords, NewCardsGetTheirKindsSettings)
@@ -252,39 +262,41 @@ TEST(CardRecords, LengthRulesCutTooLongValues)
     const struct {
         const char* what;
         std::function<std::unique_ptr<CCard>(const CString&)> make;
-        std::function<CString(const CNode&)> value;
+        // The field the rule cuts.
+        int field;
         const char* longValue;
         const char* kept;
     } cases[] = {
         {"bank account PIN",
          [](const CString& v) { return std::make_unique<CCardBankAccount>("", "", "", "", "", v, "", "", ""); },
-         [](const CNode& n) { return dynamic_cast<const CCardBankAccount&>(n).getPin(); }, "123456", "1234"},
+         CCardBankAccount::field("pin"), "123456", "1234"},
         {"bank account PIN of two-byte characters",
          [](const CString& v) { return std::make_unique<CCardBankAccount>("", "", "", "", "", v, "", "", ""); },
-         [](const CNode& n) { return dynamic_cast<const CCardBankAccount&>(n).getPin(); }, "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
-         "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"},
+         CCardBankAccount::field("pin"), "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"},
         {"calling card PIN",
          [](const CString& v) { return std::make_unique<CCardCalling>("", "", "", "", "", "", v); },
-         [](const CNode& n) { return dynamic_cast<const CCardCalling&>(n).getPin(); }, "123456789012", "1234567890"},
+         CCardCalling::field("pin"), "123456789012", "1234567890"},
         {"combination lock",
          [](const CString& v) { return std::make_unique<CCardCombinationLock>("", "", "", "", v); },
-         [](const CNode& n) { return dynamic_cast<const CCardCombinationLock&>(n).getLock(); }, "Front door1", "Front door"},
+         CCardCombinationLock::field("lock"), "Front door1", "Front door"},
     };
     for (const auto& c : cases) {
         // By the new-card constructor.
         const std::unique_ptr<CCard> made = c.make(c.longValue);
-        EXPECT_EQ(c.value(*made), c.kept) << c.what;
+        EXPECT_EQ(fieldCard(*made).text(c.field), c.kept) << c.what;
         // By load, from a record written elsewhere.
         const std::unique_ptr<CCard> marked = c.make("QZ");
         const Bytes bytes = withStoredText(*marked, "QZ", c.longValue);
         bool loaded = false;
         const auto read = readRecord(Encoding::Memory, bytes, 0, 3, loaded);
         ASSERT_TRUE(loaded) << c.what;
-        EXPECT_EQ(c.value(*read), c.kept) << c.what;
+        EXPECT_EQ(dynamic_cast<const CFieldCard&>(*read).text(c.field), c.kept) << c.what;
     }
+    // By the editor's hand-over.
     CCardCombinationLock lock("", "", "", "", "");
-    lock.update("", "", "", "", "12345678901");
-    EXPECT_EQ(lock.getLock(), "1234567890");
+    lock.setText(CCardCombinationLock::field("lock"), "12345678901");
+    lock.applyEditRules();
+    EXPECT_EQ(lock.text(CCardCombinationLock::field("lock")), "1234567890");
 }
 
 TEST(CardRecords, TypeTableNamesEveryKind)

@@ -11,7 +11,7 @@ namespace {
 
 bool onPath(const std::string& tool) { return std::system(("command -v " + tool + " > /dev/null 2>&1").c_str()) == 0; }
 
-class CliClipTest : public CliTest {
+class CliClipTest : public CliOnStrongWallet {
 protected:
     void SetUp() override
     {
@@ -19,12 +19,13 @@ protected:
         ok({"add-card", wallet, "Bank", "Bank Account", "pin=4321", "bankName=North Bank"});
     }
 
-    // Runs the shell lines on a fresh X server; their output, with "$CLI" the tool and "$W" the wallet.
+    // Runs the shell lines on a fresh X server; their output, with "$CLI" the
+    // tool, "$W" the wallet and "$P" its password file.
     std::string onXServer(const std::string& lines)
     {
         const std::string script = file("clip.sh");
         const std::string output = file("clip.out");
-        writeFile(script, "CLI='" KELDRA_CLI "'\nW='" + wallet + "'\n" + lines);
+        writeFile(script, "CLI='" KELDRA_CLI "'\nW='" + wallet + "'\nP='" + pw + "'\n" + lines);
         // xvfb-run -a picks a free display number with a race of its own:
         // one X server at a time, whatever else runs beside.
         EXPECT_EQ(std::system(("flock /tmp/keldra-test-xvfb.lock xvfb-run -a sh '" + script + "' > '" + output + "' 2>&1").c_str()), 0);
@@ -37,7 +38,7 @@ TEST_F(CliClipTest, TheValueIsOfferedAsASecretAndClearedAfterTheInterval)
     if (!onPath("xvfb-run") || !onPath("xclip"))
         GTEST_SKIP() << "xvfb-run and xclip are needed (scripts/install-deps.sh installs them)";
     const std::string seen = onXServer(
-        "out=$(\"$CLI\" clip \"$W\" Bank pin --seconds 4 2>&1); echo \"clip $? [$out]\"\n"
+        "out=$(\"$CLI\" clip \"$W\" Bank pin --seconds 4 --password-file \"$P\" 2>&1); echo \"clip $? [$out]\"\n"
         "echo \"text [$(xclip -o -selection clipboard)]\"\n"
         "echo \"hint [$(xclip -o -selection clipboard -t x-kde-passwordManagerHint)]\"\n"
         "xclip -o -selection clipboard -t TARGETS | grep -c -x -e UTF8_STRING -e x-kde-passwordManagerHint\n"
@@ -52,7 +53,7 @@ TEST_F(CliClipTest, AValueCopiedMeanwhileIsLeftAlone)
     if (!onPath("xvfb-run") || !onPath("xclip"))
         GTEST_SKIP() << "xvfb-run and xclip are needed (scripts/install-deps.sh installs them)";
     const std::string seen = onXServer(
-        "\"$CLI\" clip \"$W\" Bank bankName --seconds 2\n"
+        "\"$CLI\" clip \"$W\" Bank bankName --seconds 2 --password-file \"$P\"\n"
         "echo \"text [$(xclip -o -selection clipboard)]\"\n"
         "printf other | xclip -i -selection clipboard 2>/dev/null\n"
         "sleep 5\n"
@@ -60,15 +61,25 @@ TEST_F(CliClipTest, AValueCopiedMeanwhileIsLeftAlone)
     EXPECT_EQ(seen, "text [North Bank]\nlater [other]\n");
 }
 
+TEST_F(CliClipTest, TotpCopiesTheCardsOneTimeCode)
+{
+    if (!onPath("xvfb-run") || !onPath("xclip"))
+        GTEST_SKIP() << "xvfb-run and xclip are needed (scripts/install-deps.sh installs them)";
+    ok({"add-card", wallet, "Mail", "Password", "notes=otpauth://totp/Mail?secret=GEZDGNBVGY3TQOJQGEZDGNBVGY3TQOJQ"});
+    const std::string seen = onXServer("\"$CLI\" clip \"$W\" Mail totp --at 59 --seconds 2 --password-file \"$P\"\n"
+                                       "echo \"text [$(xclip -o -selection clipboard)]\"\n");
+    EXPECT_EQ(seen, "text [287082]\n");
+}
+
 TEST_F(CliClipTest, WithoutADesktopOrAKnownFieldNothingIsCopied)
 {
-    const CliResult unknown = runCli({"clip", wallet, "Bank", "Pin"});
+    const CliResult unknown = run({"clip", wallet, "Bank", "Pin"});
     EXPECT_EQ(unknown.status, 1);
     EXPECT_EQ(unknown.out, "");
     EXPECT_EQ(unknown.err.rfind("The card \"/Bank\" has no field \"Pin\".", 0), 0u) << unknown.err;
 
     const EnvScope noX("DISPLAY", ""), noWayland("WAYLAND_DISPLAY", "");
-    const CliResult noDesktop = runCli({"clip", wallet, "Bank", "pin"});
+    const CliResult noDesktop = run({"clip", wallet, "Bank", "pin"});
     EXPECT_EQ(noDesktop.status, 1);
     EXPECT_EQ(noDesktop.out, "");
     EXPECT_EQ(noDesktop.err, "No desktop clipboard: neither DISPLAY nor WAYLAND_DISPLAY is set.\n");

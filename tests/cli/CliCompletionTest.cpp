@@ -9,7 +9,8 @@ namespace {
 
 TEST_F(CliTest, BashCompletesCommandsOptionsKindsAndPaths)
 {
-    ok({"create", wallet, "--name", "W"});
+    // The paths of a classic wallet are offered without its password.
+    ok({"create", wallet, "--name", "W", "--classic"});
     ok({"add-category", wallet, "My Bank"});
     ok({"add-card", wallet, "My Bank/Visa", "Credit Card"});
     ok({"add-card", wallet, "Mail", "Password"});

@@ -35,7 +35,7 @@ protected:
 
 TEST_F(CliConcurrentEdit, EveryEditThatSucceededIsInTheFile)
 {
-    ok({"create", wallet, "--name", "W"});
+    ok({"create", wallet, "--name", "W", "--classic"});
     std::vector<std::string> added;
     for (int round = 0; round < 6; ++round) {
         const std::vector<std::string> now = addAtOnce(round, 8);

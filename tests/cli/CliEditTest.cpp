@@ -2,36 +2,33 @@
 // the tree, the text export and the search.
 #include "CliFixture.h"
 #include "CardValues.h"
-#include "cards/CardFactory.h"
-#include "cards/CardFieldNames.h"
+#include "cards/CardCatalogue.h"
 #include "cards/FieldCard.h"
-#include "cards/CardTypeTable.h"
 
 namespace {
 
-TEST_F(CliTest, CreateNamesTheWalletAfterTheFileOrTheNameGiven)
+TEST_F(CliOnStrongWallet, CreateNamesTheWalletAfterTheFileOrTheNameGiven)
 {
     ok({"create", wallet});
-    EXPECT_EQ(ok({"tree", wallet}).out, "test/\n");
-    const CliResult refused = runCli({"create", wallet, "--name", "Family"});
+    EXPECT_EQ(ok({"tree", wallet}).out, "[strong]\ntest/\n");
+    const CliResult refused = run({"create", wallet, "--name", "Family"});
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.err.find("File Exist. Overwrite? No"), std::string::npos);
     ok({"create", wallet, "--name", "Family", "--yes"});
-    EXPECT_EQ(ok({"tree", wallet}).out, "Family/\n");
+    EXPECT_EQ(ok({"tree", wallet}).out, "[strong]\nFamily/\n");
 }
 
 // One card of every kind, each with every text field set, exported byte for byte.
-TEST_F(CliTest, EveryKindIsAddedWithItsFieldsAndExportedAsTheProgramWritesIt)
+TEST_F(CliOnStrongWallet, EveryKindIsAddedWithItsFieldsAndExportedAsTheProgramWritesIt)
 {
     ok({"create", wallet, "--name", "My Wallet"});
     ok({"add-category", wallet, "Kinds", "--notes", "all of them"});
-    for (int typeId = 0; typeId < 27; ++typeId) {
+    for (int typeId = 0; typeId < kCardTypeCount; ++typeId) {
         std::vector<std::string> args = {"add-card", wallet, std::string("Kinds/") + cardTypeRow(typeId).displayName, std::to_string(typeId),
                                          "notes=note " + std::to_string(typeId)};
         const auto card = createCard(typeId);
-        const auto names = kindFieldNames(typeId);
         for (int field = 0; field < fieldCard(*card).fieldCount(); ++field) {
-            const std::string name = names[static_cast<std::size_t>(field)];
+            const std::string name = fieldCard(*card).fieldName(field);
             if (fieldCard(*card).fieldType(field) == FieldType::Text)
                 args.push_back(name + "=" + name + " " + std::to_string(typeId));
         }
@@ -45,7 +42,7 @@ TEST_F(CliTest, EveryKindIsAddedWithItsFieldsAndExportedAsTheProgramWritesIt)
     EXPECT_EQ(readFile(toFile), readFile(KELDRA_CLI_EXPECTED "/every-kind.txt"));
 }
 
-TEST_F(CliTest, EditCopyMoveAndDeleteChangeTheTree)
+TEST_F(CliOnStrongWallet, EditCopyMoveAndDeleteChangeTheTree)
 {
     ok({"create", wallet, "--name", "W"});
     ok({"add-category", wallet, "Bank"});
@@ -59,18 +56,18 @@ TEST_F(CliTest, EditCopyMoveAndDeleteChangeTheTree)
     ok({"copy", wallet, "Bank/Cards", "Home"});
     ok({"move", wallet, "Home/Alarm", "Bank"});
     EXPECT_EQ(ok({"tree", wallet}).out,
-              "W/\n  Bank/\n    Cards/\n      Amex  (Credit Card)\n    Alarm  (Combination Lock)\n"
+              "[strong]\nW/\n  Bank/\n    Cards/\n      Amex  (Credit Card)\n    Alarm  (Combination Lock)\n"
               "  Home/\n    Cards/\n      Amex  (Credit Card)\n");
     EXPECT_EQ(ok({"show", wallet, "Bank/Alarm"}).out, "Card Name : Alarm\nLock : 1234567890\n");
     EXPECT_EQ(ok({"show", wallet, "Home/Cards"}).out, "Category : Cards\nDefault Card : Credit Card\nEncrypt : no\n");
 
-    EXPECT_EQ(runCli({"delete", wallet, "Home"}).status, 1); // nobody said yes
+    EXPECT_EQ(run({"delete", wallet, "Home"}).status, 1); // nobody said yes
     ok({"delete", wallet, "Home", "--yes"});
     ok({"delete", wallet, "Bank/Cards/Amex", "--yes"});
-    EXPECT_EQ(ok({"tree", wallet}).out, "W/\n  Bank/\n    Cards/\n    Alarm  (Combination Lock)\n");
+    EXPECT_EQ(ok({"tree", wallet}).out, "[strong]\nW/\n  Bank/\n    Cards/\n    Alarm  (Combination Lock)\n");
 }
 
-TEST_F(CliTest, EditsThatCannotBeDoneAreRefused)
+TEST_F(CliOnStrongWallet, EditsThatCannotBeDoneAreRefused)
 {
     ok({"create", wallet});
     ok({"add-category", wallet, "A"});
@@ -91,20 +88,20 @@ TEST_F(CliTest, EditsThatCannotBeDoneAreRefused)
         {{"show", wallet, "A\\x"}, 1, "must be followed by"},
     };
     for (const auto& c : cases) {
-        const CliResult result = runCli(c.args);
+        const CliResult result = run(c.args);
         EXPECT_EQ(result.status, c.status) << c.args[0];
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
     }
-    EXPECT_EQ(ok({"tree", wallet}).out, "test/\n  A/\n    B/\n    Card  (Password)\n");
+    EXPECT_EQ(ok({"tree", wallet}).out, "[strong]\ntest/\n  A/\n    B/\n    Card  (Password)\n");
 }
 
-TEST_F(CliTest, SamePathNamesAreListedAndPickedByTheirPlace)
+TEST_F(CliOnStrongWallet, SamePathNamesAreListedAndPickedByTheirPlace)
 {
     ok({"create", wallet});
     ok({"add-category", wallet, "a\\/b"});
     ok({"add-card", wallet, "a\\/b", "Password", "system=first"});
     ok({"add-card", wallet, "a\\/b", "Web Site", "url=second"});
-    const CliResult ambiguous = runCli({"show", wallet, "a\\/b"});
+    const CliResult ambiguous = run({"show", wallet, "a\\/b"});
     EXPECT_EQ(ambiguous.status, 1);
     EXPECT_NE(ambiguous.err.find("is ambiguous; it names:\n  /a\\/b[1] (Category)\n  /a\\/b[2] (Password)\n  /a\\/b[3] (Web Site)"),
               std::string::npos)
@@ -113,7 +110,7 @@ TEST_F(CliTest, SamePathNamesAreListedAndPickedByTheirPlace)
     EXPECT_EQ(ok({"search", wallet, ""}).out, "/\ta/b\n/\ta/b\n");
 }
 
-TEST_F(CliTest, SearchListsHitsInTreeOrderWithTheProgramsRules)
+TEST_F(CliOnStrongWallet, SearchListsHitsInTreeOrderWithTheProgramsRules)
 {
     ok({"create", wallet});
     ok({"add-category", wallet, "Sub"});
@@ -133,7 +130,7 @@ TEST_F(CliTest, SearchListsHitsInTreeOrderWithTheProgramsRules)
         args.insert(args.end(), c.options.begin(), c.options.end());
         EXPECT_EQ(ok(args).out, c.hits);
     }
-    const CliResult none = runCli({"search", wallet, "lion"});
+    const CliResult none = run({"search", wallet, "lion"});
     EXPECT_EQ(none.status, 1);
     EXPECT_EQ(none.err, "No matches found!\n");
 }

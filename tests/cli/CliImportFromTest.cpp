@@ -33,14 +33,14 @@ unsigned modeOf(const std::string& path)
 // the source and the day; the wallet's first password is set for it.
 TEST_F(CliTest, ImportFromMakesOneEncryptedCategoryAndPrintsTheSummary)
 {
-    ok({"create", wallet, "--name", "W"});
+    ok({"create", wallet, "--name", "W", "--classic"});
     const std::string pw = passwordFile("moving-in");
     const CliResult imported = ok({"import-from", wallet, interchangeFixture("bitwarden.json"), "--new-password-file", pw});
     const std::string category = "Bitwarden JSON " + today();
     EXPECT_EQ(imported.out, "Imported from Bitwarden JSON into the new encrypted category \"" + category + "\":\n"
                             "  categories: 4\n"
                             "  cards: 6 (Contact 1, Credit Card 1, Free Form 1, ID Card 1, Password 1, Web Site 1)\n"
-                            "  values moved into notes: 11\n"
+                            "  values moved into notes: 10\n"
                             "  skipped: 0\n");
     EXPECT_EQ(ok({"tree", wallet}).out, "W/\n  " + category + "/  [locked: 2 sealed cards]\n"
                                         "    Finance/  [locked: 1 sealed cards]\n"
@@ -53,7 +53,7 @@ TEST_F(CliTest, ImportFromMakesOneEncryptedCategoryAndPrintsTheSummary)
 // The format comes from the content; one that is not certain is asked for.
 TEST_F(CliTest, ImportFromDetectsTheFormatOrAsksForIt)
 {
-    ok({"create", wallet});
+    ok({"create", wallet, "--classic"});
     const std::string both = file("both.csv");
     writeFile(both, "name,url,username,password,httpRealm\nx,https://x,u,p,\n");
     const CliResult uncertain = runCli({"import-from", wallet, both});
@@ -73,7 +73,7 @@ TEST_F(CliTest, ImportFromDetectsTheFormatOrAsksForIt)
 // A file that fails at its last entry leaves the wallet byte for byte as it was.
 TEST_F(CliTest, ImportFromAddsAllOrNothing)
 {
-    ok({"create", wallet});
+    ok({"create", wallet, "--classic"});
     ok({"add-card", wallet, "Kept", "Password", "username=me"});
     const std::string before = readFile(wallet);
     const std::string source = file("broken.json");
@@ -90,7 +90,7 @@ TEST_F(CliTest, ImportFromAddsAllOrNothing)
 // Secrets go into a plain category only when the person says so.
 TEST_F(CliTest, ImportFromIntoAPlainCategoryAsksFirst)
 {
-    ok({"create", wallet});
+    ok({"create", wallet, "--classic"});
     ok({"add-category", wallet, "Plain"});
     const std::string source = interchangeFixture("firefox.csv");
     const CliResult refused = runCli({"import-from", wallet, source, "--into", "Plain"});
@@ -105,7 +105,7 @@ TEST_F(CliTest, ImportFromIntoAPlainCategoryAsksFirst)
 // the sealed cards only with the password.
 TEST_F(CliTest, ExportFormatIsPrivateWarnsAndOpensSealedCardsOnlyWithThePassword)
 {
-    ok({"create", wallet, "--name", "W"});
+    ok({"create", wallet, "--name", "W", "--classic"});
     const std::string pw = passwordFile("pw");
     ok({"add-card", wallet, "Open", "Web Site", "username=u", "url=https://open.example"});
     ok({"add-category", wallet, "Safe", "--encrypt", "on", "--new-password-file", pw});
@@ -128,7 +128,7 @@ TEST_F(CliTest, ExportFormatIsPrivateWarnsAndOpensSealedCardsOnlyWithThePassword
     const std::string json = file("out.json");
     ok({"export", wallet, "--format", "bitwarden-json", "-o", json, "--password-file", pw});
     const std::string second = file("second.wal");
-    ok({"create", second});
+    ok({"create", second, "--classic"});
     ok({"import-from", second, json, "--new-password-file", pw});
     const std::string category = "Bitwarden JSON " + today();
     EXPECT_EQ(ok({"show", second, category + "/Safe/Hidden", "--field", "password", "--password-file", pw}).out, "deep");

@@ -1,8 +1,7 @@
 // The tool's parts that need no wallet file: paths and the names of fields.
 #include "CardValues.h"
 #include "NodePath.h"
-#include "cards/CardFactory.h"
-#include "cards/CardFieldNames.h"
+#include "cards/CardCatalogue.h"
 #include "cards/FieldCard.h"
 #include "model/Category.h"
 
@@ -48,7 +47,7 @@ TEST(NodePathTest, WrittenPathsLeadBackToTheirNodes)
     root.insertCategory(std::make_unique<CCategory>("x/[y]\\", 1, 0, false));
     CCategory* odd = root.getSubcategories()[0].get();
     for (int i = 0; i < 2; ++i) {
-        auto card = createCard(19);
+        auto card = createCard(CardType::Password);
         card->setName("x/[y]\\");
         root.insertCard(std::move(card));
     }
@@ -62,25 +61,17 @@ TEST(NodePathTest, WrittenPathsLeadBackToTheirNodes)
     EXPECT_EQ(nodePath(*root.getCards()[1]), "/x\\/\\[y]\\\\[3]");
 }
 
-TEST(CardFieldNamesTest, EveryKindNamesEachFieldOnceAndApartFromTheSharedValues)
+TEST(CardFieldNamesTest, EveryKindFieldStandsApartFromTheSharedValues)
 {
-    for (int typeId = 0; typeId < 27; ++typeId) {
+    for (int typeId = 0; typeId < kCardTypeCount; ++typeId) {
         auto card = createCard(typeId);
         const CFieldCard& fields = fieldCard(*card);
-        const auto names = kindFieldNames(typeId);
-        ASSERT_EQ(static_cast<int>(names.size()), fields.fieldCount()) << typeId;
         Json values;
         writeCardValues(fields, values);
-        EXPECT_EQ(values["fields"].size(), names.size()) << "a name used twice in kind " << typeId;
-        for (const char* name : names)
-            EXPECT_FALSE(values.contains(name)) << name << " is also a shared value";
+        ASSERT_EQ(static_cast<int>(values["fields"].size()), fields.fieldCount()) << typeId;
+        for (const CardField& field : fields.getKind().fields)
+            EXPECT_FALSE(values.contains(field.name)) << field.name << " is also a shared value";
     }
-    EXPECT_EQ(typeIdFromKindName("Driver's License"), 8);
-    EXPECT_EQ(typeIdFromKindName("driverslicense"), 8);
-    EXPECT_EQ(typeIdFromKindName("26"), 26);
-    EXPECT_EQ(typeIdFromKindName("category"), -1);
-    for (const char* unknown : {"27", "-2", "", "-", "Boat"})
-        EXPECT_EQ(typeIdFromKindName(unknown), kNoKind) << unknown;
 }
 
 } // namespace

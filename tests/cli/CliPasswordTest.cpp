@@ -11,10 +11,10 @@ using Json = nlohmann::ordered_json;
 
 class CliSealedTest : public CliTest {
 protected:
-    // A wallet with a plain and a sealed category, password "first".
+    // A classic wallet with a plain and a sealed category, password "first".
     void SetUp() override
     {
-        ok({"create", wallet, "--name", "W"});
+        ok({"create", wallet, "--name", "W", "--classic"});
         ok({"add-category", wallet, "Plain"});
         ok({"add-card", wallet, "Plain/Bank", "Bank Account", "bankName=North", "pin=123456"});
         ok({"add-category", wallet, "Vault", "--encrypt", "on", "--new-password-file", first});
@@ -97,7 +97,7 @@ TEST_F(CliSealedTest, DumpAndImportMakeTheSameTree)
     EXPECT_GE(dump["file"]["checkBlockLength"].get<int>(), 8);
 
     const std::string copy = file("copy.wal");
-    ok({"create", copy, "--name", "W"});
+    ok({"create", copy, "--name", "W", "--classic"});
     ok({"import", copy, dumpFile, "--new-password-file", first});
     const Json again = Json::parse(ok({"dump", copy, "--decrypt", "--password-file", first}).out);
     EXPECT_EQ(again["root"]["children"], dump["root"]["children"]);
@@ -149,7 +149,7 @@ TEST_F(CliTest, InstalledSettingsAreHonouredAndTheLastWalletIsKept)
     ASSERT_TRUE(installed.setLastFile("c:\\Other.wal"));
     const std::string before = registry.readRoot("HKEY_LOCAL_MACHINE");
 
-    ok({"create", wallet});
+    ok({"create", wallet, "--classic"});
     ok({"add-category", wallet, "Vault", "--encrypt", "on", "--new-password-file", passwordFile("pw")});
     // Prompt on open: even the tree needs the password now.
     EXPECT_EQ(runCli({"tree", wallet}).status, 1);
@@ -165,8 +165,9 @@ TEST_F(CliTest, InstalledSettingsAreHonouredAndTheLastWalletIsKept)
 
 TEST_F(CliTest, WithoutAnInstalledKeyNothingIsWrittenToTheRegistry)
 {
-    ok({"create", wallet});
-    ok({"tree", wallet});
+    const std::string pw = passwordFile("pw");
+    ok({"create", wallet, "--password-file", pw});
+    ok({"tree", wallet, "--password-file", pw});
     EXPECT_FALSE(std::filesystem::exists(registry.rootFile("HKEY_LOCAL_MACHINE")));
 }
 

@@ -3,17 +3,45 @@
 #include "CliFixture.h"
 
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
-class CliStrong : public CliTest {
-protected:
-    // New strong files take the cheapest key derivation the environment may
-    // ask for in these runs.
-    CliStrong() : cheapKdf("KELDRA_STRONG_KDF", "3,65536") {}
+using CliStrong = CliTest;
 
-    EnvScope cheapKdf;
-};
+// A new wallet is strong and needs its password; --classic makes the
+// Windows program's one, without a password; --strong is still taken.
+TEST_F(CliStrong, CreateMakesAStrongWalletUnlessTheClassicOneIsAskedFor)
+{
+    const std::string pw = passwordFile("pw");
+    const struct {
+        std::vector<std::string> options;
+        char version;
+        std::string tree;
+    } cases[] = {
+        {{"--password-file", pw}, 4, "[strong]\ntest/\n"},
+        {{"--strong", "--new-password-file", pw}, 4, "[strong]\ntest/\n"},
+        {{"--classic"}, 3, "test/\n"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(wallet);
+        std::vector<std::string> create{"create", wallet};
+        create.insert(create.end(), c.options.begin(), c.options.end());
+        ok(create);
+        SCOPED_TRACE(c.options[0]);
+        EXPECT_EQ(readFile(wallet).at(60), c.version);
+        EXPECT_EQ(runCli({"tree", wallet}).status, c.version == 4 ? 1 : 0) << "a strong wallet opens only with its password";
+        EXPECT_EQ(ok({"tree", wallet, "--password-file", pw}).out, c.tree);
+    }
+
+    // Without a password to take and no terminal to ask, nothing is made.
+    std::filesystem::remove(wallet);
+    const CliResult refused = runCli({"create", wallet});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("A new password is needed"), std::string::npos) << refused.err;
+    EXPECT_FALSE(std::filesystem::exists(wallet));
+    EXPECT_EQ(runCli({"create", wallet, "--strong", "--classic"}).status, 2);
+}
 
 TEST_F(CliStrong, CreateEditConvertBothWaysAndSayTheFormat)
 {

@@ -82,11 +82,11 @@ protected:
         return args;
     }
 
-    // A wallet with a plain and a sealed category (password "first"), left
-    // with an edit's dead record so that an open would compact it.
+    // A classic wallet with a plain and a sealed category (password
+    // "first"), left with an edit's dead record so that an open would compact it.
     void makeWallet(const std::string& path)
     {
-        ok({"create", path, "--name", "W"});
+        ok({"create", path, "--name", "W", "--classic"});
         ok({"add-category", path, "Plain"});
         ok({"add-card", path, "Plain/Bank", "Bank Account", "bankName=North", "pin=1234"});
         ok({"add-category", path, "Vault", "--encrypt", "on", "--new-password-file", first});

@@ -5,6 +5,16 @@
 
 using namespace Interchange;
 
+namespace {
+
+// Every record of `text`, kept.
+bool readAll(std::string_view text, std::vector<CsvRecord>& records, std::string& error)
+{
+    return readCsv(text, [&](const CsvRecord& record) { records.push_back(record); return true; }, error);
+}
+
+} // namespace
+
 TEST(CsvReader, QuotesLineBreaksBomAndLineEnds)
 {
     struct Case {
@@ -26,7 +36,7 @@ TEST(CsvReader, QuotesLineBreaksBomAndLineEnds)
         SCOPED_TRACE(c.name);
         std::vector<CsvRecord> records;
         std::string error;
-        ASSERT_TRUE(readCsv(c.text, records, error)) << error;
+        ASSERT_TRUE(readAll(c.text, records, error)) << error;
         std::vector<std::vector<std::string>> fields;
         std::vector<std::size_t> lines;
         for (const CsvRecord& record : records) {
@@ -58,7 +68,7 @@ TEST(CsvReader, BrokenFilesNameTheLine)
         SCOPED_TRACE(c.name);
         std::vector<CsvRecord> records;
         std::string error;
-        EXPECT_FALSE(readCsv(c.text, records, error));
+        EXPECT_FALSE(readAll(c.text, records, error));
         EXPECT_EQ(error, c.error);
     }
 }
@@ -71,7 +81,7 @@ TEST(CsvReader, WrittenFieldsReadBack)
         line += (line.empty() ? "" : ",") + csvField(value);
     std::vector<CsvRecord> records;
     std::string error;
-    ASSERT_TRUE(readCsv(line + "\n", records, error)) << error;
+    ASSERT_TRUE(readAll(line + "\n", records, error)) << error;
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].fields, values);
 }

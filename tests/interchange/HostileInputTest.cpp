@@ -31,6 +31,22 @@ std::string bitwardenItems(const std::string& items)
     return "{\"encrypted\": false, \"folders\": [], \"items\": [" + items + "]}";
 }
 
+std::string bitwardenFolder(const std::string& name)
+{
+    return "{\"folders\": [{\"id\": \"f\", \"name\": \"" + name + "\"}], \"items\": []}";
+}
+
+std::string repeatedText(const std::string& text, std::size_t times)
+{
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+// Items of a type no card kind holds.
+std::string skippedItems(std::size_t count) { return repeatedText(R"({"type": 9},)", count - 1) + R"({"type": 9})"; }
+
 } // namespace
 
 TEST(HostileInput, OneMessageNamingTheLineOrEntry)
@@ -81,6 +97,13 @@ TEST(HostileInput, OneMessageNamingTheLineOrEntry)
          "Group,Title,Username,Password,URL,Notes,Last Modified\nG,T,u,p,,,yesterday\n",
          "line 2: \"Last Modified\" is not a date and time (yesterday)."},
         {"too many entries", Format::ChromiumCsv, manyRows(kMaxEntries + 1), "line 200002: more than 200000 entries."},
+        {"CSV header of long names", Format::ChromiumCsv, "name,url,username,password," + std::string(1000, 'c') + "\n",
+         "line 1: the header is longer than 1024 bytes."},
+        {"too many items, skipped ones too", Format::BitwardenJson, bitwardenItems(skippedItems(kMaxEntries + 1)),
+         "item 200001: more than 200000 entries."},
+        {"folder of a long name", Format::BitwardenJson, bitwardenFolder(std::string(70000, 'f')), "folder 1: \"name\" is longer than 65536 bytes."},
+        {"folder nested too deep", Format::BitwardenJson, bitwardenFolder("a" + repeatedText("/a", 64)),
+         "folder 1: \"name\" nests folders deeper than 64 levels."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,4 +134,26 @@ TEST(HostileInput, DetectionIsCertainOrNamesTheCandidates)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(detectFormats(c.text), c.formats);
     }
+}
+
+// Messages quote names of any length shortly, cut where a character starts,
+// and one reason tells all the attachments of an entry.
+TEST(HostileInput, LongNamesAreQuotedShortly)
+{
+    const std::string title = std::string(39, 't') + "\xC3\xA9" + std::string(100, 't');
+    const std::string group(100, 'g');
+    ImportSource source;
+    std::string error;
+    ASSERT_TRUE(readImport(Format::KeePassXml,
+                           "<KeePassFile><Root><Group><Name>" + group + "</Name><Entry><String><Key>Title</Key><Value>" + title +
+                               "</Value></String><Binary><Key>a.txt</Key></Binary><Binary><Key>b.txt</Key></Binary>"
+                               "<History><Entry/><Entry/></History></Entry></Group></Root></KeePassFile>",
+                           source, error))
+        << error;
+    std::vector<std::string> skipped;
+    for (const SkippedItem& item : source.skipped)
+        skipped.push_back(item.where + ": " + item.reason);
+    const std::string where = "entry 1 (\"" + std::string(39, 't') + "...\" in \"" + std::string(40, 'g') + "...\")";
+    EXPECT_EQ(skipped, (std::vector<std::string>{where + ": attachments \"a.txt\", \"b.txt\", which a card cannot hold",
+                                                 where + ": 2 earlier version(s) kept in its history"}));
 }

@@ -40,8 +40,8 @@ const FixtureCase kCases[] = {
         {"username", "anna@example.org"},
         {"password", "m41l-S3cret"},
         {"url", "https://mail.example.org"},
-        {"notes", "Recovery codes are in the drawer.\nSecond line.\nSecurity question: First pet: Bello\n"
-                  "otp: otpauth://totp/Mail:anna?secret=JBSWY3DPEHPK3PXP&issuer=Mail\nTags: daily,mail\n" + kCreated}},
+        {"notes", "Recovery codes are in the drawer.\nSecond line.\nSecurity question: First pet: Bello\nTags: daily,mail\n" + kCreated +
+                      "\notpauth://totp/Mail:anna?secret=JBSWY3DPEHPK3PXP&issuer=Mail"}},
        1709379000},
       {"Household/Router",
        {{"kind", "Password"}, {"name", "Router"}, {"system", "Router"}, {"username", "admin"}, {"password", "r0uter\"pass,word"},
@@ -53,7 +53,7 @@ const FixtureCase kCases[] = {
       {"Household/Bank/Old/Safe code", {{"kind", "Free Form"}, {"name", "Safe code"}, {"notes", "Left, 12 - right, 7\n" + kCreated}}}},
      4,
      {{26, 3}, {19, 1}, {10, 1}},
-     8,
+     7,
      {"entry 4 (\"Safe code\" in \"Old\"): attachment \"plan.txt\", which a card cannot hold",
       "entry 4 (\"Safe code\" in \"Old\"): 1 earlier version(s) kept in its history"}},
     {"keepassxc.csv",
@@ -67,8 +67,8 @@ const FixtureCase kCases[] = {
         {"username", "anna@example.org"},
         {"password", "m41l-S3cret"},
         {"url", "https://mail.example.org"},
-        {"notes", "Recovery codes are in the drawer.\nSecond line.\n"
-                  "TOTP: otpauth://totp/Mail:anna%40example.org?secret=JBSWY3DPEHPK3PXP&period=30&digits=6&issuer=Mail\n" + kCreated}},
+        {"notes", "Recovery codes are in the drawer.\nSecond line.\n" + kCreated +
+                      "\notpauth://totp/Mail:anna%40example.org?secret=JBSWY3DPEHPK3PXP&period=30&digits=6&issuer=Mail"}},
        1709379000},
       {"Household/Bank/Mail",
        {{"kind", "Web Site"}, {"name", "Mail"}, {"siteName", "Mail"}, {"username", "second"}, {"password", "two"},
@@ -76,7 +76,7 @@ const FixtureCase kCases[] = {
       {"Household/Bank/Old/Safe code", {{"kind", "Free Form"}, {"name", "Safe code"}, {"notes", "Left, 12 - right, 7\n" + kCreated}}}},
      3,
      {{26, 3}, {19, 1}, {10, 1}},
-     6,
+     5,
      {}},
     {"bitwarden.json",
      Format::BitwardenJson,
@@ -89,8 +89,9 @@ const FixtureCase kCases[] = {
         {"username", "dora"},
         {"password", "B4nk!ng"},
         {"url", "https://bank.example.com"},
-        {"notes", "Call the branch first.\nTOTP: JBSWY3DPEHPK3PXP\nURL 2: https://m.bank.example.com\nCustomer number: 998877\n"
-                  "Memorable word: zebra\nFavorite: yes\nCreated: 2024-04-01T09:00:00.000Z"}},
+        {"notes", "Call the branch first.\nURL 2: https://m.bank.example.com\nCustomer number: 998877\n"
+                  "Memorable word: zebra\nFavorite: yes\nCreated: 2024-04-01T09:00:00.000Z\n"
+                  "otpauth://totp/Online%20banking?secret=JBSWY3DPEHPK3PXP&algorithm=SHA1&digits=6&period=30"}},
        1714554000},
       {"Wi-Fi", {{"kind", "Password"}, {"name", "Wi-Fi"}, {"system", "Wi-Fi"}, {"username", "home"}, {"password", "w1f1-Κωδικός"}}},
       {"Finance/Cards/Visa",
@@ -106,7 +107,7 @@ const FixtureCase kCases[] = {
       {"Locker", {{"kind", "Free Form"}, {"name", "Locker"}, {"notes", "Locker 14, code 2468"}}}},
      3,
      {{26, 1}, {19, 1}, {7, 1}, {6, 1}, {13, 1}, {10, 1}},
-     11,
+     10,
      {}},
     {"chromium.csv",
      Format::ChromiumCsv,

@@ -1,8 +1,7 @@
 // Reading the committed fixtures and looking at the cards an import made.
 #pragma once
 
-#include "cards/CardFieldNames.h"
-#include "cards/CardTypeTable.h"
+#include "cards/CardCatalogue.h"
 #include "cards/FieldCard.h"
 #include "interchange/CardMapping.h"
 #include "interchange/ImportFormats.h"
@@ -37,13 +36,12 @@ inline CardValues valuesOf(const CCard& card)
     CardValues values{{"kind", cardTypeRow(card.getTypeId()).displayName}, {"name", utf8(card.getName())}};
     if (!card.getNotes().IsEmpty())
         values["notes"] = utf8(card.getNotes());
-    const auto names = kindFieldNames(card.getTypeId());
     for (int field = 0; field < fields.fieldCount(); ++field) {
         const std::string value = fields.fieldType(field) == FieldType::Text ? utf8(fields.text(field))
                                   : fields.number(field) ? std::to_string(fields.number(field))
                                                          : "";
         if (!value.empty())
-            values[names[static_cast<std::size_t>(field)]] = value;
+            values[fields.fieldName(field)] = value;
     }
     return values;
 }

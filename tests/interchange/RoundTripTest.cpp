@@ -3,7 +3,7 @@
 // login and a note; Bitwarden's JSON carries every kind).
 #include "InterchangeSupport.h"
 
-#include "cards/CardFactory.h"
+#include "cards/CardCatalogue.h"
 #include "images/IconNames.h"
 #include "interchange/ExportWriters.h"
 
@@ -22,13 +22,13 @@ struct PlannedCard {
 };
 
 const PlannedCard kLoginsAndNotes[] = {
-    {"", 26, "Mail", "two\nlines", {{"siteName", "Mail"}, {"username", "anna"}, {"password", "p,\"w\""}, {"url", "https://mail.example"}}},
+    {"", 26, "Mail", "two\nlines\notpauth://totp/Mail:anna?secret=JBSWY3DPEHPK3PXP", {{"siteName", "Mail"}, {"username", "anna"}, {"password", "p,\"w\""}, {"url", "https://mail.example"}}},
     {"Bank", 19, "Router", "", {{"system", "Router"}, {"username", "admin"}, {"password", "Grüße"}}},
     {"Bank/Old", 10, "Safe", "left 12, right 7", {}},
 };
 
 const PlannedCard kEveryKindOfField[] = {
-    {"Bank", 0, "Giro", "main account",
+    {"Bank", 0, "Giro", "main account\notpauth://totp/Bank?secret=GEZDGNBVGY3TQOJQ",
      {{"accountType", "Checking"}, {"accountNumber", "12345"}, {"bankName", "Bank"}, {"pin", "1234"}, {"swift", "ABCDEF"}}},
     {"Bank/Cards", 7, "Visa", "",
      {{"cardNumber", "4111"}, {"cardProvider", "Bank"}, {"cardType", "VISA"}, {"expires", "07/2027"}, {"nameOnCard", "Anna"},
@@ -71,7 +71,7 @@ std::unique_ptr<CCategory> walletOf(std::span<const PlannedCard> plans)
         std::unique_ptr<CCard> card = createCard(plan.typeId);
         CFieldCard& fields = fieldCard(*card);
         for (const auto& [name, value] : plan.fields) {
-            const int field = kindFieldIndex(plan.typeId, name);
+            const int field = fields.getKind().findField(name);
             if (fields.fieldType(field) == FieldType::Text)
                 fields.setText(field, CString(wideToAnsi(utf8ToWide(value))));
             else
@@ -113,6 +113,26 @@ TEST(RoundTrip, KeePassXcCsv)
     EXPECT_EQ(utf8(back.holder->getSubcategories().front()->getName()), "Wallet");
     expectSameCards(*wallet, *back.holder->getSubcategories().front(), kLoginsAndNotes);
     EXPECT_EQ(back.summary.valuesInNotes, 0u);
+}
+
+// A one-time code goes into the formats' own places: the CSV's TOTP column,
+// a Bitwarden login's totp; an item without one keeps the line in its notes.
+TEST(RoundTrip, OneTimeCodesGoWhereTheFormatKeepsThem)
+{
+    const auto wallet = walletOf(kLoginsAndNotes);
+    EXPECT_NE(writeKeePassXcCsv(*wallet).text.find("\"Mail\",\"anna\",\"p,\"\"w\"\"\",\"https://mail.example\",\"two\nlines\","
+                                                    "\"otpauth://totp/Mail:anna?secret=JBSWY3DPEHPK3PXP\","),
+              std::string::npos);
+    std::vector<PlannedCard> plans(std::begin(kLoginsAndNotes), std::end(kLoginsAndNotes));
+    plans.insert(plans.end(), std::begin(kEveryKindOfField), std::end(kEveryKindOfField));
+    const nlohmann::json file = nlohmann::json::parse(writeBitwardenJson(*walletOf(plans)).text);
+    std::map<std::string, nlohmann::json> items;
+    for (const auto& item : file["items"])
+        items[item["name"].get<std::string>()] = item;
+    EXPECT_EQ(items["Mail"]["login"]["totp"], "otpauth://totp/Mail:anna?secret=JBSWY3DPEHPK3PXP");
+    EXPECT_EQ(items["Mail"]["notes"], "two\nlines");
+    EXPECT_FALSE(items["Shell"]["login"].contains("totp"));
+    EXPECT_EQ(items["Giro"]["notes"], "main account\notpauth://totp/Bank?secret=GEZDGNBVGY3TQOJQ");
 }
 
 TEST(RoundTrip, BitwardenJson)

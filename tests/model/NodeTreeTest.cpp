@@ -151,7 +151,7 @@ TEST_F(NodeTree, TreeRoundTripKeepsShapeIconsAndOrderFlag)
         EXPECT_EQ(readSub.getIconIndex(), 39);
         EXPECT_EQ(readSub.getDefaultCardType(), 7);
         ASSERT_EQ(readSub.getCards().size(), 1u);
-        EXPECT_EQ(dynamic_cast<const CCardPassword&>(*readSub.getCards()[0]).getPassword(), "secret");
+        EXPECT_EQ(fieldCard(*readSub.getCards()[0]).text(CCardPassword::field("password")), "secret");
         EXPECT_EQ(readSub.getCards()[0]->getIconIndex(), IconNames::cardTypeIconIndex(19));
     }
 }
@@ -245,7 +245,7 @@ TEST_F(NodeTree, VersionOneCardsTakeTheirTypesIconAndMendOddSettings)
         EXPECT_EQ(card.getIconIndex(), c.icon) << c.version;
         EXPECT_EQ(card.getCornerSetting(), c.expectedCorner) << c.version;
         EXPECT_EQ(card.getPicturePlacement(), c.expectedPlacement) << c.version;
-        EXPECT_EQ(card.getPassword(), "pw");
+        EXPECT_EQ(card.text(CCardPassword::field("password")), "pw");
         EXPECT_TRUE(card.getReservedFlag());
     }
 }

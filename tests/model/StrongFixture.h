@@ -4,7 +4,7 @@
 
 #include "model/DocumentFixture.h"
 
-#include "cards/CardFactory.h"
+#include "cards/CardCatalogue.h"
 #include "cards/FieldCard.h"
 #include "model/DocumentTexts.h"
 #include "model/FileOutputStream.h"
@@ -94,7 +94,7 @@ protected:
         CCategory& vault = addCategory(doc->getRoot(), "Vault", true);
         secrets.insert(secrets.end(), {"Kinds", "Nested\xC3\xA9", "Vault"});
         CCategory* targets[] = {&kinds, &nested, &vault};
-        for (int typeId = 0; typeId < 27; ++typeId) {
+        for (int typeId = 0; typeId < kCardTypeCount; ++typeId) {
             std::unique_ptr<CCard> card = createCard(typeId);
             const std::string tag = std::to_string(typeId);
             card->setName(("Card" + tag + "\xC3\xBC").c_str());

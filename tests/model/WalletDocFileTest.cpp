@@ -243,7 +243,7 @@ TEST_F(WalletFile, LargeWalletOpensToTheSameFileAndTree)
             for (const auto& category : group->getSubcategories())
                 for (const auto& card : category->getCards())
                     text += group->getName().str() + "/" + category->getName().str() + "/" + card->getName().str() + ":" +
-                            dynamic_cast<const CCardPassword&>(*card).text(CCardPassword::Password).str() + "\n";
+                            dynamic_cast<const CCardPassword&>(*card).text(CCardPassword::field("password")).str() + "\n";
         return text;
     };
     for (int open = 0; open < 2; ++open) {

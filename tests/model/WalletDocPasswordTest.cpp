@@ -44,7 +44,7 @@ TEST_F(Password, LockedVaultOpensOnlyWithThePasswordAfterReopening)
         ASSERT_EQ(vault->getCards().size(), 3u);
         const auto& login = dynamic_cast<const CCardPassword&>(*vault->getCards()[0]);
         EXPECT_EQ(login.getName(), "Bank login");
-        EXPECT_EQ(login.getPassword(), "s3cret");
+        EXPECT_EQ(login.text(CCardPassword::field("password")), "s3cret");
         const auto& mail = dynamic_cast<const CCardWebSite&>(*vault->getCards()[2]);
         EXPECT_EQ(mail.getName(), "Mail");
         EXPECT_EQ(vault->getCards()[1]->getNotes(), "private");

@@ -263,10 +263,10 @@ protected:
         const auto& password = dynamic_cast<const CCardPassword&>(card);
         EXPECT_EQ(password.getName(), name);
         EXPECT_EQ(password.getNotes(), "card notes");
-        EXPECT_EQ(password.getSystem(), "sys");
-        EXPECT_EQ(password.getUsername(), "me");
-        EXPECT_EQ(password.getPassword(), secret);
-        EXPECT_EQ(password.getAccessInfo(), "info");
+        EXPECT_EQ(password.text(CCardPassword::field("system")), "sys");
+        EXPECT_EQ(password.text(CCardPassword::field("username")), "me");
+        EXPECT_EQ(password.text(CCardPassword::field("password")), secret);
+        EXPECT_EQ(password.text(CCardPassword::field("accessInfo")), "info");
         EXPECT_EQ(password.getModifiedTime(), 1234);
     }
 };

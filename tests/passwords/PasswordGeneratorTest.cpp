@@ -1,5 +1,6 @@
 // The generator: lengths, classes, look-alikes, the strength in bits, and
 // that its passwords do not repeat and use every allowed character.
+#include "cards/CardCatalogue.h"
 #include "passwords/PassphraseWords.h"
 #include "passwords/PasswordGenerator.h"
 #include "passwords/SecretFields.h"
@@ -114,25 +115,26 @@ TEST(PasswordGenerator, PassphrasesFromTheWordList)
 TEST(PasswordGenerator, RulesOfTheFieldsThatHoldSecrets)
 {
     struct Case {
-        int typeId;
+        CardType type;
         const char* field;
         int limit;
         std::optional<std::pair<int, bool>> lengthAndDigitsOnly;
     };
     const Case cases[] = {
-        {0, "pin", 4, std::pair{4, true}},           // bank PIN: 4 digits
-        {7, "pin", 6, std::pair{6, true}},           // credit-card PIN: up to 6
-        {7, "pin", 0, std::pair{6, true}},
-        {2, "pin", 4, std::pair{4, true}},           // calling card, as its editor takes it
-        {19, "password", 30, std::pair{20, false}},  // a password: the default length within the limit
-        {19, "password", 12, std::pair{12, false}},
-        {26, "password", 0, std::pair{20, false}},
-        {26, "username", 0, std::nullopt},
-        {7, "cardNumber", 0, std::nullopt},
+        {CardType::BankAccount, "pin", 4, std::pair{4, true}},    // bank PIN: 4 digits
+        {CardType::CreditCard, "pin", 6, std::pair{6, true}},     // credit-card PIN: up to 6
+        {CardType::CreditCard, "pin", 0, std::pair{6, true}},
+        {CardType::Calling, "pin", 4, std::pair{4, true}},        // calling card, as its editor takes it
+        {CardType::Password, "password", 30, std::pair{20, false}},  // a password: the default length within the limit
+        {CardType::Password, "password", 12, std::pair{12, false}},
+        {CardType::WebSite, "password", 0, std::pair{20, false}},
+        {CardType::WebSite, "username", 0, std::nullopt},
+        {CardType::CreditCard, "cardNumber", 0, std::nullopt},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.typeId) + " " + c.field);
-        const std::optional<PasswordRules> rules = generatorRulesFor(c.typeId, c.field, c.limit);
+        const CardKind& kind = cardKind(c.type);
+        SCOPED_TRACE(std::string(kind.displayName) + " " + c.field);
+        const std::optional<PasswordRules> rules = generatorRulesFor(kind, kind.findField(c.field), c.limit);
         ASSERT_EQ(rules.has_value(), c.lengthAndDigitsOnly.has_value());
         if (!rules)
             continue;

@@ -176,7 +176,7 @@ TEST_F(SecretCollectionTest, ThePersonsChangesInTheProgramReachTheCollection)
     EXPECT_EQ(collection->search({{"service", "smtp"}}), std::vector<ItemId>{mail}) << "only Password cards of the category are items";
     CCardPassword& card = static_cast<CCardPassword&>(*category.getCards().front());
     ASSERT_EQ(card.getName().str(), "Mail");
-    card.setText(CCardPassword::Username, "ann");
+    card.setText(CCardPassword::field("username"), "ann");
     ASSERT_TRUE(doc->updateCard(card));
     EXPECT_EQ(collection->item(mail)->text.attributes.at("user"), "ann");
     const ItemId added = [&] {

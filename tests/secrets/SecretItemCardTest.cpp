@@ -23,10 +23,10 @@ TEST(SecretItemCard, LabelAndAttributesLiveInTheFieldsAndNotes)
     ASSERT_TRUE(writeItemText(card, text));
     ASSERT_TRUE(writeSecret(card, bytesOf("hunter2")));
     EXPECT_EQ(card.getName().str(), "Mail at work");
-    EXPECT_EQ(card.getSystem().str(), "smtp");
-    EXPECT_EQ(card.getUsername().str(), "joe");
-    EXPECT_EQ(card.getAccessInfo().str(), "mail.example.com");
-    EXPECT_EQ(card.getPassword().str(), "hunter2");
+    EXPECT_EQ(card.text(CCardPassword::field("system")).str(), "smtp");
+    EXPECT_EQ(card.text(CCardPassword::field("username")).str(), "joe");
+    EXPECT_EQ(card.text(CCardPassword::field("accessInfo")).str(), "mail.example.com");
+    EXPECT_EQ(card.text(CCardPassword::field("password")).str(), "hunter2");
     EXPECT_EQ(card.getNotes().str(), "port=587\nxdg:schema=org.example.Mail");
     EXPECT_EQ(itemTextOf(card), text);
     EXPECT_EQ(secretOf(card), bytesOf("hunter2"));
@@ -56,7 +56,7 @@ TEST(SecretItemCard, ThePersonsOwnNotesStayAndCountAsNoAttributes)
     EXPECT_EQ(itemTextOf(card).attributes, (SecretAttributes{{"service", "old"}}));
     ASSERT_TRUE(writeItemText(card, {"label", {{"app", "mail"}}}));
     EXPECT_EQ(card.getNotes().str(), "Ask Ann before changing it.\napp=mail");
-    EXPECT_TRUE(card.getSystem().IsEmpty());
+    EXPECT_TRUE(card.text(CCardPassword::field("system")).IsEmpty());
     EXPECT_EQ(itemTextOf(card).attributes, (SecretAttributes{{"app", "mail"}}));
 }
 

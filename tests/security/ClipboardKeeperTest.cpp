@@ -15,12 +15,15 @@ namespace {
 
 bool onPath(const std::string& tool) { return std::system(("command -v " + tool + " > /dev/null 2>&1").c_str()) == 0; }
 
-// Which of the needles the readable memory of process `pid` holds.
+// Which of the needles the readable memory of process `pid` holds. Regions
+// of a gigabyte and more are reserved, not used (a sanitizer's shadow).
 std::vector<std::string> foundInMemory(pid_t pid, const std::vector<std::string>& needles)
 {
+    constexpr std::size_t kChunk = 4 << 20, kOverlap = 256;
     std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
     std::ifstream memory("/proc/" + std::to_string(pid) + "/mem", std::ios::binary);
     std::vector<std::string> found;
+    std::string bytes;
     for (std::string line; std::getline(maps, line);) {
         std::istringstream fields(line);
         std::string range, permissions;
@@ -30,14 +33,19 @@ std::vector<std::string> foundInMemory(pid_t pid, const std::vector<std::string>
         const std::size_t dash = range.find('-');
         const unsigned long start = std::stoul(range.substr(0, dash), nullptr, 16);
         const unsigned long end = std::stoul(range.substr(dash + 1), nullptr, 16);
-        std::string bytes(end - start, '\0');
-        memory.clear();
-        memory.seekg(static_cast<std::streamoff>(start));
-        memory.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        bytes.resize(static_cast<std::size_t>(memory.gcount()));
-        for (const std::string& needle : needles)
-            if (bytes.find(needle) != std::string::npos && std::find(found.begin(), found.end(), needle) == found.end())
-                found.push_back(needle);
+        if (end - start >= (1ul << 30))
+            continue;
+        for (unsigned long at = start; at < end; at += kChunk) {
+            const std::size_t size = std::min<unsigned long>(end - at, kChunk + kOverlap);
+            bytes.assign(size, '\0');
+            memory.clear();
+            memory.seekg(static_cast<std::streamoff>(at));
+            memory.read(bytes.data(), static_cast<std::streamsize>(size));
+            bytes.resize(static_cast<std::size_t>(memory.gcount()));
+            for (const std::string& needle : needles)
+                if (bytes.find(needle) != std::string::npos && std::find(found.begin(), found.end(), needle) == found.end())
+                    found.push_back(needle);
+        }
     }
     return found;
 }
@@ -64,20 +72,22 @@ TEST_F(ClipboardKeeper, HoldsTheOneValueAndNothingOfTheWalletOrItsPassword)
         GTEST_SKIP() << "xvfb-run is needed (scripts/install-deps.sh installs it)";
     const std::string master = "Master-Password-5150", other = "Other-Field-2718", clipped = "Clip-Value-1414";
     const std::string pw = passwordFile(master);
-    ok({"create", wallet});
+    ok({"create", wallet, "--classic"});
     ok({"add-category", wallet, "Vault", "--encrypt", "on", "--new-password-file", pw});
     ok({"add-card", wallet, "Vault/Bank", "Bank Account", "--password-file", pw, "bankName=" + clipped, "accountNumber=" + other});
 
     const std::string mark = "KELDRA_KEEPER_MARK=" + std::to_string(getpid());
-    const std::string done = file("done");
+    // The tool returns once the keeper holds the clipboard; "ready" says so.
+    const std::string ready = file("ready"), done = file("done");
     const std::string script = file("keep.sh");
     writeFile(script, "export " + mark + "\n'" KELDRA_CLI "' clip '" + wallet + "' Vault/Bank bankName --seconds 60 --password-file '" + pw +
-                          "' || exit 1\nfor i in $(seq 600); do [ -e '" + done + "' ] && break; sleep 0.1; done\n");
+                          "' || exit 1\n: > '" + ready + "'\nfor i in $(seq 600); do [ -e '" + done + "' ] && break; sleep 0.1; done\n");
     std::thread session([&] { std::system(("flock /tmp/keldra-test-xvfb.lock xvfb-run -a sh '" + script + "' > /dev/null 2>&1").c_str()); });
     pid_t keeper = 0;
-    for (int i = 0; i < 600 && !keeper; ++i) {
+    for (int i = 0; i < 1200 && !keeper; ++i) {
         usleep(50000);
-        keeper = processMarked(mark);
+        if (std::filesystem::exists(ready))
+            keeper = processMarked(mark);
     }
     std::vector<std::string> found;
     if (keeper)
@@ -92,8 +102,9 @@ TEST_F(ClipboardKeeper, HoldsTheOneValueAndNothingOfTheWalletOrItsPassword)
 // copy: the tool says so rather than promising it.
 TEST_F(ClipboardKeeper, OnWaylandTheToolSaysTheValueIsNotMarkedSecret)
 {
-    ok({"create", wallet});
-    ok({"add-card", wallet, "Bank", "Bank Account", "bankName=North Bank"});
+    const std::string pw = passwordFile("pw");
+    ok({"create", wallet, "--password-file", pw});
+    ok({"add-card", wallet, "Bank", "Bank Account", "bankName=North Bank", "--password-file", pw});
     const std::string bin = file("bin");
     std::filesystem::create_directory(bin);
     writeFile(bin + "/wl-copy", "#!/bin/sh\ncat > /dev/null\n");
@@ -102,7 +113,7 @@ TEST_F(ClipboardKeeper, OnWaylandTheToolSaysTheValueIsNotMarkedSecret)
     std::filesystem::permissions(bin + "/wl-paste", std::filesystem::perms::owner_all);
     const EnvScope wayland("WAYLAND_DISPLAY", "wayland-test");
     const EnvScope path("PATH", bin + ":" + std::getenv("PATH"));
-    const CliResult result = runCli({"clip", wallet, "Bank", "bankName", "--seconds", "1"});
+    const CliResult result = runCli({"clip", wallet, "Bank", "bankName", "--seconds", "1", "--password-file", pw});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_THAT(result.err, ::testing::HasSubstr("cannot be marked secret"));
 }

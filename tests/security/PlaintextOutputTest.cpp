@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PlaintextOutput : public CliTest {
+class PlaintextOutput : public CliOnStrongWallet {
 protected:
     PlaintextOutput() : previousUmask(umask(022)), tmp(file("tmp")), tmpDir("TMPDIR", tmp) { fs::create_directory(tmp); }
     ~PlaintextOutput() override { umask(previousUmask); }
@@ -37,12 +37,13 @@ protected:
 TEST_F(PlaintextOutput, AnExportIntoAPipeClosedEarlyLeavesNoFileBehind)
 {
     makeLargeWallet();
-    const std::string script = "'" KELDRA_CLI "' export '" + wallet + "' | head -c 1 > '" + file("first") + "'";
+    const std::string unlock = " --password-file '" + pw + "'";
+    const std::string script = "'" KELDRA_CLI "' export '" + wallet + "'" + unlock + " | head -c 1 > '" + file("first") + "'";
     EXPECT_EQ(std::system(("sh -c \"" + script + "\"").c_str()) >> 8, 0);
     EXPECT_EQ(readFile(file("first")), "W");
     EXPECT_TRUE(fs::is_empty(tmp)) << "the temporary folder holds " << fs::directory_iterator(tmp)->path();
     for (const auto& format : {"keepassxc-csv", "bitwarden-json"}) {
-        const std::string formatted = "'" KELDRA_CLI "' export '" + wallet + "' --format " + format + " | head -c 1 > /dev/null";
+        const std::string formatted = "'" KELDRA_CLI "' export '" + wallet + "' --format " + format + unlock + " | head -c 1 > /dev/null";
         std::system(("sh -c \"" + formatted + "\"").c_str());
         EXPECT_TRUE(fs::is_empty(tmp)) << format;
     }
@@ -78,13 +79,15 @@ TEST_F(PlaintextOutput, EveryWrittenSecretReplacesTheOldFileWithAPrivateOne)
     }
 }
 
-// A file held by a running wallet is never replaced by an export.
+// A file held by a running wallet is never replaced by an export. The
+// wallets are classic ones: a viewer of a strong one holds it through its
+// key derivation, long enough to keep the editor starting beside it out.
 TEST_F(PlaintextOutput, AnExportNeverReplacesAWalletInUse)
 {
-    ok({"create", wallet});
+    ok({"create", wallet, "--classic"});
     ok({"add-card", wallet, "Bank", "Bank Account", "pin=4321"});
     const std::string other = file("other.wal");
-    ok({"create", other});
+    ok({"create", other, "--classic"});
     // The tool holds the wallet while it waits for the new password on standard input.
     CliProcess holder({"passwd", wallet, "--new-password-stdin"});
     for (int i = 0; i < 500 && runCli({"tree", wallet}).status == 0; ++i)

@@ -30,13 +30,13 @@ TEST(ProcessHardening, LeavesTheProcessNotDumpableAndWithoutCoreFiles)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
-class ToolProcess : public CliTest {};
+class ToolProcess : public CliOnStrongWallet {};
 
 TEST_F(ToolProcess, TheToolWritesNoCoreFile)
 {
     ok({"create", wallet});
     // The tool waits for the new password on standard input meanwhile.
-    CliProcess running({"passwd", wallet, "--new-password-stdin"});
+    CliProcess running({"passwd", wallet, "--password-file", pw, "--new-password-stdin"});
     const std::regex noCore("Max core file size +0 +0 ");
     std::string limits;
     for (int i = 0; i < 500 && !std::regex_search(limits, noCore); ++i) {

@@ -1,6 +1,7 @@
 // The promises the wallet makes about secrets and files, checked on the
 // built tool as a user would run it: a session with known secrets, then every
-// stream and file it wrote is searched.
+// stream and file it wrote is searched. The wallets are classic ones, whose
+// sealed categories are the only secrets the file keeps from a reader.
 #include "cli/CliFixture.h"
 
 #include "settings/KeldraOptions.h"
@@ -61,7 +62,7 @@ TEST_F(SecurityPromises, SecretsAppearOnlyWhereTheyAreAskedFor)
         EXPECT_EQ(result.status, status) << args[0] << ": " << result.err;
         streams += result.out + result.err;
     };
-    quiet({"create", wallet});
+    quiet({"create", wallet, "--classic"});
     quiet({"add-category", wallet, "Vault", "--encrypt", "on", "--new-password-file", right});
     quiet({"add-card", wallet, "Vault/Bank", "Bank Account", "--password-file", right, "pin=" + pin, "notes=" + note});
     quiet({"tree", wallet});
@@ -97,7 +98,7 @@ TEST_F(SecurityPromises, EveryFileIsTheOwnersAlone)
     CKeldraOptions defaults;
     install(defaults);
     const std::string right = passwordFile(password);
-    ok({"create", wallet});
+    ok({"create", wallet, "--classic"});
     ok({"add-category", wallet, "Vault", "--encrypt", "on", "--new-password-file", right});
     // Opening rewrites the wallet into a temporary file that takes its place.
     ok({"compact", wallet, "--password-file", right});
@@ -121,7 +122,7 @@ TEST_F(SecurityPromises, ALockOutIsRecordedAndOutlivesTheRun)
     options.setLockoutMinutes(5);
     install(options);
     const std::string right = passwordFile(password), wrong = passwordFile(wrongPassword);
-    ok({"create", wallet});
+    ok({"create", wallet, "--classic"});
     ok({"add-category", wallet, "Vault", "--encrypt", "on", "--new-password-file", right});
 
     const CliResult blocked = runCli({"tree", wallet, "--decrypt", "--password-file", wrong});

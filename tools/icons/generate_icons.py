@@ -4,6 +4,8 @@
 Every icon is a list of shapes on a 32 x 32 grid, drawn with 4 x 4 samples per
 pixel into a 16 x 16 and a 32 x 32 image; the category sign is drawn pixel by
 pixel in its 7 x 9 and 11 x 11 sizes. The output is the same on every run.
+The folder "Standart" and the file names ("InsurancyPolicy.ico") are kept as
+the original wrote them: wallet files store icons by these names.
 
     python3 tools/icons/generate_icons.py [output folder]
 """

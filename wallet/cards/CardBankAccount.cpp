@@ -4,38 +4,40 @@ namespace {
 
 using Card = CCardBankAccount;
 
-constexpr auto kFields = textFields<7>(FieldType::Integer);
 constexpr ExportLine kExportLines[] = {
-    {"Accont Type : ", Card::AccountType},
-    {"Bank Name : ", Card::BankName},
-    {"Sort Code : ", Card::SortCode},
-    {"Telephone : ", Card::Telephone},
-    {"SWIFT : ", Card::Swift},
-    {"Pin : ", Card::Pin},
-    {"Account Number : ", Card::AccountNumber},
+    {"Accont Type : ", Card::field("accountType")}, // kept as the original wrote it: the export's bytes
+    {"Bank Name : ", Card::field("bankName")},
+    {"Sort Code : ", Card::field("sortCode")},
+    {"Telephone : ", Card::field("telephone")},
+    {"SWIFT : ", Card::field("swift")},
+    {"Pin : ", Card::field("pin")},
+    {"Account Number : ", Card::field("accountNumber")},
 };
 constexpr SearchField kSearched[] = {
-    {Card::AccountType},
-    {Card::SortCode},
-    {Card::BankName},
-    {Card::Telephone},
-    {Card::Swift},
-    {Card::AccountNumber},
-    {Card::Pin, true},
+    {Card::field("accountType")},
+    {Card::field("sortCode")},
+    {Card::field("bankName")},
+    {Card::field("telephone")},
+    {Card::field("swift")},
+    {Card::field("accountNumber")},
+    {Card::field("pin"), true},
 };
-constexpr LengthRule kLengthRules[] = {{Card::Pin, 4}};
+constexpr LengthRule kLengthRules[] = {{Card::field("pin"), 4}};
+constexpr SecretField kSecrets[] = {{Card::field("pin"), 4}};
 
-constexpr CardKind kKind = {
-    .typeId = 0,
+} // namespace
+
+constinit const CardKind CCardBankAccount::kKind = {
+    .type = CardType::BankAccount,
+    .displayName = "Bank Account",
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,
     .lengthRules = kLengthRules,
-    .enumeration = {.textField = Card::AccountType, .indexField = Card::AccountTypeIndex, .list = Card::kAccountTypes},
+    .enumeration = {.textField = field("accountType"), .indexField = field("accountTypeIndex"), .list = kAccountTypes},
     .newHiddenMode = CCard::kHideHidden,
+    .secrets = kSecrets,
 };
-
-} // namespace
 
 CCardBankAccount::CCardBankAccount() : CFieldCard(kKind) {}
 
@@ -44,12 +46,12 @@ CCardBankAccount::CCardBankAccount(const CString& name, const CString& notes, co
                                    const CString& telephone)
     : CFieldCard(kKind)
 {
-    update(name, notes, accountType, accountNumber, bankName, pin, sortCode, swift, telephone);
-}
-
-void CCardBankAccount::update(const CString& name, const CString& notes, const CString& accountType, const CString& accountNumber,
-                              const CString& bankName, const CString& pin, const CString& sortCode, const CString& swift,
-                              const CString& telephone)
-{
-    assign(name, notes, {accountType, accountNumber, bankName, pin, sortCode, swift, telephone});
+    assign(name, notes,
+           {{field("accountType"), accountType},
+            {field("accountNumber"), accountNumber},
+            {field("bankName"), bankName},
+            {field("pin"), pin},
+            {field("sortCode"), sortCode},
+            {field("swift"), swift},
+            {field("telephone"), telephone}});
 }

@@ -5,23 +5,24 @@
 
 class CCardBankAccount : public CFieldCard {
 public:
-    enum Field { AccountType, AccountNumber, BankName, Pin, SortCode, Swift, Telephone, AccountTypeIndex };
+    // The fields in stored order, by the names the tool shows them under.
+    static constexpr CardField kFields[] = {
+        {"accountType"},
+        {"accountNumber"},
+        {"bankName"},
+        {"pin"},
+        {"sortCode"},
+        {"swift"},
+        {"telephone"},
+        {"accountTypeIndex", FieldType::Integer},
+    };
     static constexpr const char* kAccountTypes[] = {"", "401K", "Brokerage", "Checking", "Chequing", "IRA", "Money Market", "Saving"};
+
+    static consteval int field(std::string_view name) { return fieldIndex(kFields, name); }
+    static const CardKind kKind;
 
     CCardBankAccount();
     CCardBankAccount(const CString& name, const CString& notes, const CString& accountType, const CString& accountNumber,
                      const CString& bankName, const CString& pin, const CString& sortCode, const CString& swift, const CString& telephone);
-    // Takes the values the editor confirms for an existing card.
-    void update(const CString& name, const CString& notes, const CString& accountType, const CString& accountNumber,
-                const CString& bankName, const CString& pin, const CString& sortCode, const CString& swift, const CString& telephone);
     CCardBankAccount* clone() override { return new CCardBankAccount(*this); }
-
-    const CString& getAccountType() const { return text(AccountType); }
-    const CString& getAccountNumber() const { return text(AccountNumber); }
-    const CString& getBankName() const { return text(BankName); }
-    const CString& getPin() const { return text(Pin); }
-    const CString& getSortCode() const { return text(SortCode); }
-    const CString& getSwift() const { return text(Swift); }
-    const CString& getTelephone() const { return text(Telephone); }
-    int getAccountTypeIndex() const { return number(AccountTypeIndex); }
 };

@@ -4,34 +4,29 @@ namespace {
 
 using Card = CCardBirthdayCard;
 
-constexpr auto kFields = textFields<2>();
 constexpr ExportLine kExportLines[] = {
-    {"Person : ", Card::Person},
-    {"Birthday : ", Card::Birthday},
+    {"Person : ", Card::field("person")},
+    {"Birthday : ", Card::field("birthday")},
 };
 constexpr SearchField kSearched[] = {
-    {Card::Person},
-    {Card::Birthday},
+    {Card::field("person")},
+    {Card::field("birthday")},
 };
 
-constexpr CardKind kKind = {
-    .typeId = 1,
+} // namespace
+
+constinit const CardKind CCardBirthdayCard::kKind = {
+    .type = CardType::BirthdayCard,
+    .displayName = "Birthday",
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,
 };
-
-} // namespace
 
 CCardBirthdayCard::CCardBirthdayCard() : CFieldCard(kKind) {}
 
 CCardBirthdayCard::CCardBirthdayCard(const CString& name, const CString& notes, const CString& person, const CString& birthday)
     : CFieldCard(kKind)
 {
-    update(name, notes, person, birthday);
-}
-
-void CCardBirthdayCard::update(const CString& name, const CString& notes, const CString& person, const CString& birthday)
-{
-    assign(name, notes, {person, birthday});
+    assign(name, notes, {{field("person"), person}, {field("birthday"), birthday}});
 }

@@ -5,14 +5,16 @@
 
 class CCardBirthdayCard : public CFieldCard {
 public:
-    enum Field { Person, Birthday };
+    // The fields in stored order, by the names the tool shows them under.
+    static constexpr CardField kFields[] = {
+        {"person"},
+        {"birthday"},
+    };
+
+    static consteval int field(std::string_view name) { return fieldIndex(kFields, name); }
+    static const CardKind kKind;
 
     CCardBirthdayCard();
     CCardBirthdayCard(const CString& name, const CString& notes, const CString& person, const CString& birthday);
-    // Takes the values the editor confirms for an existing card.
-    void update(const CString& name, const CString& notes, const CString& person, const CString& birthday);
     CCardBirthdayCard* clone() override { return new CCardBirthdayCard(*this); }
-
-    const CString& getPerson() const { return text(Person); }
-    const CString& getBirthday() const { return text(Birthday); }
 };

@@ -4,34 +4,36 @@ namespace {
 
 using Card = CCardCalling;
 
-constexpr auto kFields = textFields<5>();
 constexpr ExportLine kExportLines[] = {
-    {"Access Number : ", Card::AccessNumber},
-    {"Card Number : ", Card::CardNumber},
-    {"Pin : ", Card::Pin},
-    {"Card Provider : ", Card::CardProvider},
-    {"Call if card is lost: ", Card::LostCardNumber},
+    {"Access Number : ", Card::field("accessNumber")},
+    {"Card Number : ", Card::field("cardNumber")},
+    {"Pin : ", Card::field("pin")},
+    {"Card Provider : ", Card::field("cardProvider")},
+    {"Call if card is lost: ", Card::field("lostCardNumber")},
 };
 constexpr SearchField kSearched[] = {
-    {Card::LostCardNumber},
-    {Card::CardNumber},
-    {Card::AccessNumber},
-    {Card::CardProvider},
-    {Card::Pin, true},
+    {Card::field("lostCardNumber")},
+    {Card::field("cardNumber")},
+    {Card::field("accessNumber")},
+    {Card::field("cardProvider")},
+    {Card::field("pin"), true},
 };
-constexpr LengthRule kLengthRules[] = {{Card::Pin, 10}};
+constexpr LengthRule kLengthRules[] = {{Card::field("pin"), 10}};
+constexpr SecretField kSecrets[] = {{Card::field("pin"), 4}};
 
-constexpr CardKind kKind = {
-    .typeId = 2,
+} // namespace
+
+constinit const CardKind CCardCalling::kKind = {
+    .type = CardType::Calling,
+    .displayName = "Calling Card",
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,
     .lengthRules = kLengthRules,
     .newHiddenMode = CCard::kHideHidden,
     .newPicturePlacement = 3,
+    .secrets = kSecrets,
 };
-
-} // namespace
 
 CCardCalling::CCardCalling() : CFieldCard(kKind) {}
 
@@ -39,11 +41,10 @@ CCardCalling::CCardCalling(const CString& name, const CString& notes, const CStr
                            const CString& cardProvider, const CString& lostCardNumber, const CString& pin)
     : CFieldCard(kKind)
 {
-    update(name, notes, accessNumber, cardNumber, cardProvider, lostCardNumber, pin);
-}
-
-void CCardCalling::update(const CString& name, const CString& notes, const CString& accessNumber, const CString& cardNumber,
-                          const CString& cardProvider, const CString& lostCardNumber, const CString& pin)
-{
-    assign(name, notes, {accessNumber, cardNumber, cardProvider, lostCardNumber, pin});
+    assign(name, notes,
+           {{field("accessNumber"), accessNumber},
+            {field("cardNumber"), cardNumber},
+            {field("cardProvider"), cardProvider},
+            {field("lostCardNumber"), lostCardNumber},
+            {field("pin"), pin}});
 }

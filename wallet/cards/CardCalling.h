@@ -5,19 +5,20 @@
 
 class CCardCalling : public CFieldCard {
 public:
-    enum Field { AccessNumber, CardNumber, CardProvider, LostCardNumber, Pin };
+    // The fields in stored order, by the names the tool shows them under.
+    static constexpr CardField kFields[] = {
+        {"accessNumber"},
+        {"cardNumber"},
+        {"cardProvider"},
+        {"lostCardNumber"},
+        {"pin"},
+    };
+
+    static consteval int field(std::string_view name) { return fieldIndex(kFields, name); }
+    static const CardKind kKind;
 
     CCardCalling();
     CCardCalling(const CString& name, const CString& notes, const CString& accessNumber, const CString& cardNumber,
                  const CString& cardProvider, const CString& lostCardNumber, const CString& pin);
-    // Takes the values the editor confirms for an existing card.
-    void update(const CString& name, const CString& notes, const CString& accessNumber, const CString& cardNumber,
-                const CString& cardProvider, const CString& lostCardNumber, const CString& pin);
     CCardCalling* clone() override { return new CCardCalling(*this); }
-
-    const CString& getAccessNumber() const { return text(AccessNumber); }
-    const CString& getCardNumber() const { return text(CardNumber); }
-    const CString& getCardProvider() const { return text(CardProvider); }
-    const CString& getLostCardNumber() const { return text(LostCardNumber); }
-    const CString& getPin() const { return text(Pin); }
 };

@@ -4,51 +4,39 @@ namespace {
 
 using Card = CCardCarInfo;
 
-constexpr FieldType kFields[] = {
-    FieldType::ListIndex,
-    FieldType::Text,
-    FieldType::Text,
-    FieldType::Text,
-    FieldType::Text,
-    FieldType::Text,
-    FieldType::Text,
-    FieldType::Text,
-    FieldType::Text,
-    FieldType::Text,
-    FieldType::Text,
-};
 constexpr ExportLine kExportLines[] = {
-    {"Make : ", Card::Make},
-    {"Model : ", Card::Model},
-    {"Licence Number : ", Card::LicenceNumber},
-    {"Expires On  : ", Card::ExpiresOn},
-    {"Vehicle Number : ", Card::VehicleNumber},
-    {"Insurance Company : ", Card::InsuranceCompany},
-    {"Policy Number : ", Card::PolicyNumber},
-    {"Insurance Phone : ", Card::InsurancePhone},
-    {"Insurance Expired On: ", Card::InsuranceExpiresOn},
+    {"Make : ", Card::field("make")},
+    {"Model : ", Card::field("model")},
+    {"Licence Number : ", Card::field("licenceNumber")},
+    {"Expires On  : ", Card::field("expiresOn")}, // kept as the original wrote it: the export's bytes
+    {"Vehicle Number : ", Card::field("vehicleNumber")},
+    {"Insurance Company : ", Card::field("insuranceCompany")},
+    {"Policy Number : ", Card::field("policyNumber")},
+    {"Insurance Phone : ", Card::field("insurancePhone")},
+    {"Insurance Expired On: ", Card::field("insuranceExpiresOn")}, // kept as the original wrote it: the export's bytes
 };
 constexpr SearchField kSearched[] = {
-    {Card::Make},
-    {Card::Model},
-    {Card::LicenceNumber},
-    {Card::ExpiresOn},
-    {Card::VehicleNumber},
-    {Card::InsuranceCompany},
-    {Card::PolicyNumber},
-    {Card::InsurancePhone},
-    {Card::InsuranceExpiresOn},
-};
-
-constexpr CardKind kKind = {
-    .typeId = 3,
-    .fields = kFields,
-    .exportLines = kExportLines,
-    .searched = kSearched,
-    .listTexts = Card::kCylinders,
+    {Card::field("make")},
+    {Card::field("model")},
+    {Card::field("licenceNumber")},
+    {Card::field("expiresOn")},
+    {Card::field("vehicleNumber")},
+    {Card::field("insuranceCompany")},
+    {Card::field("policyNumber")},
+    {Card::field("insurancePhone")},
+    {Card::field("insuranceExpiresOn")},
 };
 
 } // namespace
+
+constinit const CardKind CCardCarInfo::kKind = {
+    .type = CardType::CarInfo,
+    .displayName = "Car Info",
+    .fields = kFields,
+    .exportLines = kExportLines,
+    .searched = kSearched,
+    .listTexts = kCylinders,
+};
 
 CCardCarInfo::CCardCarInfo() : CFieldCard(kKind) {}
 
@@ -58,29 +46,16 @@ CCardCarInfo::CCardCarInfo(const CString& name, const CString& notes, int cylind
                            const CString& vehicleNumber, const CString& year)
     : CFieldCard(kKind)
 {
-    update(name,
-           notes,
-           cylinders,
-           expiresOn,
-           insuranceCompany,
-           insuranceExpiresOn,
-           insurancePhone,
-           licenceNumber,
-           make,
-           model,
-           policyNumber,
-           vehicleNumber,
-           year);
-}
-
-void CCardCarInfo::update(const CString& name, const CString& notes, int cylinders, const CString& expiresOn,
-                          const CString& insuranceCompany, const CString& insuranceExpiresOn, const CString& insurancePhone,
-                          const CString& licenceNumber, const CString& make, const CString& model, const CString& policyNumber,
-                          const CString& vehicleNumber, const CString& year)
-{
-    setNumber(Cylinders, cylinders);
-    assign(
-        name,
-        notes,
-        {expiresOn, insuranceCompany, insuranceExpiresOn, insurancePhone, licenceNumber, make, model, policyNumber, vehicleNumber, year});
+    setNumber(field("cylinders"), cylinders);
+    assign(name, notes,
+           {{field("expiresOn"), expiresOn},
+            {field("insuranceCompany"), insuranceCompany},
+            {field("insuranceExpiresOn"), insuranceExpiresOn},
+            {field("insurancePhone"), insurancePhone},
+            {field("licenceNumber"), licenceNumber},
+            {field("make"), make},
+            {field("model"), model},
+            {field("policyNumber"), policyNumber},
+            {field("vehicleNumber"), vehicleNumber},
+            {field("year"), year}});
 }

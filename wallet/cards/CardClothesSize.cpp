@@ -4,40 +4,40 @@ namespace {
 
 using Card = CCardClothesSize;
 
-constexpr auto kFields = textFields<10>();
 constexpr ExportLine kExportLines[] = {
-    {"Size For : ", Card::SizeFor},
-    {"Suit : ", Card::Suit},
-    {"Waist : ", Card::Waist},
-    {"Inseam : ", Card::Inseam},
-    {"Shoe : ", Card::Shoe},
-    {"Pants : ", Card::Pants},
-    {"Skirt : ", Card::Skirt},
-    {"Shirt : ", Card::Shirt},
-    {"Neck : ", Card::Neck},
-    {"Glove : ", Card::Glove},
+    {"Size For : ", Card::field("sizeFor")},
+    {"Suit : ", Card::field("suit")},
+    {"Waist : ", Card::field("waist")},
+    {"Inseam : ", Card::field("inseam")},
+    {"Shoe : ", Card::field("shoe")},
+    {"Pants : ", Card::field("pants")},
+    {"Skirt : ", Card::field("skirt")},
+    {"Shirt : ", Card::field("shirt")},
+    {"Neck : ", Card::field("neck")},
+    {"Glove : ", Card::field("glove")},
 };
 constexpr SearchField kSearched[] = {
-    {Card::SizeFor},
-    {Card::Suit},
-    {Card::Waist},
-    {Card::Inseam},
-    {Card::Shoe},
-    {Card::Pants},
-    {Card::Skirt},
-    {Card::Shirt},
-    {Card::Neck},
-    {Card::Glove},
+    {Card::field("sizeFor")},
+    {Card::field("suit")},
+    {Card::field("waist")},
+    {Card::field("inseam")},
+    {Card::field("shoe")},
+    {Card::field("pants")},
+    {Card::field("skirt")},
+    {Card::field("shirt")},
+    {Card::field("neck")},
+    {Card::field("glove")},
 };
 
-constexpr CardKind kKind = {
-    .typeId = 4,
+} // namespace
+
+constinit const CardKind CCardClothesSize::kKind = {
+    .type = CardType::ClothesSize,
+    .displayName = "Clothes Sizes",
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,
 };
-
-} // namespace
 
 CCardClothesSize::CCardClothesSize() : CFieldCard(kKind) {}
 
@@ -46,12 +46,15 @@ CCardClothesSize::CCardClothesSize(const CString& name, const CString& notes, co
                                    const CString& sizeFor, const CString& skirt, const CString& suit, const CString& waist)
     : CFieldCard(kKind)
 {
-    update(name, notes, glove, inseam, neck, pants, shirt, shoe, sizeFor, skirt, suit, waist);
-}
-
-void CCardClothesSize::update(const CString& name, const CString& notes, const CString& glove, const CString& inseam, const CString& neck,
-                              const CString& pants, const CString& shirt, const CString& shoe, const CString& sizeFor, const CString& skirt,
-                              const CString& suit, const CString& waist)
-{
-    assign(name, notes, {glove, inseam, neck, pants, shirt, shoe, sizeFor, skirt, suit, waist});
+    assign(name, notes,
+           {{field("glove"), glove},
+            {field("inseam"), inseam},
+            {field("neck"), neck},
+            {field("pants"), pants},
+            {field("shirt"), shirt},
+            {field("shoe"), shoe},
+            {field("sizeFor"), sizeFor},
+            {field("skirt"), skirt},
+            {field("suit"), suit},
+            {field("waist"), waist}});
 }

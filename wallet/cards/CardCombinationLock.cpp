@@ -4,29 +4,31 @@ namespace {
 
 using Card = CCardCombinationLock;
 
-constexpr auto kFields = textFields<3>();
 constexpr ExportLine kExportLines[] = {
-    {"Lock : ", Card::Lock},
-    {"Location : ", Card::Location},
-    {"Combination : ", Card::Combination},
+    {"Lock : ", Card::field("lock")},
+    {"Location : ", Card::field("location")},
+    {"Combination : ", Card::field("combination")},
 };
 constexpr SearchField kSearched[] = {
-    {Card::Lock},
-    {Card::Location},
-    {Card::Combination},
+    {Card::field("lock")},
+    {Card::field("location")},
+    {Card::field("combination")},
 };
-constexpr LengthRule kLengthRules[] = {{Card::Lock, 10}};
+constexpr LengthRule kLengthRules[] = {{Card::field("lock"), 10}};
+constexpr SecretField kSecrets[] = {{Card::field("combination"), 6}};
 
-constexpr CardKind kKind = {
-    .typeId = 5,
+} // namespace
+
+constinit const CardKind CCardCombinationLock::kKind = {
+    .type = CardType::CombinationLock,
+    .displayName = "Combination Lock",
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,
     .lengthRules = kLengthRules,
     .newHiddenMode = CCard::kHideHidden,
+    .secrets = kSecrets,
 };
-
-} // namespace
 
 CCardCombinationLock::CCardCombinationLock() : CFieldCard(kKind) {}
 
@@ -34,11 +36,5 @@ CCardCombinationLock::CCardCombinationLock(const CString& name, const CString& n
                                            const CString& lock)
     : CFieldCard(kKind)
 {
-    update(name, notes, combination, location, lock);
-}
-
-void CCardCombinationLock::update(const CString& name, const CString& notes, const CString& combination, const CString& location,
-                                  const CString& lock)
-{
-    assign(name, notes, {combination, location, lock});
+    assign(name, notes, {{field("combination"), combination}, {field("location"), location}, {field("lock"), lock}});
 }

@@ -5,16 +5,18 @@
 
 class CCardCombinationLock : public CFieldCard {
 public:
-    enum Field { Combination, Location, Lock };
+    // The fields in stored order, by the names the tool shows them under.
+    static constexpr CardField kFields[] = {
+        {"combination"},
+        {"location"},
+        {"lock"},
+    };
+
+    static consteval int field(std::string_view name) { return fieldIndex(kFields, name); }
+    static const CardKind kKind;
 
     CCardCombinationLock();
     CCardCombinationLock(const CString& name, const CString& notes, const CString& combination, const CString& location,
                          const CString& lock);
-    // Takes the values the editor confirms for an existing card.
-    void update(const CString& name, const CString& notes, const CString& combination, const CString& location, const CString& lock);
     CCardCombinationLock* clone() override { return new CCardCombinationLock(*this); }
-
-    const CString& getCombination() const { return text(Combination); }
-    const CString& getLocation() const { return text(Location); }
-    const CString& getLock() const { return text(Lock); }
 };

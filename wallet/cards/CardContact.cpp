@@ -4,47 +4,47 @@ namespace {
 
 using Card = CCardContact;
 
-constexpr auto kFields = textFields<13>();
 constexpr ExportLine kExportLines[] = {
-    {"First Name : ", Card::FirstName},
-    {"Last Name : ", Card::LastName},
-    {"Title : ", Card::Title},
-    {"Company : ", Card::Company},
-    {"Work Phone : ", Card::WorkPhone},
-    {"Home Phone : ", Card::HomePhone},
-    {"Fax : ", Card::Fax},
-    {"Email : ", Card::Email},
-    {"Address : ", Card::Address},
-    {"City : ", Card::City},
-    {"State : ", Card::State},
-    {"ZIP : ", Card::Zip},
-    {"Country : ", Card::Country},
+    {"First Name : ", Card::field("firstName")},
+    {"Last Name : ", Card::field("lastName")},
+    {"Title : ", Card::field("title")},
+    {"Company : ", Card::field("company")},
+    {"Work Phone : ", Card::field("workPhone")},
+    {"Home Phone : ", Card::field("homePhone")},
+    {"Fax : ", Card::field("fax")},
+    {"Email : ", Card::field("email")},
+    {"Address : ", Card::field("address")},
+    {"City : ", Card::field("city")},
+    {"State : ", Card::field("state")},
+    {"ZIP : ", Card::field("zip")},
+    {"Country : ", Card::field("country")},
 };
 constexpr SearchField kSearched[] = {
-    {Card::FirstName},
-    {Card::LastName},
-    {Card::Title},
-    {Card::Company},
-    {Card::WorkPhone},
-    {Card::HomePhone},
-    {Card::Fax},
-    {Card::Email},
-    {Card::Address},
-    {Card::City},
-    {Card::State},
-    {Card::Zip},
-    {Card::Country},
+    {Card::field("firstName")},
+    {Card::field("lastName")},
+    {Card::field("title")},
+    {Card::field("company")},
+    {Card::field("workPhone")},
+    {Card::field("homePhone")},
+    {Card::field("fax")},
+    {Card::field("email")},
+    {Card::field("address")},
+    {Card::field("city")},
+    {Card::field("state")},
+    {Card::field("zip")},
+    {Card::field("country")},
 };
 
-constexpr CardKind kKind = {
-    .typeId = 6,
+} // namespace
+
+constinit const CardKind CCardContact::kKind = {
+    .type = CardType::Contact,
+    .displayName = "Contact",
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,
     .exportsNotes = false,
 };
-
-} // namespace
 
 CCardContact::CCardContact() : CFieldCard(kKind) {}
 
@@ -54,13 +54,18 @@ CCardContact::CCardContact(const CString& name, const CString& notes, const CStr
                            const CString& zip, const CString& country)
     : CFieldCard(kKind)
 {
-    update(name, notes, firstName, lastName, title, company, workPhone, homePhone, fax, email, address, city, state, zip, country);
-}
-
-void CCardContact::update(const CString& name, const CString& notes, const CString& firstName, const CString& lastName,
-                          const CString& title, const CString& company, const CString& workPhone, const CString& homePhone,
-                          const CString& fax, const CString& email, const CString& address, const CString& city, const CString& state,
-                          const CString& zip, const CString& country)
-{
-    assign(name, notes, {firstName, lastName, title, company, workPhone, homePhone, fax, email, address, city, state, zip, country});
+    assign(name, notes,
+           {{field("firstName"), firstName},
+            {field("lastName"), lastName},
+            {field("title"), title},
+            {field("company"), company},
+            {field("workPhone"), workPhone},
+            {field("homePhone"), homePhone},
+            {field("fax"), fax},
+            {field("email"), email},
+            {field("address"), address},
+            {field("city"), city},
+            {field("state"), state},
+            {field("zip"), zip},
+            {field("country"), country}});
 }

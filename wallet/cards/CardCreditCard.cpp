@@ -4,37 +4,40 @@ namespace {
 
 using Card = CCardCreditCard;
 
-constexpr auto kFields = textFields<7>(FieldType::Integer);
 constexpr ExportLine kExportLines[] = {
-    {"Card Provider : ", Card::CardProvider},
-    {"Card Type : ", Card::CardType},
-    {"Card Number : ", Card::CardNumber},
-    {"Expires : ", Card::Expires},
-    {"Pin : ", Card::Pin},
-    {"Name On Card : ", Card::NameOnCard},
-    {"Number To Call If Card Is Lost : ", Card::LostCardNumber},
+    {"Card Provider : ", Card::field("cardProvider")},
+    {"Card Type : ", Card::field("cardType")},
+    {"Card Number : ", Card::field("cardNumber")},
+    {"Expires : ", Card::field("expires")},
+    {"Pin : ", Card::field("pin")},
+    {"Name On Card : ", Card::field("nameOnCard")},
+    {"Number To Call If Card Is Lost : ", Card::field("lostCardNumber")},
 };
 constexpr SearchField kSearched[] = {
-    {Card::CardProvider},
-    {Card::CardType},
-    {Card::CardNumber},
-    {Card::Expires},
-    {Card::NameOnCard},
-    {Card::LostCardNumber},
-    {Card::Pin, true},
+    {Card::field("cardProvider")},
+    {Card::field("cardType")},
+    {Card::field("cardNumber")},
+    {Card::field("expires")},
+    {Card::field("nameOnCard")},
+    {Card::field("lostCardNumber")},
+    {Card::field("pin"), true},
 };
+constexpr SecretField kSecrets[] = {{Card::field("pin"), 6}};
 
-constexpr CardKind kKind = {
-    .typeId = 7,
+} // namespace
+
+constinit const CardKind CCardCreditCard::kKind = {
+    .type = CardType::CreditCard,
+    .displayName = "Credit Card",
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,
-    .enumeration = {.textField = Card::CardType, .indexField = Card::CardTypeIndex, .list = Card::kCardTypes, .ignoreCase = true},
+    .enumeration =
+        {.textField = field("cardType"), .indexField = field("cardTypeIndex"), .list = kCardTypes, .ignoreCase = true},
     .newHiddenMode = CCard::kHideHidden,
     .newShowIcon = false,
+    .secrets = kSecrets,
 };
-
-} // namespace
 
 CCardCreditCard::CCardCreditCard() : CFieldCard(kKind) {}
 
@@ -43,12 +46,12 @@ CCardCreditCard::CCardCreditCard(const CString& name, const CString& notes, cons
                                  const CString& pin)
     : CFieldCard(kKind)
 {
-    update(name, notes, cardNumber, cardProvider, cardType, expires, nameOnCard, lostCardNumber, pin);
-}
-
-void CCardCreditCard::update(const CString& name, const CString& notes, const CString& cardNumber, const CString& cardProvider,
-                             const CString& cardType, const CString& expires, const CString& nameOnCard, const CString& lostCardNumber,
-                             const CString& pin)
-{
-    assign(name, notes, {cardNumber, cardProvider, cardType, expires, nameOnCard, lostCardNumber, pin});
+    assign(name, notes,
+           {{field("cardNumber"), cardNumber},
+            {field("cardProvider"), cardProvider},
+            {field("cardType"), cardType},
+            {field("expires"), expires},
+            {field("nameOnCard"), nameOnCard},
+            {field("lostCardNumber"), lostCardNumber},
+            {field("pin"), pin}});
 }

@@ -4,27 +4,27 @@ namespace {
 
 using Card = CCardDriversLicense;
 
-constexpr auto kFields = textFields<4>();
 constexpr ExportLine kExportLines[] = {
-    {"License Number : ", Card::LicenseNumber},
-    {"Date Issued : ", Card::DateIssued},
-    {"Expiration Date : ", Card::ExpirationDate},
+    {"License Number : ", Card::field("licenseNumber")},
+    {"Date Issued : ", Card::field("dateIssued")},
+    {"Expiration Date : ", Card::field("expirationDate")},
 };
 constexpr SearchField kSearched[] = {
-    {Card::LicenseNumber},
-    {Card::Location},
-    {Card::DateIssued},
-    {Card::ExpirationDate},
+    {Card::field("licenseNumber")},
+    {Card::field("location")},
+    {Card::field("dateIssued")},
+    {Card::field("expirationDate")},
 };
 
-constexpr CardKind kKind = {
-    .typeId = 8,
+} // namespace
+
+constinit const CardKind CCardDriversLicense::kKind = {
+    .type = CardType::DriversLicense,
+    .displayName = "Driver's License",
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,
 };
-
-} // namespace
 
 CCardDriversLicense::CCardDriversLicense() : CFieldCard(kKind) {}
 
@@ -32,11 +32,9 @@ CCardDriversLicense::CCardDriversLicense(const CString& name, const CString& not
                                          const CString& location, const CString& expirationDate)
     : CFieldCard(kKind)
 {
-    update(name, notes, dateIssued, licenseNumber, location, expirationDate);
-}
-
-void CCardDriversLicense::update(const CString& name, const CString& notes, const CString& dateIssued, const CString& licenseNumber,
-                                 const CString& location, const CString& expirationDate)
-{
-    assign(name, notes, {dateIssued, licenseNumber, location, expirationDate});
+    assign(name, notes,
+           {{field("dateIssued"), dateIssued},
+            {field("licenseNumber"), licenseNumber},
+            {field("location"), location},
+            {field("expirationDate"), expirationDate}});
 }

@@ -1,27 +1,15 @@
 #include "CardFreeForm.h"
 
-namespace {
-
-constexpr FieldType kFields[] = {
-    FieldType::Boolean,
-};
-
-constexpr CardKind kKind = {
-    .typeId = 10,
+constinit const CardKind CCardFreeForm::kKind = {
+    .type = CardType::FreeForm,
+    .displayName = "Free Form",
     .fields = kFields,
 };
-
-} // namespace
 
 CCardFreeForm::CCardFreeForm() : CFieldCard(kKind) {}
 
 CCardFreeForm::CCardFreeForm(const CString& name, const CString& notes, bool smallFont) : CFieldCard(kKind)
 {
-    update(name, notes, smallFont);
-}
-
-void CCardFreeForm::update(const CString& name, const CString& notes, bool smallFont)
-{
-    setNumber(SmallFont, smallFont ? 1 : 0);
+    setNumber(field("smallFont"), smallFont ? 1 : 0);
     assign(name, notes, {});
 }

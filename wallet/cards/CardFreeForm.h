@@ -5,13 +5,17 @@
 
 class CCardFreeForm : public CFieldCard {
 public:
-    enum Field { SmallFont };
+    // The fields in stored order, by the names the tool shows them under.
+    static constexpr CardField kFields[] = {
+        {"smallFont", FieldType::Boolean},
+    };
+
+    static consteval int field(std::string_view name) { return fieldIndex(kFields, name); }
+    static const CardKind kKind;
 
     CCardFreeForm();
     CCardFreeForm(const CString& name, const CString& notes, bool smallFont);
-    // Takes the values the editor confirms for an existing card.
-    void update(const CString& name, const CString& notes, bool smallFont);
     CCardFreeForm* clone() override { return new CCardFreeForm(*this); }
 
-    bool isSmallFont() const { return number(SmallFont) != 0; }
+    bool isSmallFont() const { return number(field("smallFont")) != 0; }
 };

@@ -4,30 +4,30 @@ namespace {
 
 using Card = CCardHealthNumbers;
 
-constexpr auto kFields = textFields<5>();
 constexpr ExportLine kExportLines[] = {
-    {"Id Number : ", Card::IdNumber},
-    {"Group : ", Card::Group},
-    {"Plan : ", Card::Plan},
-    {"Telephone : ", Card::Telephone},
-    {"Plan Sponsor : ", Card::PlanSponsor},
+    {"Id Number : ", Card::field("idNumber")},
+    {"Group : ", Card::field("group")},
+    {"Plan : ", Card::field("plan")},
+    {"Telephone : ", Card::field("telephone")},
+    {"Plan Sponsor : ", Card::field("planSponsor")},
 };
 constexpr SearchField kSearched[] = {
-    {Card::IdNumber},
-    {Card::Group},
-    {Card::Plan},
-    {Card::Telephone},
-    {Card::PlanSponsor},
+    {Card::field("idNumber")},
+    {Card::field("group")},
+    {Card::field("plan")},
+    {Card::field("telephone")},
+    {Card::field("planSponsor")},
 };
 
-constexpr CardKind kKind = {
-    .typeId = 12,
+} // namespace
+
+constinit const CardKind CCardHealthNumbers::kKind = {
+    .type = CardType::HealthNumbers,
+    .displayName = "Health Numbers",
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,
 };
-
-} // namespace
 
 CCardHealthNumbers::CCardHealthNumbers() : CFieldCard(kKind) {}
 
@@ -35,11 +35,10 @@ CCardHealthNumbers::CCardHealthNumbers(const CString& name, const CString& notes
                                        const CString& plan, const CString& planSponsor, const CString& telephone)
     : CFieldCard(kKind)
 {
-    update(name, notes, group, idNumber, plan, planSponsor, telephone);
-}
-
-void CCardHealthNumbers::update(const CString& name, const CString& notes, const CString& group, const CString& idNumber,
-                                const CString& plan, const CString& planSponsor, const CString& telephone)
-{
-    assign(name, notes, {group, idNumber, plan, planSponsor, telephone});
+    assign(name, notes,
+           {{field("group"), group},
+            {field("idNumber"), idNumber},
+            {field("plan"), plan},
+            {field("planSponsor"), planSponsor},
+            {field("telephone"), telephone}});
 }

@@ -4,28 +4,28 @@ namespace {
 
 using Card = CCardIdCard;
 
-constexpr auto kFields = textFields<4>();
 constexpr ExportLine kExportLines[] = {
-    {"Card Title : ", Card::CardTitle},
-    {"Country Or Organization : ", Card::CountryOrOrganization},
-    {"Name : ", Card::HolderName},
-    {"Id Number : ", Card::IdNumber},
+    {"Card Title : ", Card::field("cardTitle")},
+    {"Country Or Organization : ", Card::field("countryOrOrganization")},
+    {"Name : ", Card::field("holderName")},
+    {"Id Number : ", Card::field("idNumber")},
 };
 constexpr SearchField kSearched[] = {
-    {Card::CardTitle},
-    {Card::CountryOrOrganization},
-    {Card::HolderName},
-    {Card::IdNumber},
+    {Card::field("cardTitle")},
+    {Card::field("countryOrOrganization")},
+    {Card::field("holderName")},
+    {Card::field("idNumber")},
 };
 
-constexpr CardKind kKind = {
-    .typeId = 13,
+} // namespace
+
+constinit const CardKind CCardIdCard::kKind = {
+    .type = CardType::IdCard,
+    .displayName = "ID Card",
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,
 };
-
-} // namespace
 
 CCardIdCard::CCardIdCard() : CFieldCard(kKind) {}
 
@@ -33,11 +33,9 @@ CCardIdCard::CCardIdCard(const CString& name, const CString& notes, const CStrin
                          const CString& idNumber, const CString& holderName)
     : CFieldCard(kKind)
 {
-    update(name, notes, cardTitle, countryOrOrganization, idNumber, holderName);
-}
-
-void CCardIdCard::update(const CString& name, const CString& notes, const CString& cardTitle, const CString& countryOrOrganization,
-                         const CString& idNumber, const CString& holderName)
-{
-    assign(name, notes, {cardTitle, countryOrOrganization, idNumber, holderName});
+    assign(name, notes,
+           {{field("cardTitle"), cardTitle},
+            {field("countryOrOrganization"), countryOrOrganization},
+            {field("idNumber"), idNumber},
+            {field("holderName"), holderName}});
 }

@@ -5,18 +5,19 @@
 
 class CCardIdCard : public CFieldCard {
 public:
-    enum Field { CardTitle, CountryOrOrganization, IdNumber, HolderName };
+    // The fields in stored order, by the names the tool shows them under.
+    static constexpr CardField kFields[] = {
+        {"cardTitle"},
+        {"countryOrOrganization"},
+        {"idNumber"},
+        {"holderName"},
+    };
+
+    static consteval int field(std::string_view name) { return fieldIndex(kFields, name); }
+    static const CardKind kKind;
 
     CCardIdCard();
     CCardIdCard(const CString& name, const CString& notes, const CString& cardTitle, const CString& countryOrOrganization,
                 const CString& idNumber, const CString& holderName);
-    // Takes the values the editor confirms for an existing card.
-    void update(const CString& name, const CString& notes, const CString& cardTitle, const CString& countryOrOrganization,
-                const CString& idNumber, const CString& holderName);
     CCardIdCard* clone() override { return new CCardIdCard(*this); }
-
-    const CString& getCardTitle() const { return text(CardTitle); }
-    const CString& getCountryOrOrganization() const { return text(CountryOrOrganization); }
-    const CString& getIdNumber() const { return text(IdNumber); }
-    const CString& getHolderName() const { return text(HolderName); }
 };

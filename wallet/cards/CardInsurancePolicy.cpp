@@ -4,31 +4,31 @@ namespace {
 
 using Card = CCardInsurancePolicy;
 
-constexpr auto kFields = textFields<5>(FieldType::Integer);
 constexpr ExportLine kExportLines[] = {
-    {"Insurance Company : ", Card::InsuranceCompany},
-    {"Policy Number : ", Card::PolicyNumber},
-    {"Type : ", Card::Type},
-    {"Expires On : ", Card::ExpiresOn},
-    {"Telephone : ", Card::Telephone},
+    {"Insurance Company : ", Card::field("insuranceCompany")},
+    {"Policy Number : ", Card::field("policyNumber")},
+    {"Type : ", Card::field("type")},
+    {"Expires On : ", Card::field("expiresOn")},
+    {"Telephone : ", Card::field("telephone")},
 };
 constexpr SearchField kSearched[] = {
-    {Card::InsuranceCompany},
-    {Card::PolicyNumber},
-    {Card::Type},
-    {Card::ExpiresOn},
-    {Card::Telephone},
-};
-
-constexpr CardKind kKind = {
-    .typeId = 14,
-    .fields = kFields,
-    .exportLines = kExportLines,
-    .searched = kSearched,
-    .enumeration = {.textField = Card::Type, .indexField = Card::TypeIndex, .list = Card::kTypes},
+    {Card::field("insuranceCompany")},
+    {Card::field("policyNumber")},
+    {Card::field("type")},
+    {Card::field("expiresOn")},
+    {Card::field("telephone")},
 };
 
 } // namespace
+
+constinit const CardKind CCardInsurancePolicy::kKind = {
+    .type = CardType::InsurancePolicy,
+    .displayName = "Insurance Policy",
+    .fields = kFields,
+    .exportLines = kExportLines,
+    .searched = kSearched,
+    .enumeration = {.textField = field("type"), .indexField = field("typeIndex"), .list = kTypes},
+};
 
 CCardInsurancePolicy::CCardInsurancePolicy() : CFieldCard(kKind) {}
 
@@ -37,11 +37,10 @@ CCardInsurancePolicy::CCardInsurancePolicy(const CString& name, const CString& n
                                            const CString& type)
     : CFieldCard(kKind)
 {
-    update(name, notes, expiresOn, insuranceCompany, policyNumber, telephone, type);
-}
-
-void CCardInsurancePolicy::update(const CString& name, const CString& notes, const CString& expiresOn, const CString& insuranceCompany,
-                                  const CString& policyNumber, const CString& telephone, const CString& type)
-{
-    assign(name, notes, {expiresOn, insuranceCompany, policyNumber, telephone, type});
+    assign(name, notes,
+           {{field("expiresOn"), expiresOn},
+            {field("insuranceCompany"), insuranceCompany},
+            {field("policyNumber"), policyNumber},
+            {field("telephone"), telephone},
+            {field("type"), type}});
 }

@@ -5,21 +5,22 @@
 
 class CCardInsurancePolicy : public CFieldCard {
 public:
-    enum Field { ExpiresOn, InsuranceCompany, PolicyNumber, Telephone, Type, TypeIndex };
+    // The fields in stored order, by the names the tool shows them under.
+    static constexpr CardField kFields[] = {
+        {"expiresOn"},
+        {"insuranceCompany"},
+        {"policyNumber"},
+        {"telephone"},
+        {"type"},
+        {"typeIndex", FieldType::Integer},
+    };
     static constexpr const char* kTypes[] = {"", "Auto", "Health", "Home", "Liability", "Life"};
+
+    static consteval int field(std::string_view name) { return fieldIndex(kFields, name); }
+    static const CardKind kKind;
 
     CCardInsurancePolicy();
     CCardInsurancePolicy(const CString& name, const CString& notes, const CString& expiresOn, const CString& insuranceCompany,
                          const CString& policyNumber, const CString& telephone, const CString& type);
-    // Takes the values the editor confirms for an existing card.
-    void update(const CString& name, const CString& notes, const CString& expiresOn, const CString& insuranceCompany,
-                const CString& policyNumber, const CString& telephone, const CString& type);
     CCardInsurancePolicy* clone() override { return new CCardInsurancePolicy(*this); }
-
-    const CString& getExpiresOn() const { return text(ExpiresOn); }
-    const CString& getInsuranceCompany() const { return text(InsuranceCompany); }
-    const CString& getPolicyNumber() const { return text(PolicyNumber); }
-    const CString& getTelephone() const { return text(Telephone); }
-    const CString& getType() const { return text(Type); }
-    int getTypeIndex() const { return number(TypeIndex); }
 };

@@ -1,10 +1,15 @@
-// A card kind described as data: its fields in stored order, the lines it
-// writes into the text export, the fields the search looks at, its length
-// rules, its enumeration and the settings of a new card of the kind.
+// A card kind described as data: its type and display name, its fields in
+// stored order with their names, the lines it writes into the text export,
+// the fields the search looks at, its length rules, its enumeration, the
+// settings of a new card of the kind and the fields that hold a secret. The
+// Qt side keeps the editor page and the display of each kind in tables of
+// its own, found by the same CardType.
 #pragma once
 
-#include <array>
+#include "CardType.h"
+
 #include <span>
+#include <string_view>
 
 enum class FieldType {
     Text,
@@ -14,8 +19,25 @@ enum class FieldType {
     Boolean,
 };
 
+struct CardField {
+    // The name the tool, the dump and other managers' files know the field by.
+    const char* name;
+    FieldType type = FieldType::Text;
+};
+
 // Field numbers are the positions in the stored order.
 inline constexpr int kNoField = -1;
+
+// The number of the field called `name`; a name that is not among `fields`
+// stops the compiler.
+template <std::size_t N> consteval int fieldIndex(const CardField (&fields)[N], std::string_view name)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (name == fields[i].name)
+            return static_cast<int>(i);
+    }
+    throw "the kind has no field of this name";
+}
 
 struct ExportLine {
     const char* label;
@@ -45,9 +67,18 @@ struct Enumeration {
     bool ignoreCase = false;
 };
 
+// A field that holds a password or a PIN, which the editor offers to generate.
+struct SecretField {
+    int field;
+    // The digits of a generated PIN when the editor sets no limit; 0 for a password.
+    int pinLength = 0;
+};
+
 struct CardKind {
-    int typeId;
-    std::span<const FieldType> fields;
+    CardType type;
+    // The kind's name wherever it is shown to the user.
+    const char* displayName;
+    std::span<const CardField> fields;
     std::span<const ExportLine> exportLines = {};
     std::span<const SearchField> searched = {};
     // The texts of the ListIndex fields.
@@ -60,14 +91,16 @@ struct CardKind {
     int newPicturePlacement = 0;
     // Whether the export ends with the notes.
     bool exportsNotes = true;
-};
+    std::span<const SecretField> secrets = {};
 
-// N text fields, then the fields of `more`.
-template <std::size_t N, class... More> constexpr std::array<FieldType, N + sizeof...(More)> textFields(More... more)
-{
-    std::array<FieldType, N + sizeof...(More)> fields{};
-    fields.fill(FieldType::Text);
-    std::size_t next = N;
-    ((fields[next++] = more), ...);
-    return fields;
-}
+    // The number of the field called `name` (a name from outside: a file, a
+    // command line); kNoField when the kind has none.
+    int findField(std::string_view name) const
+    {
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (name == fields[i].name)
+                return static_cast<int>(i);
+        }
+        return kNoField;
+    }
+};

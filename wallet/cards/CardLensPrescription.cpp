@@ -4,41 +4,40 @@ namespace {
 
 using Card = CCardLensPrescription;
 
-constexpr auto kFields = textFields<2>(FieldType::ListIndex, FieldType::Integer, FieldType::Integer, FieldType::Integer, FieldType::Integer,
-                                       FieldType::Integer, FieldType::Integer, FieldType::Integer);
 // The eye values go out in decimal, so their lines are written also for 0.
 constexpr ExportLine kExportLines[] = {
-    {"Doctor name : ", Card::DoctorName},
-    {"Doctor phone : ", Card::DoctorPhone},
-    {"Lens type : ", Card::LensType},
-    {"Left eye power: ", Card::LeftPower},
-    {"Left eye base curve: ", Card::LeftBaseCurve},
-    {"Left eye diameter: ", Card::LeftDiameter},
-    {"|Right eye power: ", Card::RightPower},
-    {"Right eye base curve: ", Card::RightBaseCurve},
-    {"Right eye diameter: ", Card::RightDiameter},
+    {"Doctor name : ", Card::field("doctorName")},
+    {"Doctor phone : ", Card::field("doctorPhone")},
+    {"Lens type : ", Card::field("lensType")},
+    {"Left eye power: ", Card::field("leftPower")},
+    {"Left eye base curve: ", Card::field("leftBaseCurve")},
+    {"Left eye diameter: ", Card::field("leftDiameter")},
+    {"|Right eye power: ", Card::field("rightPower")}, // kept as the original wrote it: the export's bytes
+    {"Right eye base curve: ", Card::field("rightBaseCurve")},
+    {"Right eye diameter: ", Card::field("rightDiameter")},
 };
 constexpr SearchField kSearched[] = {
-    {Card::DoctorName},
-    {Card::DoctorPhone},
-    {Card::LensType},
-    {Card::LeftPower},
-    {Card::LeftBaseCurve},
-    {Card::LeftDiameter},
-    {Card::RightPower},
-    {Card::RightBaseCurve},
-    {Card::RightDiameter},
-};
-
-constexpr CardKind kKind = {
-    .typeId = 15,
-    .fields = kFields,
-    .exportLines = kExportLines,
-    .searched = kSearched,
-    .listTexts = Card::kLensTypes,
+    {Card::field("doctorName")},
+    {Card::field("doctorPhone")},
+    {Card::field("lensType")},
+    {Card::field("leftPower")},
+    {Card::field("leftBaseCurve")},
+    {Card::field("leftDiameter")},
+    {Card::field("rightPower")},
+    {Card::field("rightBaseCurve")},
+    {Card::field("rightDiameter")},
 };
 
 } // namespace
+
+constinit const CardKind CCardLensPrescription::kKind = {
+    .type = CardType::LensPrescription,
+    .displayName = "Lens Prescription",
+    .fields = kFields,
+    .exportLines = kExportLines,
+    .searched = kSearched,
+    .listTexts = kLensTypes,
+};
 
 CCardLensPrescription::CCardLensPrescription() : CFieldCard(kKind) {}
 
@@ -47,19 +46,13 @@ CCardLensPrescription::CCardLensPrescription(const CString& name, const CString&
                                              int pupilDistance)
     : CFieldCard(kKind)
 {
-    update(name, notes, doctorName, doctorPhone, lensType, leftEye, rightEye, pupilDistance);
-}
-
-void CCardLensPrescription::update(const CString& name, const CString& notes, const CString& doctorName, const CString& doctorPhone,
-                                   int lensType, const EyeValues& leftEye, const EyeValues& rightEye, int pupilDistance)
-{
-    setNumber(LensType, lensType);
-    setNumber(LeftPower, leftEye.power);
-    setNumber(LeftBaseCurve, leftEye.baseCurve);
-    setNumber(LeftDiameter, leftEye.diameter);
-    setNumber(RightPower, rightEye.power);
-    setNumber(RightBaseCurve, rightEye.baseCurve);
-    setNumber(RightDiameter, rightEye.diameter);
-    setNumber(PupilDistance, pupilDistance);
-    assign(name, notes, {doctorName, doctorPhone});
+    setNumber(field("lensType"), lensType);
+    setNumber(field("leftPower"), leftEye.power);
+    setNumber(field("leftBaseCurve"), leftEye.baseCurve);
+    setNumber(field("leftDiameter"), leftEye.diameter);
+    setNumber(field("rightPower"), rightEye.power);
+    setNumber(field("rightBaseCurve"), rightEye.baseCurve);
+    setNumber(field("rightDiameter"), rightEye.diameter);
+    setNumber(field("pupilDistance"), pupilDistance);
+    assign(name, notes, {{field("doctorName"), doctorName}, {field("doctorPhone"), doctorPhone}});
 }

@@ -5,17 +5,18 @@
 
 class CCardLensPrescription : public CFieldCard {
 public:
-    enum Field {
-        DoctorName,
-        DoctorPhone,
-        LensType,
-        LeftBaseCurve,
-        LeftDiameter,
-        LeftPower,
-        RightBaseCurve,
-        RightDiameter,
-        RightPower,
-        PupilDistance,
+    // The fields in stored order, by the names the tool shows them under.
+    static constexpr CardField kFields[] = {
+        {"doctorName"},
+        {"doctorPhone"},
+        {"lensType", FieldType::ListIndex},
+        {"leftBaseCurve", FieldType::Integer},
+        {"leftDiameter", FieldType::Integer},
+        {"leftPower", FieldType::Integer},
+        {"rightBaseCurve", FieldType::Integer},
+        {"rightDiameter", FieldType::Integer},
+        {"rightPower", FieldType::Integer},
+        {"pupilDistance", FieldType::Integer},
     };
     static constexpr const char* kLensTypes[] = {"Contact Lens", "Eyeglasses"};
 
@@ -25,20 +26,11 @@ public:
         int diameter = 0;
     };
 
+    static consteval int field(std::string_view name) { return fieldIndex(kFields, name); }
+    static const CardKind kKind;
+
     CCardLensPrescription();
     CCardLensPrescription(const CString& name, const CString& notes, const CString& doctorName, const CString& doctorPhone, int lensType,
                           const EyeValues& leftEye, const EyeValues& rightEye, int pupilDistance);
-    // Takes the values the editor confirms for an existing card.
-    void update(const CString& name, const CString& notes, const CString& doctorName, const CString& doctorPhone, int lensType,
-                const EyeValues& leftEye, const EyeValues& rightEye, int pupilDistance);
     CCardLensPrescription* clone() override { return new CCardLensPrescription(*this); }
-
-    const CString& getDoctorName() const { return text(DoctorName); }
-    const CString& getDoctorPhone() const { return text(DoctorPhone); }
-    // 0 contact lens, 1 eyeglasses.
-    int getLensType() const { return number(LensType); }
-    EyeValues getLeftEye() const { return {number(LeftPower), number(LeftBaseCurve), number(LeftDiameter)}; }
-    EyeValues getRightEye() const { return {number(RightPower), number(RightBaseCurve), number(RightDiameter)}; }
-    // In millimetres.
-    int getPupilDistance() const { return number(PupilDistance); }
 };

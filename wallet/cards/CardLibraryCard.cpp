@@ -4,34 +4,29 @@ namespace {
 
 using Card = CCardLibraryCard;
 
-constexpr auto kFields = textFields<2>();
 constexpr ExportLine kExportLines[] = {
-    {"Library : ", Card::Library},
-    {"Library Card Number : ", Card::LibraryCardNumber},
+    {"Library : ", Card::field("library")},
+    {"Library Card Number : ", Card::field("libraryCardNumber")},
 };
 constexpr SearchField kSearched[] = {
-    {Card::Library},
-    {Card::LibraryCardNumber},
+    {Card::field("library")},
+    {Card::field("libraryCardNumber")},
 };
 
-constexpr CardKind kKind = {
-    .typeId = 16,
+} // namespace
+
+constinit const CardKind CCardLibraryCard::kKind = {
+    .type = CardType::LibraryCard,
+    .displayName = "Library Card",
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,
 };
-
-} // namespace
 
 CCardLibraryCard::CCardLibraryCard() : CFieldCard(kKind) {}
 
 CCardLibraryCard::CCardLibraryCard(const CString& name, const CString& notes, const CString& library, const CString& libraryCardNumber)
     : CFieldCard(kKind)
 {
-    update(name, notes, library, libraryCardNumber);
-}
-
-void CCardLibraryCard::update(const CString& name, const CString& notes, const CString& library, const CString& libraryCardNumber)
-{
-    assign(name, notes, {library, libraryCardNumber});
+    assign(name, notes, {{field("library"), library}, {field("libraryCardNumber"), libraryCardNumber}});
 }

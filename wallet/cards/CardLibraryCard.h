@@ -5,14 +5,16 @@
 
 class CCardLibraryCard : public CFieldCard {
 public:
-    enum Field { Library, LibraryCardNumber };
+    // The fields in stored order, by the names the tool shows them under.
+    static constexpr CardField kFields[] = {
+        {"library"},
+        {"libraryCardNumber"},
+    };
+
+    static consteval int field(std::string_view name) { return fieldIndex(kFields, name); }
+    static const CardKind kKind;
 
     CCardLibraryCard();
     CCardLibraryCard(const CString& name, const CString& notes, const CString& library, const CString& libraryCardNumber);
-    // Takes the values the editor confirms for an existing card.
-    void update(const CString& name, const CString& notes, const CString& library, const CString& libraryCardNumber);
     CCardLibraryCard* clone() override { return new CCardLibraryCard(*this); }
-
-    const CString& getLibrary() const { return text(Library); }
-    const CString& getLibraryCardNumber() const { return text(LibraryCardNumber); }
 };

@@ -4,28 +4,28 @@ namespace {
 
 using Card = CCardMembershipInfo;
 
-constexpr auto kFields = textFields<4>();
 constexpr ExportLine kExportLines[] = {
-    {"Company : ", Card::Company},
-    {"IdNumber : ", Card::IdNumber},
-    {"Telephone : ", Card::Telephone},
-    {"ExpiresOn : ", Card::ExpiresOn},
+    {"Company : ", Card::field("company")},
+    {"IdNumber : ", Card::field("idNumber")}, // kept as the original wrote it: the export's bytes
+    {"Telephone : ", Card::field("telephone")},
+    {"ExpiresOn : ", Card::field("expiresOn")}, // kept as the original wrote it: the export's bytes
 };
 constexpr SearchField kSearched[] = {
-    {Card::Company},
-    {Card::IdNumber},
-    {Card::Telephone},
-    {Card::ExpiresOn},
+    {Card::field("company")},
+    {Card::field("idNumber")},
+    {Card::field("telephone")},
+    {Card::field("expiresOn")},
 };
 
-constexpr CardKind kKind = {
-    .typeId = 17,
+} // namespace
+
+constinit const CardKind CCardMembershipInfo::kKind = {
+    .type = CardType::MembershipInfo,
+    .displayName = "Membership Info",
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,
 };
-
-} // namespace
 
 CCardMembershipInfo::CCardMembershipInfo() : CFieldCard(kKind) {}
 
@@ -33,11 +33,9 @@ CCardMembershipInfo::CCardMembershipInfo(const CString& name, const CString& not
                                          const CString& telephone, const CString& expiresOn)
     : CFieldCard(kKind)
 {
-    update(name, notes, company, idNumber, telephone, expiresOn);
-}
-
-void CCardMembershipInfo::update(const CString& name, const CString& notes, const CString& company, const CString& idNumber,
-                                 const CString& telephone, const CString& expiresOn)
-{
-    assign(name, notes, {company, idNumber, telephone, expiresOn});
+    assign(name, notes,
+           {{field("company"), company},
+            {field("idNumber"), idNumber},
+            {field("telephone"), telephone},
+            {field("expiresOn"), expiresOn}});
 }

@@ -5,18 +5,19 @@
 
 class CCardMembershipInfo : public CFieldCard {
 public:
-    enum Field { Company, IdNumber, Telephone, ExpiresOn };
+    // The fields in stored order, by the names the tool shows them under.
+    static constexpr CardField kFields[] = {
+        {"company"},
+        {"idNumber"},
+        {"telephone"},
+        {"expiresOn"},
+    };
+
+    static consteval int field(std::string_view name) { return fieldIndex(kFields, name); }
+    static const CardKind kKind;
 
     CCardMembershipInfo();
     CCardMembershipInfo(const CString& name, const CString& notes, const CString& company, const CString& idNumber,
                         const CString& telephone, const CString& expiresOn);
-    // Takes the values the editor confirms for an existing card.
-    void update(const CString& name, const CString& notes, const CString& company, const CString& idNumber, const CString& telephone,
-                const CString& expiresOn);
     CCardMembershipInfo* clone() override { return new CCardMembershipInfo(*this); }
-
-    const CString& getCompany() const { return text(Company); }
-    const CString& getIdNumber() const { return text(IdNumber); }
-    const CString& getTelephone() const { return text(Telephone); }
-    const CString& getExpiresOn() const { return text(ExpiresOn); }
 };

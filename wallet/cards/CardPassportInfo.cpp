@@ -4,44 +4,44 @@ namespace {
 
 using Card = CCardPassportInfo;
 
-constexpr auto kFields = textFields<12>();
 constexpr ExportLine kExportLines[] = {
-    {"Type ", Card::Type},
-    {"State Code ", Card::StateCode},
-    {"Passport No ", Card::PassportNo},
-    {"Surname ", Card::Surname},
-    {"Date Of Birth: ", Card::DateOfBirth},
-    {"Sex : ", Card::Sex},
-    {"Given Names : ", Card::GivenNames},
-    {"Place Of Birth : ", Card::PlaceOfBirth},
-    {"Nationality : ", Card::Nationality},
-    {"Date Of Issue : ", Card::DateOfIssue},
-    {"Date Of Expiry : ", Card::DateOfExpiry},
-    {"Authority : ", Card::Authority},
+    {"Type ", Card::field("type")},
+    {"State Code ", Card::field("stateCode")},
+    {"Passport No ", Card::field("passportNo")},
+    {"Surname ", Card::field("surname")},
+    {"Date Of Birth: ", Card::field("dateOfBirth")},
+    {"Sex : ", Card::field("sex")},
+    {"Given Names : ", Card::field("givenNames")},
+    {"Place Of Birth : ", Card::field("placeOfBirth")},
+    {"Nationality : ", Card::field("nationality")},
+    {"Date Of Issue : ", Card::field("dateOfIssue")},
+    {"Date Of Expiry : ", Card::field("dateOfExpiry")},
+    {"Authority : ", Card::field("authority")},
 };
 constexpr SearchField kSearched[] = {
-    {Card::Type},
-    {Card::StateCode},
-    {Card::PassportNo},
-    {Card::Surname},
-    {Card::DateOfBirth},
-    {Card::Sex},
-    {Card::GivenNames},
-    {Card::PlaceOfBirth},
-    {Card::Nationality},
-    {Card::DateOfIssue},
-    {Card::DateOfExpiry},
-    {Card::Authority},
+    {Card::field("type")},
+    {Card::field("stateCode")},
+    {Card::field("passportNo")},
+    {Card::field("surname")},
+    {Card::field("dateOfBirth")},
+    {Card::field("sex")},
+    {Card::field("givenNames")},
+    {Card::field("placeOfBirth")},
+    {Card::field("nationality")},
+    {Card::field("dateOfIssue")},
+    {Card::field("dateOfExpiry")},
+    {Card::field("authority")},
 };
 
-constexpr CardKind kKind = {
-    .typeId = 18,
+} // namespace
+
+constinit const CardKind CCardPassportInfo::kKind = {
+    .type = CardType::PassportInfo,
+    .displayName = "Passport Info",
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,
 };
-
-} // namespace
 
 CCardPassportInfo::CCardPassportInfo() : CFieldCard(kKind) {}
 
@@ -51,39 +51,17 @@ CCardPassportInfo::CCardPassportInfo(const CString& name, const CString& notes, 
                                      const CString& dateOfIssue, const CString& dateOfExpiry, const CString& authority)
     : CFieldCard(kKind)
 {
-    update(name,
-           notes,
-           type,
-           stateCode,
-           passportNo,
-           surname,
-           dateOfBirth,
-           sex,
-           givenNames,
-           placeOfBirth,
-           nationality,
-           dateOfIssue,
-           dateOfExpiry,
-           authority);
-}
-
-void CCardPassportInfo::update(const CString& name, const CString& notes, const CString& type, const CString& stateCode,
-                               const CString& passportNo, const CString& surname, const CString& dateOfBirth, const CString& sex,
-                               const CString& givenNames, const CString& placeOfBirth, const CString& nationality,
-                               const CString& dateOfIssue, const CString& dateOfExpiry, const CString& authority)
-{
-    assign(name,
-           notes,
-           {type,
-            stateCode,
-            passportNo,
-            surname,
-            dateOfBirth,
-            sex,
-            givenNames,
-            placeOfBirth,
-            nationality,
-            dateOfIssue,
-            dateOfExpiry,
-            authority});
+    assign(name, notes,
+           {{field("type"), type},
+            {field("stateCode"), stateCode},
+            {field("passportNo"), passportNo},
+            {field("surname"), surname},
+            {field("dateOfBirth"), dateOfBirth},
+            {field("sex"), sex},
+            {field("givenNames"), givenNames},
+            {field("placeOfBirth"), placeOfBirth},
+            {field("nationality"), nationality},
+            {field("dateOfIssue"), dateOfIssue},
+            {field("dateOfExpiry"), dateOfExpiry},
+            {field("authority"), authority}});
 }

@@ -4,29 +4,31 @@ namespace {
 
 using Card = CCardPassword;
 
-constexpr auto kFields = textFields<4>();
 constexpr ExportLine kExportLines[] = {
-    {"System : ", Card::System},
-    {"Username : ", Card::Username},
-    {"Password : ", Card::Password},
-    {"Access Info : ", Card::AccessInfo},
+    {"System : ", Card::field("system")},
+    {"Username : ", Card::field("username")},
+    {"Password : ", Card::field("password")},
+    {"Access Info : ", Card::field("accessInfo")},
 };
 constexpr SearchField kSearched[] = {
-    {Card::System},
-    {Card::Username},
-    {Card::AccessInfo},
-    {Card::Password, true},
+    {Card::field("system")},
+    {Card::field("username")},
+    {Card::field("accessInfo")},
+    {Card::field("password"), true},
 };
+constexpr SecretField kSecrets[] = {{Card::field("password")}};
 
-constexpr CardKind kKind = {
-    .typeId = 19,
+} // namespace
+
+constinit const CardKind CCardPassword::kKind = {
+    .type = CardType::Password,
+    .displayName = "Password",
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,
     .newHiddenMode = CCard::kHideHidden,
+    .secrets = kSecrets,
 };
-
-} // namespace
 
 CCardPassword::CCardPassword() : CFieldCard(kKind) {}
 
@@ -34,11 +36,9 @@ CCardPassword::CCardPassword(const CString& name, const CString& notes, const CS
                              const CString& password, const CString& accessInfo)
     : CFieldCard(kKind)
 {
-    update(name, notes, system, username, password, accessInfo);
-}
-
-void CCardPassword::update(const CString& name, const CString& notes, const CString& system, const CString& username,
-                           const CString& password, const CString& accessInfo)
-{
-    assign(name, notes, {system, username, password, accessInfo});
+    assign(name, notes,
+           {{field("system"), system},
+            {field("username"), username},
+            {field("password"), password},
+            {field("accessInfo"), accessInfo}});
 }

@@ -5,18 +5,19 @@
 
 class CCardPassword : public CFieldCard {
 public:
-    enum Field { System, Username, Password, AccessInfo };
+    // The fields in stored order, by the names the tool shows them under.
+    static constexpr CardField kFields[] = {
+        {"system"},
+        {"username"},
+        {"password"},
+        {"accessInfo"},
+    };
+
+    static consteval int field(std::string_view name) { return fieldIndex(kFields, name); }
+    static const CardKind kKind;
 
     CCardPassword();
     CCardPassword(const CString& name, const CString& notes, const CString& system, const CString& username, const CString& password,
                   const CString& accessInfo);
-    // Takes the values the editor confirms for an existing card.
-    void update(const CString& name, const CString& notes, const CString& system, const CString& username, const CString& password,
-                const CString& accessInfo);
     CCardPassword* clone() override { return new CCardPassword(*this); }
-
-    const CString& getSystem() const { return text(System); }
-    const CString& getUsername() const { return text(Username); }
-    const CString& getPassword() const { return text(Password); }
-    const CString& getAccessInfo() const { return text(AccessInfo); }
 };

@@ -4,35 +4,35 @@ namespace {
 
 using Card = CCardPrescription;
 
-constexpr auto kFields = textFields<8>();
 constexpr ExportLine kExportLines[] = {
-    {"Drug Name : ", Card::DrugName},
-    {"Amount : ", Card::Amount},
-    {"When To Take : ", Card::WhenToTake},
-    {"Brand : ", Card::Brand},
-    {"Purchase Date : ", Card::PurchaseDate},
-    {"Pharmacy : ", Card::Pharmacy},
-    {"Doctor : ", Card::Doctor},
-    {"Doctors Phone : ", Card::DoctorsPhone},
+    {"Drug Name : ", Card::field("drugName")},
+    {"Amount : ", Card::field("amount")},
+    {"When To Take : ", Card::field("whenToTake")},
+    {"Brand : ", Card::field("brand")},
+    {"Purchase Date : ", Card::field("purchaseDate")},
+    {"Pharmacy : ", Card::field("pharmacy")},
+    {"Doctor : ", Card::field("doctor")},
+    {"Doctors Phone : ", Card::field("doctorsPhone")}, // kept as the original wrote it: the export's bytes
 };
 constexpr SearchField kSearched[] = {
-    {Card::DrugName},
-    {Card::Amount},
-    {Card::WhenToTake},
-    {Card::Brand},
-    {Card::Pharmacy},
-    {Card::Doctor},
-    {Card::DoctorsPhone},
+    {Card::field("drugName")},
+    {Card::field("amount")},
+    {Card::field("whenToTake")},
+    {Card::field("brand")},
+    {Card::field("pharmacy")},
+    {Card::field("doctor")},
+    {Card::field("doctorsPhone")},
 };
 
-constexpr CardKind kKind = {
-    .typeId = 20,
+} // namespace
+
+constinit const CardKind CCardPrescription::kKind = {
+    .type = CardType::Prescription,
+    .displayName = "Prescription",
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,
 };
-
-} // namespace
 
 CCardPrescription::CCardPrescription() : CFieldCard(kKind) {}
 
@@ -41,12 +41,13 @@ CCardPrescription::CCardPrescription(const CString& name, const CString& notes, 
                                      const CString& doctor, const CString& doctorsPhone)
     : CFieldCard(kKind)
 {
-    update(name, notes, drugName, amount, whenToTake, brand, purchaseDate, pharmacy, doctor, doctorsPhone);
-}
-
-void CCardPrescription::update(const CString& name, const CString& notes, const CString& drugName, const CString& amount,
-                               const CString& whenToTake, const CString& brand, const CString& purchaseDate, const CString& pharmacy,
-                               const CString& doctor, const CString& doctorsPhone)
-{
-    assign(name, notes, {drugName, amount, whenToTake, brand, purchaseDate, pharmacy, doctor, doctorsPhone});
+    assign(name, notes,
+           {{field("drugName"), drugName},
+            {field("amount"), amount},
+            {field("whenToTake"), whenToTake},
+            {field("brand"), brand},
+            {field("purchaseDate"), purchaseDate},
+            {field("pharmacy"), pharmacy},
+            {field("doctor"), doctor},
+            {field("doctorsPhone"), doctorsPhone}});
 }

@@ -4,32 +4,32 @@ namespace {
 
 using Card = CCardSerialNumber;
 
-constexpr auto kFields = textFields<6>();
 constexpr ExportLine kExportLines[] = {
-    {"Product : ", Card::Product},
-    {"Brand : ", Card::Brand},
-    {"Serial Number : ", Card::SerialNumber},
-    {"Model Number : ", Card::ModelNumber},
-    {"Purchase Location : ", Card::PurchaseLocation},
-    {"Purchase Date : ", Card::PurchaseDate},
+    {"Product : ", Card::field("product")},
+    {"Brand : ", Card::field("brand")},
+    {"Serial Number : ", Card::field("serialNumber")},
+    {"Model Number : ", Card::field("modelNumber")},
+    {"Purchase Location : ", Card::field("purchaseLocation")},
+    {"Purchase Date : ", Card::field("purchaseDate")},
 };
 constexpr SearchField kSearched[] = {
-    {Card::Product},
-    {Card::Brand},
-    {Card::SerialNumber},
-    {Card::ModelNumber},
-    {Card::PurchaseLocation},
-    {Card::PurchaseDate},
+    {Card::field("product")},
+    {Card::field("brand")},
+    {Card::field("serialNumber")},
+    {Card::field("modelNumber")},
+    {Card::field("purchaseLocation")},
+    {Card::field("purchaseDate")},
 };
 
-constexpr CardKind kKind = {
-    .typeId = 21,
+} // namespace
+
+constinit const CardKind CCardSerialNumber::kKind = {
+    .type = CardType::SerialNumber,
+    .displayName = "Serial Number",
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,
 };
-
-} // namespace
 
 CCardSerialNumber::CCardSerialNumber() : CFieldCard(kKind) {}
 
@@ -38,12 +38,11 @@ CCardSerialNumber::CCardSerialNumber(const CString& name, const CString& notes, 
                                      const CString& purchaseDate)
     : CFieldCard(kKind)
 {
-    update(name, notes, product, brand, serialNumber, modelNumber, purchaseLocation, purchaseDate);
-}
-
-void CCardSerialNumber::update(const CString& name, const CString& notes, const CString& product, const CString& brand,
-                               const CString& serialNumber, const CString& modelNumber, const CString& purchaseLocation,
-                               const CString& purchaseDate)
-{
-    assign(name, notes, {product, brand, serialNumber, modelNumber, purchaseLocation, purchaseDate});
+    assign(name, notes,
+           {{field("product"), product},
+            {field("brand"), brand},
+            {field("serialNumber"), serialNumber},
+            {field("modelNumber"), modelNumber},
+            {field("purchaseLocation"), purchaseLocation},
+            {field("purchaseDate"), purchaseDate}});
 }

@@ -4,24 +4,24 @@ namespace {
 
 using Card = CCardSocialSecurityNumber;
 
-constexpr auto kFields = textFields<2>();
 constexpr ExportLine kExportLines[] = {
-    {"Name : ", Card::HolderName},
-    {"Social Security Number : ", Card::Ssn},
+    {"Name : ", Card::field("holderName")},
+    {"Social Security Number : ", Card::field("ssn")},
 };
 constexpr SearchField kSearched[] = {
-    {Card::HolderName},
-    {Card::Ssn},
+    {Card::field("holderName")},
+    {Card::field("ssn")},
 };
 
-constexpr CardKind kKind = {
-    .typeId = 22,
+} // namespace
+
+constinit const CardKind CCardSocialSecurityNumber::kKind = {
+    .type = CardType::SocialSecurityNumber,
+    .displayName = "Social Security Number",
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,
 };
-
-} // namespace
 
 CCardSocialSecurityNumber::CCardSocialSecurityNumber() : CFieldCard(kKind) {}
 
@@ -29,10 +29,5 @@ CCardSocialSecurityNumber::CCardSocialSecurityNumber(const CString& name, const 
                                                      const CString& ssn)
     : CFieldCard(kKind)
 {
-    update(name, notes, holderName, ssn);
-}
-
-void CCardSocialSecurityNumber::update(const CString& name, const CString& notes, const CString& holderName, const CString& ssn)
-{
-    assign(name, notes, {holderName, ssn});
+    assign(name, notes, {{field("holderName"), holderName}, {field("ssn"), ssn}});
 }

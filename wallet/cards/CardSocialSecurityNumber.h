@@ -5,14 +5,16 @@
 
 class CCardSocialSecurityNumber : public CFieldCard {
 public:
-    enum Field { HolderName, Ssn };
+    // The fields in stored order, by the names the tool shows them under.
+    static constexpr CardField kFields[] = {
+        {"holderName"},
+        {"ssn"},
+    };
+
+    static consteval int field(std::string_view name) { return fieldIndex(kFields, name); }
+    static const CardKind kKind;
 
     CCardSocialSecurityNumber();
     CCardSocialSecurityNumber(const CString& name, const CString& notes, const CString& holderName, const CString& ssn);
-    // Takes the values the editor confirms for an existing card.
-    void update(const CString& name, const CString& notes, const CString& holderName, const CString& ssn);
     CCardSocialSecurityNumber* clone() override { return new CCardSocialSecurityNumber(*this); }
-
-    const CString& getHolderName() const { return text(HolderName); }
-    const CString& getSsn() const { return text(Ssn); }
 };

@@ -4,37 +4,38 @@ namespace {
 
 using Card = CCardSoftwareSerialNumber;
 
-constexpr auto kFields = textFields<8>(FieldType::Integer);
 constexpr ExportLine kExportLines[] = {
-    {"Title : ", Card::Title},
-    {"Version : ", Card::Version},
-    {"Manufacturer : ", Card::Manufacturer},
-    {"Purchased Form : ", Card::PurchasedFrom},
-    {"Purchase Date : ", Card::PurchaseDate},
-    {"Support Info : ", Card::SupportInfo},
-    {"Software Type Value : ", Card::SoftwareTypeValue},
-    {"Software Type : ", Card::SoftwareType},
+    {"Title : ", Card::field("title")},
+    {"Version : ", Card::field("version")},
+    {"Manufacturer : ", Card::field("manufacturer")},
+    {"Purchased Form : ", Card::field("purchasedFrom")},
+    {"Purchase Date : ", Card::field("purchaseDate")},
+    {"Support Info : ", Card::field("supportInfo")},
+    {"Software Type Value : ", Card::field("softwareTypeValue")},
+    {"Software Type : ", Card::field("softwareType")},
 };
 constexpr SearchField kSearched[] = {
-    {Card::Title},
-    {Card::Version},
-    {Card::Manufacturer},
-    {Card::PurchasedFrom},
-    {Card::PurchaseDate},
-    {Card::SupportInfo},
-    {Card::SoftwareTypeValue},
-    {Card::SoftwareType},
-};
-
-constexpr CardKind kKind = {
-    .typeId = 23,
-    .fields = kFields,
-    .exportLines = kExportLines,
-    .searched = kSearched,
-    .enumeration = {.textField = Card::SoftwareType, .indexField = Card::SoftwareTypeIndex, .list = Card::kSoftwareTypes},
+    {Card::field("title")},
+    {Card::field("version")},
+    {Card::field("manufacturer")},
+    {Card::field("purchasedFrom")},
+    {Card::field("purchaseDate")},
+    {Card::field("supportInfo")},
+    {Card::field("softwareTypeValue")},
+    {Card::field("softwareType")},
 };
 
 } // namespace
+
+constinit const CardKind CCardSoftwareSerialNumber::kKind = {
+    .type = CardType::SoftwareSerialNumber,
+    .displayName = "Software Serial Number",
+    .fields = kFields,
+    .exportLines = kExportLines,
+    .searched = kSearched,
+    .enumeration =
+        {.textField = field("softwareType"), .indexField = field("softwareTypeIndex"), .list = kSoftwareTypes},
+};
 
 CCardSoftwareSerialNumber::CCardSoftwareSerialNumber() : CFieldCard(kKind) {}
 
@@ -44,12 +45,13 @@ CCardSoftwareSerialNumber::CCardSoftwareSerialNumber(const CString& name, const 
                                                      const CString& softwareTypeValue, const CString& softwareType)
     : CFieldCard(kKind)
 {
-    update(name, notes, title, version, manufacturer, purchasedFrom, purchaseDate, supportInfo, softwareTypeValue, softwareType);
-}
-
-void CCardSoftwareSerialNumber::update(const CString& name, const CString& notes, const CString& title, const CString& version,
-                                       const CString& manufacturer, const CString& purchasedFrom, const CString& purchaseDate,
-                                       const CString& supportInfo, const CString& softwareTypeValue, const CString& softwareType)
-{
-    assign(name, notes, {title, version, manufacturer, purchasedFrom, purchaseDate, supportInfo, softwareTypeValue, softwareType});
+    assign(name, notes,
+           {{field("title"), title},
+            {field("version"), version},
+            {field("manufacturer"), manufacturer},
+            {field("purchasedFrom"), purchasedFrom},
+            {field("purchaseDate"), purchaseDate},
+            {field("supportInfo"), supportInfo},
+            {field("softwareTypeValue"), softwareTypeValue},
+            {field("softwareType"), softwareType}});
 }

@@ -4,42 +4,44 @@ namespace {
 
 using Card = CCardVoiceMailInfo;
 
-constexpr auto kFields = textFields<11>();
 constexpr ExportLine kExportLines[] = {
-    {"Access Number : ", Card::AccessNumber},
-    {"Password : ", Card::Password},
-    {"Play : ", Card::Play},
-    {"Delete It : ", Card::DeleteIt},
-    {"Save : ", Card::Save},
-    {"Record : ", Card::Record},
-    {"Next : ", Card::Next},
-    {"Prev : ", Card::Prev},
-    {"Rewind : ", Card::Rewind},
-    {"FFwd : ", Card::Ffwd},
-    {"Help : ", Card::Help},
+    {"Access Number : ", Card::field("accessNumber")},
+    {"Password : ", Card::field("password")},
+    {"Play : ", Card::field("play")},
+    {"Delete It : ", Card::field("deleteIt")},
+    {"Save : ", Card::field("save")},
+    {"Record : ", Card::field("record")},
+    {"Next : ", Card::field("next")},
+    {"Prev : ", Card::field("prev")},
+    {"Rewind : ", Card::field("rewind")},
+    {"FFwd : ", Card::field("ffwd")},
+    {"Help : ", Card::field("help")},
 };
 constexpr SearchField kSearched[] = {
-    {Card::AccessNumber},
-    {Card::Password},
-    {Card::Play},
-    {Card::DeleteIt},
-    {Card::Save},
-    {Card::Record},
-    {Card::Next},
-    {Card::Prev},
-    {Card::Rewind},
-    {Card::Ffwd},
-    {Card::Help},
+    {Card::field("accessNumber")},
+    {Card::field("password")},
+    {Card::field("play")},
+    {Card::field("deleteIt")},
+    {Card::field("save")},
+    {Card::field("record")},
+    {Card::field("next")},
+    {Card::field("prev")},
+    {Card::field("rewind")},
+    {Card::field("ffwd")},
+    {Card::field("help")},
 };
+constexpr SecretField kSecrets[] = {{Card::field("password"), 4}};
 
-constexpr CardKind kKind = {
-    .typeId = 24,
+} // namespace
+
+constinit const CardKind CCardVoiceMailInfo::kKind = {
+    .type = CardType::VoiceMailInfo,
+    .displayName = "Voice Mail Info",
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,
+    .secrets = kSecrets,
 };
-
-} // namespace
 
 CCardVoiceMailInfo::CCardVoiceMailInfo() : CFieldCard(kKind) {}
 
@@ -49,12 +51,16 @@ CCardVoiceMailInfo::CCardVoiceMailInfo(const CString& name, const CString& notes
                                        const CString& help)
     : CFieldCard(kKind)
 {
-    update(name, notes, accessNumber, password, play, deleteIt, save, record, next, prev, rewind, ffwd, help);
-}
-
-void CCardVoiceMailInfo::update(const CString& name, const CString& notes, const CString& accessNumber, const CString& password,
-                                const CString& play, const CString& deleteIt, const CString& save, const CString& record,
-                                const CString& next, const CString& prev, const CString& rewind, const CString& ffwd, const CString& help)
-{
-    assign(name, notes, {accessNumber, password, play, deleteIt, save, record, next, prev, rewind, ffwd, help});
+    assign(name, notes,
+           {{field("accessNumber"), accessNumber},
+            {field("password"), password},
+            {field("play"), play},
+            {field("deleteIt"), deleteIt},
+            {field("save"), save},
+            {field("record"), record},
+            {field("next"), next},
+            {field("prev"), prev},
+            {field("rewind"), rewind},
+            {field("ffwd"), ffwd},
+            {field("help"), help}});
 }

@@ -4,38 +4,38 @@ namespace {
 
 using Card = CCardVoterCard;
 
-constexpr auto kFields = textFields<9>();
 constexpr ExportLine kExportLines[] = {
-    {"Name : ", Card::HolderName},
-    {"Voter Number : ", Card::VoterNumber},
-    {"Ward : ", Card::Ward},
-    {"Precinct : ", Card::Precinct},
-    {"Issue Date : ", Card::IssueDate},
-    {"Voting Location : ", Card::VotingLocation},
-    {"Congress : ", Card::Congress},
-    {"State Senate : ", Card::StateSenate},
-    {"State Representative : ", Card::StateRepresentative},
+    {"Name : ", Card::field("holderName")},
+    {"Voter Number : ", Card::field("voterNumber")},
+    {"Ward : ", Card::field("ward")},
+    {"Precinct : ", Card::field("precinct")},
+    {"Issue Date : ", Card::field("issueDate")},
+    {"Voting Location : ", Card::field("votingLocation")},
+    {"Congress : ", Card::field("congress")},
+    {"State Senate : ", Card::field("stateSenate")},
+    {"State Representative : ", Card::field("stateRepresentative")},
 };
 constexpr SearchField kSearched[] = {
-    {Card::HolderName},
-    {Card::VoterNumber},
-    {Card::Ward},
-    {Card::Precinct},
-    {Card::IssueDate},
-    {Card::VotingLocation},
-    {Card::Congress},
-    {Card::StateSenate},
-    {Card::StateRepresentative},
+    {Card::field("holderName")},
+    {Card::field("voterNumber")},
+    {Card::field("ward")},
+    {Card::field("precinct")},
+    {Card::field("issueDate")},
+    {Card::field("votingLocation")},
+    {Card::field("congress")},
+    {Card::field("stateSenate")},
+    {Card::field("stateRepresentative")},
 };
 
-constexpr CardKind kKind = {
-    .typeId = 25,
+} // namespace
+
+constinit const CardKind CCardVoterCard::kKind = {
+    .type = CardType::VoterCard,
+    .displayName = "Voter Card",
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,
 };
-
-} // namespace
 
 CCardVoterCard::CCardVoterCard() : CFieldCard(kKind) {}
 
@@ -44,12 +44,14 @@ CCardVoterCard::CCardVoterCard(const CString& name, const CString& notes, const 
                                const CString& congress, const CString& stateSenate, const CString& stateRepresentative)
     : CFieldCard(kKind)
 {
-    update(name, notes, holderName, voterNumber, ward, precinct, issueDate, votingLocation, congress, stateSenate, stateRepresentative);
-}
-
-void CCardVoterCard::update(const CString& name, const CString& notes, const CString& holderName, const CString& voterNumber,
-                            const CString& ward, const CString& precinct, const CString& issueDate, const CString& votingLocation,
-                            const CString& congress, const CString& stateSenate, const CString& stateRepresentative)
-{
-    assign(name, notes, {holderName, voterNumber, ward, precinct, issueDate, votingLocation, congress, stateSenate, stateRepresentative});
+    assign(name, notes,
+           {{field("holderName"), holderName},
+            {field("voterNumber"), voterNumber},
+            {field("ward"), ward},
+            {field("precinct"), precinct},
+            {field("issueDate"), issueDate},
+            {field("votingLocation"), votingLocation},
+            {field("congress"), congress},
+            {field("stateSenate"), stateSenate},
+            {field("stateRepresentative"), stateRepresentative}});
 }

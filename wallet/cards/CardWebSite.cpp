@@ -4,29 +4,31 @@ namespace {
 
 using Card = CCardWebSite;
 
-constexpr auto kFields = textFields<4>();
 constexpr ExportLine kExportLines[] = {
-    {"Site Name : ", Card::SiteName},
-    {"Username : ", Card::Username},
-    {"Password : ", Card::Password},
-    {"URL : ", Card::Url},
+    {"Site Name : ", Card::field("siteName")},
+    {"Username : ", Card::field("username")},
+    {"Password : ", Card::field("password")},
+    {"URL : ", Card::field("url")},
 };
 constexpr SearchField kSearched[] = {
-    {Card::SiteName},
-    {Card::Username},
-    {Card::Password},
-    {Card::Url},
+    {Card::field("siteName")},
+    {Card::field("username")},
+    {Card::field("password")},
+    {Card::field("url")},
 };
+constexpr SecretField kSecrets[] = {{Card::field("password")}};
 
-constexpr CardKind kKind = {
-    .typeId = 26,
+} // namespace
+
+constinit const CardKind CCardWebSite::kKind = {
+    .type = CardType::WebSite,
+    .displayName = "Web Site",
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,
     .newHiddenMode = CCard::kHideHidden,
+    .secrets = kSecrets,
 };
-
-} // namespace
 
 CCardWebSite::CCardWebSite() : CFieldCard(kKind) {}
 
@@ -34,11 +36,9 @@ CCardWebSite::CCardWebSite(const CString& name, const CString& notes, const CStr
                            const CString& password, const CString& url)
     : CFieldCard(kKind)
 {
-    update(name, notes, siteName, username, password, url);
-}
-
-void CCardWebSite::update(const CString& name, const CString& notes, const CString& siteName, const CString& username,
-                          const CString& password, const CString& url)
-{
-    assign(name, notes, {siteName, username, password, url});
+    assign(name, notes,
+           {{field("siteName"), siteName},
+            {field("username"), username},
+            {field("password"), password},
+            {field("url"), url}});
 }

@@ -5,18 +5,19 @@
 
 class CCardWebSite : public CFieldCard {
 public:
-    enum Field { SiteName, Username, Password, Url };
+    // The fields in stored order, by the names the tool shows them under.
+    static constexpr CardField kFields[] = {
+        {"siteName"},
+        {"username"},
+        {"password"},
+        {"url"},
+    };
+
+    static consteval int field(std::string_view name) { return fieldIndex(kFields, name); }
+    static const CardKind kKind;
 
     CCardWebSite();
     CCardWebSite(const CString& name, const CString& notes, const CString& siteName, const CString& username, const CString& password,
                  const CString& url);
-    // Takes the values the editor confirms for an existing card.
-    void update(const CString& name, const CString& notes, const CString& siteName, const CString& username, const CString& password,
-                const CString& url);
     CCardWebSite* clone() override { return new CCardWebSite(*this); }
-
-    const CString& getSiteName() const { return text(SiteName); }
-    const CString& getUsername() const { return text(Username); }
-    const CString& getPassword() const { return text(Password); }
-    const CString& getUrl() const { return text(Url); }
 };

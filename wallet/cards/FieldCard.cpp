@@ -3,8 +3,6 @@
 #include "model/StreamValues.h"
 #include "platform/CodePage.h"
 
-#include <cassert>
-
 namespace {
 
 bool occursIn(const CString& field, const CString& text, bool caseSensitive)
@@ -14,7 +12,7 @@ bool occursIn(const CString& field, const CString& text, bool caseSensitive)
 
 } // namespace
 
-CFieldCard::CFieldCard(const CardKind& kind) : CCard(kind.typeId), kind(&kind), values(kind.fields.size())
+CFieldCard::CFieldCard(const CardKind& kind) : CCard(typeIdOf(kind.type)), kind(&kind), values(kind.fields.size())
 {
     setHiddenMode(kind.newHiddenMode);
     setShowIcon(kind.newShowIcon);
@@ -28,7 +26,7 @@ bool CFieldCard::save(COutputStream& out)
     for (std::size_t i = 0; i < values.size(); ++i) {
         const FieldValue& value = values[i];
         bool written = false;
-        switch (kind->fields[i]) {
+        switch (kind->fields[i].type) {
         case FieldType::Text:
             written = write(out, value.text);
             break;
@@ -54,7 +52,7 @@ bool CFieldCard::load(ZenthoIO::CInputStream& in, unsigned int version)
         FieldValue& value = values[i];
         bool flag = false;
         bool readOk = false;
-        switch (kind->fields[i]) {
+        switch (kind->fields[i].type) {
         case FieldType::Text:
             readOk = read(in, value.text);
             break;
@@ -76,7 +74,7 @@ bool CFieldCard::load(ZenthoIO::CInputStream& in, unsigned int version)
 
 CString CFieldCard::fieldText(int field) const
 {
-    switch (kind->fields[static_cast<std::size_t>(field)]) {
+    switch (fieldType(field)) {
     case FieldType::Text:
         return text(field);
     case FieldType::Integer:
@@ -124,16 +122,12 @@ bool CFieldCard::matches(const CString& text, bool includeHidden, bool caseSensi
     return false;
 }
 
-void CFieldCard::assign(const CString& newName, const CString& newNotes, std::initializer_list<CString> texts)
+void CFieldCard::assign(const CString& newName, const CString& newNotes, std::initializer_list<FieldText> texts)
 {
     setName(newName);
     notes = newNotes;
-    auto next = texts.begin();
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (kind->fields[i] == FieldType::Text && next != texts.end())
-            values[i].text = *next++;
-    }
-    assert(next == texts.end());
+    for (const FieldText& value : texts)
+        setText(value.field, value.text);
     applyEditRules();
 }
 

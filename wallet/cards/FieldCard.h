@@ -21,7 +21,8 @@ public:
     CString fieldText(int field) const;
     int fieldCount() const { return static_cast<int>(values.size()); }
     const CardKind& getKind() const { return *kind; }
-    FieldType fieldType(int field) const { return kind->fields[static_cast<std::size_t>(field)]; }
+    FieldType fieldType(int field) const { return kind->fields[static_cast<std::size_t>(field)].type; }
+    const char* fieldName(int field) const { return kind->fields[static_cast<std::size_t>(field)].name; }
     // The stored values: the text of a text field, the number of any other.
     const CString& text(int field) const { return values[static_cast<std::size_t>(field)].text; }
     int number(int field) const { return values[static_cast<std::size_t>(field)].number; }
@@ -40,9 +41,14 @@ protected:
     explicit CFieldCard(const CardKind& kind);
     CFieldCard(const CFieldCard&) = default;
 
-    // Takes the name, the notes and every text field in stored order, then
+    // A text field's number and its value.
+    struct FieldText {
+        int field;
+        const CString& text;
+    };
+    // Takes the name, the notes and the texts, each into its field, then
     // applies the length rules and works out the enumeration index.
-    void assign(const CString& name, const CString& notes, std::initializer_list<CString> texts);
+    void assign(const CString& name, const CString& notes, std::initializer_list<FieldText> texts);
 
 private:
     struct FieldValue {

@@ -1,8 +1,7 @@
 #include "CardValues.h"
 
 #include "TerminalText.h"
-#include "cards/CardFieldNames.h"
-#include "cards/CardTypeTable.h"
+#include "cards/CardCatalogue.h"
 #include "cards/FieldCard.h"
 #include "model/NodeTreeState.h"
 #include "images/IconIndex.h"
@@ -144,8 +143,8 @@ std::string unknownName(const CFieldCard& card, std::string_view name)
     std::string error = "A " + std::string(cardTypeRow(card.getTypeId()).displayName) + " card has no value \"" + std::string(name) + "\"; it has:";
     for (const SharedSetting& setting : kShared)
         error += std::string(" ") + setting.name;
-    for (const char* field : kindFieldNames(card.getTypeId()))
-        error += std::string(" ") + field;
+    for (const CardField& field : card.getKind().fields)
+        error += std::string(" ") + field.name;
     return error;
 }
 
@@ -157,9 +156,8 @@ void writeCardValues(const CFieldCard& card, Json& node)
     for (const SharedSetting& setting : kShared)
         node[setting.name] = setting.get(card);
     Json fields = Json::object();
-    const auto names = kindFieldNames(card.getTypeId());
     for (int i = 0; i < card.fieldCount(); ++i) {
-        const char* name = names[static_cast<std::size_t>(i)];
+        const char* name = card.fieldName(i);
         switch (card.fieldType(i)) {
         case FieldType::Text:
             fields[name] = textJson(card.text(i));
@@ -179,7 +177,7 @@ void writeCardValues(const CFieldCard& card, Json& node)
 bool setCardValue(CFieldCard& card, std::string_view name, const Json& value, std::string& error)
 {
     const SharedSetting* shared = findShared(name);
-    const int field = shared ? -1 : kindFieldIndex(card.getTypeId(), name);
+    const int field = shared ? kNoField : card.getKind().findField(name);
     if (!shared && field < 0) {
         error = unknownName(card, name);
         return false;
@@ -203,7 +201,7 @@ bool setCardValue(CFieldCard& card, std::string_view name, const Json& value, st
 bool parseCardValue(const CFieldCard& card, std::string_view name, const std::string& text, Json& value, std::string& error)
 {
     const SharedSetting* shared = findShared(name);
-    const int field = shared ? -1 : kindFieldIndex(card.getTypeId(), name);
+    const int field = shared ? kNoField : card.getKind().findField(name);
     if (!shared && field < 0) {
         error = unknownName(card, name);
         return false;

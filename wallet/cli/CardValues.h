@@ -1,8 +1,9 @@
 // The values of a card by name, as the dump writes them and as the import
 // and the NAME=VALUE arguments of add-card and edit-card set them: the
 // settings every card shares ("notes", "cardColor", ...) and the fields of
-// its kind (CardFieldNames.h). A text is a JSON string, a number a JSON
-// integer, a flag a JSON boolean; an absent picture or sound path is null.
+// its kind (the names its descriptor gives them). A text is a JSON string, a
+// number a JSON integer, a flag a JSON boolean; an absent picture or sound
+// path is null.
 #pragma once
 
 #include "cards/FieldCard.h"

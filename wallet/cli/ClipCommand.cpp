@@ -4,6 +4,8 @@
 
 #include "CardField.h"
 #include "DesktopClipboard.h"
+#include "TotpCode.h"
+#include "ViewedCard.h"
 #include "WalletSession.h"
 #include "model/Card.h"
 
@@ -12,20 +14,15 @@
 
 int runClip(WalletSession& session, const CommandLine& line)
 {
-    if (!session.start() || !session.view(line.arguments[0]))
+    const CCard* card = viewedCard(session, line, "clip takes a value of a card.");
+    if (!card)
         return 1;
-    const CNode* node = session.find(line.arguments[1]);
-    if (!node)
-        return 1;
-    if (!node->isCard()) {
-        std::cerr << "\"" << line.arguments[1] << "\" is a category; clip takes a value of a card." << std::endl;
-        return 1;
-    }
-    const auto& card = static_cast<const CCard&>(*node);
     const std::string& name = line.arguments[2];
-    const std::optional<std::string> value = cardFieldText(card, name);
+    // "totp" is the card's current one-time code.
+    const std::optional<std::string> value = name == "totp" ? totpCodeFor(*card, line) : cardFieldText(*card, name);
     if (!value) {
-        std::cerr << unknownFieldMessage(card, name) << std::endl;
+        if (name != "totp")
+            std::cerr << unknownFieldMessage(*card, name) << std::endl;
         return 1;
     }
     // The process that keeps the clipboard holds neither the wallet nor its key.

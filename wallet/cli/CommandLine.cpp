@@ -10,7 +10,7 @@ namespace {
 
 struct OptionSpec {
     const char* name;
-    CliOption bit;
+    CliOption option;
     // The value's name in the help text; null for a switch.
     const char* value;
     bool (*take)(CommandLine&, const std::string&);
@@ -22,64 +22,74 @@ bool takeText(std::string& field, const std::string& value)
     return true;
 }
 
-// A whole number from 1 to `maximum`.
-bool takeCount(int& field, const std::string& value, int maximum)
+// A whole number from `minimum` to `maximum`.
+template <class Number> bool takeNumber(Number& field, const std::string& value, Number minimum, Number maximum)
 {
-    int number = 0;
+    Number number = 0;
     const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (failure != std::errc() || end != value.data() + value.size() || number < 1 || number > maximum)
+    if (failure != std::errc() || end != value.data() + value.size() || number < minimum || number > maximum)
         return false;
     field = number;
     return true;
 }
 
+// A whole number from 1 to `maximum`.
+bool takeCount(int& field, const std::string& value, int maximum) { return takeNumber(field, value, 1, maximum); }
+
 const OptionSpec kOptions[] = {
-    {"--password-file", kOptPasswordFile, "FILE", [](CommandLine& c, const std::string& v) { return takeText(c.passwords.passwordFile, v); }},
-    {"--password-stdin", kOptPasswordStdin, nullptr, [](CommandLine& c, const std::string&) { return c.passwords.passwordStdin = true; }},
-    {"--new-password-file", kOptNewPasswordFile, "FILE", [](CommandLine& c, const std::string& v) { return takeText(c.passwords.newPasswordFile, v); }},
-    {"--new-password-stdin", kOptNewPasswordStdin, nullptr, [](CommandLine& c, const std::string&) { return c.passwords.newPasswordStdin = true; }},
-    {"--codepage", kOptCodePage, "1252|utf-8", [](CommandLine& c, const std::string& v) { return (c.codePage = parseCodePageName(v)) != 0; }},
-    {"--yes", kOptYes, nullptr, [](CommandLine&, const std::string&) { return true; }},
-    {"--no", kOptNo, nullptr, [](CommandLine&, const std::string&) { return true; }},
-    {"--name", kOptName, "NAME", [](CommandLine& c, const std::string& v) { return takeText(c.name, v); }},
-    {"--decrypt", kOptDecrypt, nullptr, [](CommandLine&, const std::string&) { return true; }},
-    {"--no-decrypt", kOptNoDecrypt, nullptr, [](CommandLine&, const std::string&) { return true; }},
-    {"-o", kOptOutput, "OUT", [](CommandLine& c, const std::string& v) { return takeText(c.output, v); }},
-    {"--into", kOptInto, "PATH", [](CommandLine& c, const std::string& v) { return takeText(c.into, v); }},
-    {"--hidden", kOptHidden, nullptr, [](CommandLine&, const std::string&) { return true; }},
-    {"--case", kOptCase, nullptr, [](CommandLine&, const std::string&) { return true; }},
-    {"--default-kind", kOptDefaultKind, "KIND", [](CommandLine& c, const std::string& v) { return takeText(c.defaultKind, v); }},
-    {"--icon", kOptIcon, "ICON", [](CommandLine& c, const std::string& v) { return takeText(c.icon, v); }},
-    {"--encrypt", kOptEncrypt, "on|off", [](CommandLine& c, const std::string& v) {
+    {"--password-file", CliOption::PasswordFile, "FILE", [](CommandLine& c, const std::string& v) { return takeText(c.passwords.passwordFile, v); }},
+    {"--password-stdin", CliOption::PasswordStdin, nullptr, [](CommandLine& c, const std::string&) { return c.passwords.passwordStdin = true; }},
+    {"--new-password-file", CliOption::NewPasswordFile, "FILE", [](CommandLine& c, const std::string& v) { return takeText(c.passwords.newPasswordFile, v); }},
+    {"--new-password-stdin", CliOption::NewPasswordStdin, nullptr, [](CommandLine& c, const std::string&) { return c.passwords.newPasswordStdin = true; }},
+    {"--codepage", CliOption::CodePage, "1252|utf-8", [](CommandLine& c, const std::string& v) { return (c.codePage = parseCodePageName(v)) != 0; }},
+    {"--yes", CliOption::Yes, nullptr, [](CommandLine&, const std::string&) { return true; }},
+    {"--no", CliOption::No, nullptr, [](CommandLine&, const std::string&) { return true; }},
+    {"--name", CliOption::Name, "NAME", [](CommandLine& c, const std::string& v) { return takeText(c.name, v); }},
+    {"--decrypt", CliOption::Decrypt, nullptr, [](CommandLine&, const std::string&) { return true; }},
+    {"--no-decrypt", CliOption::NoDecrypt, nullptr, [](CommandLine&, const std::string&) { return true; }},
+    {"-o", CliOption::Output, "OUT", [](CommandLine& c, const std::string& v) { return takeText(c.output, v); }},
+    {"--into", CliOption::Into, "PATH", [](CommandLine& c, const std::string& v) { return takeText(c.into, v); }},
+    {"--hidden", CliOption::Hidden, nullptr, [](CommandLine&, const std::string&) { return true; }},
+    {"--case", CliOption::Case, nullptr, [](CommandLine&, const std::string&) { return true; }},
+    {"--default-kind", CliOption::DefaultKind, "KIND", [](CommandLine& c, const std::string& v) { return takeText(c.defaultKind, v); }},
+    {"--icon", CliOption::Icon, "ICON", [](CommandLine& c, const std::string& v) { return takeText(c.icon, v); }},
+    {"--encrypt", CliOption::Encrypt, "on|off", [](CommandLine& c, const std::string& v) {
          c.encrypt = v == "on";
          return v == "on" || v == "off";
      }},
-    {"--notes", kOptNotes, "TEXT", [](CommandLine& c, const std::string& v) { return takeText(c.notes, v); }},
-    {"--help", kOptHelp, nullptr, [](CommandLine&, const std::string&) { return true; }},
-    {"--field", kOptField, "NAME", [](CommandLine& c, const std::string& v) { return takeText(c.field, v); }},
-    {"--seconds", kOptSeconds, "N", [](CommandLine& c, const std::string& v) { return takeCount(c.seconds, v, 86400); }},
-    {"--format", kOptFormat, "F", [](CommandLine& c, const std::string& v) { return takeText(c.format, v); }},
-    {"--length", kOptLength, "N", [](CommandLine& c, const std::string& v) { return takeCount(c.length, v, kMaxPasswordLength); }},
-    {"--digits", kOptDigits, nullptr, [](CommandLine&, const std::string&) { return true; }},
-    {"--lower", kOptLower, nullptr, [](CommandLine&, const std::string&) { return true; }},
-    {"--upper", kOptUpper, nullptr, [](CommandLine&, const std::string&) { return true; }},
-    {"--symbols", kOptSymbols, nullptr, [](CommandLine&, const std::string&) { return true; }},
-    {"--no-lookalikes", kOptNoLookalikes, nullptr, [](CommandLine&, const std::string&) { return true; }},
-    {"--words", kOptWords, "N", [](CommandLine& c, const std::string& v) { return takeCount(c.words, v, kMaxPassphraseWords); }},
-    {"--strong", kOptStrong, nullptr, [](CommandLine& c, const std::string&) {
+    {"--notes", CliOption::Notes, "TEXT", [](CommandLine& c, const std::string& v) { return takeText(c.notes, v); }},
+    {"--help", CliOption::Help, nullptr, [](CommandLine&, const std::string&) { return true; }},
+    {"--field", CliOption::Field, "NAME", [](CommandLine& c, const std::string& v) { return takeText(c.field, v); }},
+    {"--seconds", CliOption::Seconds, "N", [](CommandLine& c, const std::string& v) { return takeCount(c.seconds, v, 86400); }},
+    {"--format", CliOption::Format, "F", [](CommandLine& c, const std::string& v) { return takeText(c.format, v); }},
+    {"--length", CliOption::Length, "N", [](CommandLine& c, const std::string& v) { return takeCount(c.length, v, kMaxPasswordLength); }},
+    {"--digits", CliOption::Digits, nullptr, [](CommandLine&, const std::string&) { return true; }},
+    {"--lower", CliOption::Lower, nullptr, [](CommandLine&, const std::string&) { return true; }},
+    {"--upper", CliOption::Upper, nullptr, [](CommandLine&, const std::string&) { return true; }},
+    {"--symbols", CliOption::Symbols, nullptr, [](CommandLine&, const std::string&) { return true; }},
+    {"--no-lookalikes", CliOption::NoLookalikes, nullptr, [](CommandLine&, const std::string&) { return true; }},
+    {"--words", CliOption::Words, "N", [](CommandLine& c, const std::string& v) { return takeCount(c.words, v, kMaxPassphraseWords); }},
+    {"--strong", CliOption::Strong, nullptr, [](CommandLine& c, const std::string&) {
          c.walletFormat = WalletFormat::Strong;
          return true;
      }},
-    {"--to", kOptTo, "strong|classic", [](CommandLine& c, const std::string& v) {
+    {"--classic", CliOption::Classic, nullptr, [](CommandLine& c, const std::string&) {
+         c.walletFormat = WalletFormat::Classic;
+         return true;
+     }},
+    {"--to", CliOption::To, "strong|classic", [](CommandLine& c, const std::string& v) {
          c.walletFormat = v == "strong" ? WalletFormat::Strong : WalletFormat::Classic;
          return v == "strong" || v == "classic";
      }},
+    {"--at", CliOption::At, "UNIX_TIME", [](CommandLine& c, const std::string& v) { return takeNumber<std::int64_t>(c.at, v, 0, 1ll << 40); }},
+    {"--breached", CliOption::Breached, "FILE", [](CommandLine& c, const std::string& v) { return takeText(c.breachedList, v); }},
+    {"--days", CliOption::Days, "N", [](CommandLine& c, const std::string& v) { return takeNumber(c.days, v, 0, 36500); }},
 };
 
 const OptionSpec* findOption(const std::string& name)
 {
     for (const OptionSpec& option : kOptions) {
-        if (name == option.name || (name == "--output" && option.bit == kOptOutput) || (name == "-h" && option.bit == kOptHelp))
+        if (name == option.name || (name == "--output" && option.option == CliOption::Output) || (name == "-h" && option.option == CliOption::Help))
             return &option;
     }
     return nullptr;
@@ -116,7 +126,7 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, s
             error = "Unknown option " + word + ".";
             return std::nullopt;
         }
-        if (line.has(option->bit)) {
+        if (line.has(option->option)) {
             error = "The option " + word + " is given twice.";
             return std::nullopt;
         }
@@ -134,22 +144,22 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, s
             error = "The option " + word + " takes " + option->value + ", not \"" + value + "\".";
             return std::nullopt;
         }
-        line.given |= option->bit;
+        line.given |= option->option;
     }
-    const auto both = [&](unsigned a, unsigned b) { return (line.given & a) && (line.given & b); };
-    if (both(kOptYes, kOptNo) || both(kOptDecrypt, kOptNoDecrypt) || both(kOptPasswordFile, kOptPasswordStdin) ||
-        both(kOptNewPasswordFile, kOptNewPasswordStdin)) {
+    const auto both = [&](CliOption a, CliOption b) { return line.has(a) && line.has(b); };
+    if (both(CliOption::Yes, CliOption::No) || both(CliOption::Decrypt, CliOption::NoDecrypt) || both(CliOption::PasswordFile, CliOption::PasswordStdin) ||
+        both(CliOption::NewPasswordFile, CliOption::NewPasswordStdin) || both(CliOption::Strong, CliOption::Classic)) {
         error = "Two options that exclude each other are given.";
         return std::nullopt;
     }
     return line;
 }
 
-std::string optionUsage(unsigned options)
+std::string optionUsage(CliOptions options)
 {
     std::string usage;
     for (const OptionSpec& option : kOptions) {
-        if ((options & option.bit) && !(kCommonOptions & option.bit))
+        if (options.has(option.option) && !kCommonOptions.has(option.option))
             usage += std::string(" [") + option.name + (option.value ? std::string(" ") + option.value : "") + "]";
     }
     return usage;

@@ -7,52 +7,86 @@
 #include "PasswordInput.h"
 #include "platform/WinTypes.h"
 
+#include <bitset>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-// Each option, as a bit of the set a command accepts.
-enum CliOption : unsigned {
-    kOptPasswordFile = 1u << 0,
-    kOptPasswordStdin = 1u << 1,
-    kOptNewPasswordFile = 1u << 2,
-    kOptNewPasswordStdin = 1u << 3,
-    kOptCodePage = 1u << 4,
-    kOptYes = 1u << 5,
-    kOptNo = 1u << 6,
-    kOptName = 1u << 7,
-    kOptDecrypt = 1u << 8,
-    kOptNoDecrypt = 1u << 9,
-    kOptOutput = 1u << 10,
-    kOptInto = 1u << 11,
-    kOptHidden = 1u << 12,
-    kOptCase = 1u << 13,
-    kOptDefaultKind = 1u << 14,
-    kOptIcon = 1u << 15,
-    kOptEncrypt = 1u << 16,
-    kOptNotes = 1u << 17,
-    kOptHelp = 1u << 18,
-    kOptField = 1u << 19,
-    kOptSeconds = 1u << 20,
-    kOptFormat = 1u << 21,
-    kOptLength = 1u << 22,
-    kOptWords = 1u << 23,
-    kOptDigits = 1u << 24,
-    kOptLower = 1u << 25,
-    kOptUpper = 1u << 26,
-    kOptSymbols = 1u << 27,
-    kOptNoLookalikes = 1u << 28,
-    kOptStrong = 1u << 29,
-    kOptTo = 1u << 30,
+// Each option of the tool.
+enum class CliOption {
+    PasswordFile,
+    PasswordStdin,
+    NewPasswordFile,
+    NewPasswordStdin,
+    CodePage,
+    Yes,
+    No,
+    Name,
+    Decrypt,
+    NoDecrypt,
+    Output,
+    Into,
+    Hidden,
+    Case,
+    DefaultKind,
+    Icon,
+    Encrypt,
+    Notes,
+    Help,
+    Field,
+    Seconds,
+    Format,
+    Length,
+    Words,
+    Digits,
+    Lower,
+    Upper,
+    Symbols,
+    NoLookalikes,
+    Strong,
+    Classic,
+    To,
+    At,
+    Breached,
+    Days,
+    // How many there are (no option).
+    Count
 };
+
+// A set of options, as many as the enumeration holds.
+class CliOptions {
+public:
+    CliOptions() = default;
+    CliOptions(CliOption option) { bits.set(static_cast<std::size_t>(option)); }
+
+    bool has(CliOption option) const { return bits.test(static_cast<std::size_t>(option)); }
+    bool any() const { return bits.any(); }
+    CliOptions& operator|=(CliOptions other)
+    {
+        bits |= other.bits;
+        return *this;
+    }
+    friend CliOptions operator&(CliOptions a, CliOptions b) { return CliOptions(a.bits & b.bits); }
+    friend CliOptions operator|(CliOptions a, CliOptions b) { return CliOptions(a.bits | b.bits); }
+    // The options of this set that `other` does not hold.
+    CliOptions without(CliOptions other) const { return CliOptions(bits & ~other.bits); }
+
+private:
+    using Bits = std::bitset<static_cast<std::size_t>(CliOption::Count)>;
+    explicit CliOptions(Bits bits) : bits(bits) {}
+    Bits bits;
+};
+inline CliOptions operator|(CliOption a, CliOption b) { return CliOptions(a) | b; }
+
 // What every command accepts.
-inline constexpr unsigned kCommonOptions =
-    kOptPasswordFile | kOptPasswordStdin | kOptCodePage | kOptYes | kOptNo | kOptHelp;
+inline const CliOptions kCommonOptions = CliOption::PasswordFile | CliOption::PasswordStdin | CliOption::CodePage | CliOption::Yes |
+                                         CliOption::No | CliOption::Help;
 
 struct CommandLine {
     std::string command;
     std::vector<std::string> arguments;
-    unsigned given = 0;
+    CliOptions given;
 
     PasswordSources passwords;
     UINT codePage = 0;
@@ -68,10 +102,14 @@ struct CommandLine {
     std::string format;
     int length = 20;
     int words = 0;
-    // --strong, or --to strong|classic.
-    WalletFormat walletFormat = WalletFormat::Classic;
+    // The format of a new wallet (--classic; strong by default), or --to strong|classic.
+    WalletFormat walletFormat = WalletFormat::Strong;
+    // --at: seconds since 1970; -1 for now.
+    std::int64_t at = -1;
+    std::string breachedList;
+    int days = 60;
 
-    bool has(CliOption option) const { return (given & option) != 0; }
+    bool has(CliOption option) const { return given.has(option); }
 };
 
 // The command line split into its parts; nothing, with `error`, when an
@@ -79,4 +117,4 @@ struct CommandLine {
 std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, std::string& error);
 
 // The options of a set, for the help text.
-std::string optionUsage(unsigned options);
+std::string optionUsage(CliOptions options);

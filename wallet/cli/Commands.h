@@ -14,12 +14,16 @@ using CommandHandler = int (*)(WalletSession&, const CommandLine&);
 struct CommandSpec {
     const char* name;
     const char* arguments; // for the help text
-    unsigned options;      // beyond kCommonOptions
+    CliOptions options;    // beyond kCommonOptions
     int minArguments;
     int maxArguments; // -1: no limit
     CommandHandler run;
     const char* summary;
 };
+
+// The options of generate that shape a password (not a passphrase).
+inline const CliOptions kPasswordRuleOptions =
+    CliOption::Length | CliOption::Digits | CliOption::Lower | CliOption::Upper | CliOption::Symbols | CliOption::NoLookalikes;
 
 // Every command, in the order of the help text.
 std::span<const CommandSpec> commandTable();
@@ -43,6 +47,8 @@ int runImport(WalletSession&, const CommandLine&);
 int runImportFrom(WalletSession&, const CommandLine&);
 int runFormatExport(WalletSession&, const CommandLine&);
 int runGenerate(WalletSession&, const CommandLine&);
+int runTotp(WalletSession&, const CommandLine&);
+int runAnalyze(WalletSession&, const CommandLine&);
 
 // Writes `text` to the file named by -o (a new file gets mode 0600), or to standard output.
 bool writeOutput(const CommandLine& line, const std::string& text);

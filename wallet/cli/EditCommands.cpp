@@ -6,8 +6,7 @@
 #include "TerminalText.h"
 #include "WalletJson.h"
 #include "WalletSession.h"
-#include "cards/CardFactory.h"
-#include "cards/CardFieldNames.h"
+#include "cards/CardCatalogue.h"
 #include "cards/FieldCard.h"
 #include "images/IconIndex.h"
 #include "model/Category.h"
@@ -66,17 +65,17 @@ bool applyAssignments(CFieldCard& card, std::span<const std::string> assignments
 // The settings of add-category and edit-category that were given.
 bool applyCategoryOptions(CCategory& category, const CommandLine& line)
 {
-    if (line.has(kOptDefaultKind)) {
+    if (line.has(CliOption::DefaultKind)) {
         const int typeId = typeIdFromKindName(line.defaultKind);
         if (typeId < 0)
             return fail("Unknown card kind \"" + line.defaultKind + "\".");
         category.setDefaultCardType(typeId);
     }
-    if (line.has(kOptIcon))
+    if (line.has(CliOption::Icon))
         category.setIconIndex(NodeTreeState::iconIndex().imageIndex(fromTerminal(line.icon), false));
-    if (line.has(kOptNotes))
+    if (line.has(CliOption::Notes))
         category.getNotes() = fromTerminal(line.notes);
-    if (line.has(kOptEncrypt))
+    if (line.has(CliOption::Encrypt))
         category.setEncrypted(line.encrypt);
     return true;
 }
@@ -118,7 +117,7 @@ int runImport(WalletSession& session, const CommandLine& line)
         return fail(error), 1;
     if (!openAndStart(session, line))
         return 1;
-    CCategory* target = session.findCategory(line.has(kOptInto) ? line.into : "/");
+    CCategory* target = session.findCategory(line.has(CliOption::Into) ? line.into : "/");
     bool encrypted = false;
     for (const auto& node : nodes)
         encrypted = encrypted || holdsEncryption(*node);
@@ -187,9 +186,9 @@ int runEditCategory(WalletSession& session, const CommandLine& line)
     if (!category || !session.openCards(*category))
         return 1;
     const bool wasEncrypted = category->isEncrypted();
-    if (line.has(kOptEncrypt) && line.encrypt && !wasEncrypted && !session.document().ensureKeyForEncryption())
+    if (line.has(CliOption::Encrypt) && line.encrypt && !wasEncrypted && !session.document().ensureKeyForEncryption())
         return 1;
-    if (line.has(kOptName))
+    if (line.has(CliOption::Name))
         category->setName(fromTerminal(line.name));
     if (!applyCategoryOptions(*category, line))
         return 1;

@@ -13,9 +13,10 @@ int runCreate(WalletSession& session, const CommandLine& line)
     std::error_code ignored;
     if (!session.start())
         return 1;
+    // The program's question, kept as the original wrote it.
     if (std::filesystem::exists(file, ignored) && session.ui().messageBox("File Exist. Overwrite?", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return 1;
-    const CString name = line.has(kOptName) ? fromTerminal(line.name) : fromTerminal(std::filesystem::path(file).stem().string());
+    const CString name = line.has(CliOption::Name) ? fromTerminal(line.name) : fromTerminal(std::filesystem::path(file).stem().string());
     return session.create(file, name, line.walletFormat) ? 0 : 1;
 }
 
@@ -30,7 +31,7 @@ constexpr const char* kClassicWarning =
 
 int runConvert(WalletSession& session, const CommandLine& line)
 {
-    if (!line.has(kOptTo)) {
+    if (!line.has(CliOption::To)) {
         std::cerr << "convert needs --to strong or --to classic." << std::endl;
         return 2;
     }

@@ -10,8 +10,8 @@ int runGenerate(WalletSession&, const CommandLine& line)
 {
     std::optional<std::string> secret;
     double bits = 0;
-    if (line.has(kOptWords)) {
-        if (line.given & (kOptLength | kOptDigits | kOptLower | kOptUpper | kOptSymbols | kOptNoLookalikes)) {
+    if (line.has(CliOption::Words)) {
+        if ((line.given & kPasswordRuleOptions).any()) {
             std::cerr << "--words makes a passphrase; the options of a password do not go with it." << std::endl;
             return 2;
         }
@@ -20,11 +20,11 @@ int runGenerate(WalletSession&, const CommandLine& line)
     } else {
         PasswordRules rules;
         rules.length = line.length;
-        rules.digits = line.has(kOptDigits);
-        rules.lower = line.has(kOptLower);
-        rules.upper = line.has(kOptUpper);
-        rules.symbols = line.has(kOptSymbols);
-        rules.noLookalikes = line.has(kOptNoLookalikes);
+        rules.digits = line.has(CliOption::Digits);
+        rules.lower = line.has(CliOption::Lower);
+        rules.upper = line.has(CliOption::Upper);
+        rules.symbols = line.has(CliOption::Symbols);
+        rules.noLookalikes = line.has(CliOption::NoLookalikes);
         secret = generatePassword(rules);
         bits = passwordBits(rules);
         if (!secret) {

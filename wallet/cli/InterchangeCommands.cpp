@@ -29,7 +29,7 @@ std::optional<Interchange::Format> sourceFormat(const CommandLine& line, const I
 {
     using namespace Interchange;
     const std::string& path = file.path();
-    if (line.has(kOptFormat)) {
+    if (line.has(CliOption::Format)) {
         if (const auto format = formatByName(line.format))
             return format;
         status = fail("Unknown format \"" + line.format + "\": the import reads " + formatNames(false) + ".", 2);
@@ -70,10 +70,10 @@ int runImportFrom(WalletSession& session, const CommandLine& line)
         return fail(error);
     if (!session.start() || !session.open(line.arguments[0]))
         return 1;
-    CCategory* target = session.findCategory(line.has(kOptInto) ? line.into : "/");
+    CCategory* target = session.findCategory(line.has(CliOption::Into) ? line.into : "/");
     if (!target)
         return 1;
-    const bool sealed = !line.has(kOptInto) || target->isEncrypted();
+    const bool sealed = !line.has(CliOption::Into) || target->isEncrypted();
     const std::string question = "The imported passwords and secrets will be stored unencrypted in \"" + nodePath(*target) + "\". Continue?";
     if (!sealed && session.ui().messageBox(fromTerminal(question), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return 1;
@@ -82,8 +82,9 @@ int runImportFrom(WalletSession& session, const CommandLine& line)
     MappedImport mapped = file.map(sealed);
     CWalletDoc& doc = session.document();
     std::string place;
-    if (!line.has(kOptInto)) {
+    if (!line.has(CliOption::Into)) {
         const std::string name = importCategoryName(*format);
+        // "Cant" kept as the original wrote it.
         if (!addImportAsCategory(doc, *target, mapped, name))
             return fail("Cant save the category");
         place = "the new encrypted category \"" + name + "\"";
@@ -112,7 +113,7 @@ int runFormatExport(WalletSession& session, const CommandLine& line)
         return fail("Unknown export format \"" + line.format + "\": the export writes " + formatNames(true) + ".", 2);
     if (!session.start() || !session.view(line.arguments[0]))
         return 1;
-    std::optional<ExportResult> result = exportWallet(session.document(), *format, !line.has(kOptNoDecrypt));
+    std::optional<ExportResult> result = exportWallet(session.document(), *format, !line.has(CliOption::NoDecrypt));
     if (!result)
         return 1;
     std::cerr << "Warning: the exported file is not encrypted: anyone who can read it can read every password in it." << std::endl;

@@ -4,8 +4,7 @@
 
 #include "NodePath.h"
 #include "WalletSession.h"
-#include "cards/CardTypeTable.h"
-#include "images/IconNames.h"
+#include "cards/CardCatalogue.h"
 #include "model/Category.h"
 
 #include <iostream>
@@ -27,7 +26,7 @@ void printPaths(const CCategory& category)
 
 int runKinds(WalletSession&, const CommandLine&)
 {
-    for (int typeId = 0; typeId < IconNames::kCardTypeCount; ++typeId)
+    for (int typeId = 0; typeId < kCardTypeCount; ++typeId)
         std::cout << cardTypeRow(typeId).displayName << "\n";
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "NodePath.h"
 
 #include "TerminalText.h"
-#include "cards/CardTypeTable.h"
+#include "cards/CardCatalogue.h"
 #include "model/Category.h"
 
 namespace {

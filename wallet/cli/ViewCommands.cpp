@@ -7,7 +7,7 @@
 #include "TerminalText.h"
 #include "WalletJson.h"
 #include "WalletSession.h"
-#include "cards/CardTypeTable.h"
+#include "cards/CardCatalogue.h"
 #include "interchange/WalletExport.h"
 #include "model/Category.h"
 #include "model/DocumentKey.h"
@@ -57,7 +57,7 @@ bool startAndView(WalletSession& session, const CommandLine& line)
 // With --decrypt, every encrypted category is opened first.
 bool decryptIfAsked(WalletSession& session, const CommandLine& line)
 {
-    if (!line.has(kOptDecrypt))
+    if (!line.has(CliOption::Decrypt))
         return true;
     return session.document().obtainDocumentKey() == CWalletDoc::kKeyHeld && session.document().decryptAllCategories();
 }
@@ -79,7 +79,7 @@ int printField(const CNode& node, const std::string& name)
 
 bool writeOutput(const CommandLine& line, const std::string& text)
 {
-    if (!line.has(kOptOutput)) {
+    if (!line.has(CliOption::Output)) {
         std::cout << text;
         return static_cast<bool>(std::cout.flush());
     }
@@ -107,7 +107,7 @@ int runShow(WalletSession& session, const CommandLine& line)
     CNode* node = session.find(line.arguments[1]);
     if (!node)
         return 1;
-    if (line.has(kOptField))
+    if (line.has(CliOption::Field))
         return printField(*node, line.field);
     if (node->isCategory()) {
         auto& category = static_cast<CCategory&>(*node);
@@ -150,14 +150,14 @@ int runDump(WalletSession& session, const CommandLine& line)
 
 int runExport(WalletSession& session, const CommandLine& line)
 {
-    if (line.has(kOptFormat))
+    if (line.has(CliOption::Format))
         return runFormatExport(session, line);
     if (!startAndView(session, line))
         return 1;
     TerminalUserInterface& ui = session.ui();
-    if (line.has(kOptDecrypt) || line.has(kOptNoDecrypt))
-        ui.answer(kDecryptQuestion, line.has(kOptDecrypt));
-    if (line.has(kOptOutput)) {
+    if (line.has(CliOption::Decrypt) || line.has(CliOption::NoDecrypt))
+        ui.answer(kDecryptQuestion, line.has(CliOption::Decrypt));
+    if (line.has(CliOption::Output)) {
         ui.setSaveFile(walletPath(line.output));
         session.document().exportWallet();
         return ui.wasShown("Export is done!") ? 0 : 1;
@@ -176,9 +176,9 @@ int runSearch(WalletSession& session, const CommandLine& line)
     if (!startAndView(session, line))
         return 1;
     CWalletDoc& doc = session.document();
-    if (line.has(kOptDecrypt) && doc.obtainDocumentKey() != CWalletDoc::kKeyHeld)
+    if (line.has(CliOption::Decrypt) && doc.obtainDocumentKey() != CWalletDoc::kKeyHeld)
         return 1;
-    if (!doc.search(fromTerminal(line.arguments[1]), line.has(kOptHidden), line.has(kOptCase), line.has(kOptDecrypt)))
+    if (!doc.search(fromTerminal(line.arguments[1]), line.has(CliOption::Hidden), line.has(CliOption::Case), line.has(CliOption::Decrypt)))
         return 1;
     const SearchResult* hits = doc.getSearchResult();
     for (int i = 0; i < hits->getCount(); ++i) {

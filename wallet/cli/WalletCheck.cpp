@@ -189,6 +189,7 @@ bool checkPassword(WalletSession& session, const CSizedArray& checkBlock, const 
         verdict = "not checked (no password given; sealed cards not opened)";
         return true;
     }
+    // The document's message, "occured" kept as the original wrote it.
     if (!key.init(entry.first)) {
         verdict = "not checked (An error occured while initializing passwords!)";
         return false;

@@ -1,9 +1,8 @@
 #include "WalletJson.h"
 
 #include "TerminalText.h"
-#include "cards/CardFactory.h"
-#include "cards/CardFieldNames.h"
-#include "cards/CardTypeTable.h"
+#include "cards/CardCatalogue.h"
+#include "images/IconNames.h"
 #include "cards/FieldCard.h"
 #include "images/IconIndex.h"
 #include "model/Category.h"
@@ -103,7 +102,7 @@ std::unique_ptr<CNode> cardFromJson(const Json& json, int typeId, std::string& e
             return nullptr;
         }
         for (const auto& [key, value] : fields->items()) {
-            if (kindFieldIndex(typeId, key) < 0 || !setCardValue(values, key, value, error)) {
+            if (values.getKind().findField(key) == kNoField || !setCardValue(values, key, value, error)) {
                 error = (error.empty() ? "A " + std::string(cardTypeRow(typeId).displayName) + " has no field \"" + key + "\"" : error) +
                     " (card" + where(json) + ")";
                 return nullptr;
@@ -113,7 +112,7 @@ std::unique_ptr<CNode> cardFromJson(const Json& json, int typeId, std::string& e
     // An enumeration index left out is worked out from its text, as the editor does.
     const int indexField = values.getKind().enumeration.indexField;
     const auto fields = json.find("fields");
-    if (indexField != kNoField && (fields == json.end() || !fields->contains(kindFieldNames(typeId)[static_cast<std::size_t>(indexField)])))
+    if (indexField != kNoField && (fields == json.end() || !fields->contains(values.fieldName(indexField))))
         values.applyEditRules();
     else
         values.applyLengthRules();
@@ -136,7 +135,7 @@ std::unique_ptr<CNode> categoryFromJson(const Json& json, std::string& error)
         return nullptr;
     }
     if (const auto type = json.find("defaultCardType"); type != json.end()) {
-        if (!type->is_number_integer() || *type < 0 || *type >= IconNames::kCardTypeCount) {
+        if (!type->is_number_integer() || *type < 0 || *type >= kCardTypeCount) {
             error = "\"defaultCardType\" of" + where(json) + " must be a card type id from 0 to 26.";
             return nullptr;
         }

@@ -13,8 +13,8 @@
 
 WalletSession::WalletSession(const CommandLine& line) : terminal(line.passwords)
 {
-    if (line.has(kOptYes) || line.has(kOptNo))
-        terminal.answerAll(line.has(kOptYes));
+    if (line.has(CliOption::Yes) || line.has(CliOption::No))
+        terminal.answerAll(line.has(CliOption::Yes));
     NodeTreeState::setUserInterface(&terminal);
     routeLibraryMessages(&terminal);
 }
@@ -147,6 +147,7 @@ bool fail(const char* message)
 bool addNode(CWalletDoc& doc, CCategory& target, std::unique_ptr<CNode> node)
 {
     node->setParent(&target);
+    // The program's messages, word for word: "Cant" kept as the original wrote it.
     if (node->isCard())
         return doc.addCard(target, std::unique_ptr<CCard>(static_cast<CCard*>(node.release()))) || fail("Cant save the card");
     auto* category = static_cast<CCategory*>(node.get());

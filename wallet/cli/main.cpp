@@ -74,7 +74,7 @@ int main(int argc, char** argv)
     const auto line = parseCommandLine(argc, argv, error);
     if (!line)
         return misuse(error);
-    if (line->has(kOptHelp) || line->command == "help") {
+    if (line->has(CliOption::Help) || line->command == "help") {
         printHelp(std::cout);
         return 0;
     }
@@ -83,8 +83,8 @@ int main(int argc, char** argv)
     const CommandSpec* command = findCommand(line->command);
     if (!command)
         return misuse("Unknown command \"" + line->command + "\".");
-    const unsigned unknown = line->given & ~(command->options | kCommonOptions);
-    if (unknown)
+    const CliOptions unknown = line->given.without(command->options | kCommonOptions);
+    if (unknown.any())
         return misuse("An option given does not belong to " + line->command + ":" + optionUsage(unknown) + ".");
     const int count = static_cast<int>(line->arguments.size());
     if (count < command->minArguments || (command->maxArguments >= 0 && count > command->maxArguments))

@@ -15,6 +15,8 @@
 
 namespace IconNames {
 
+// "Standart" is kept as the original wrote it: every node record stores its
+// icon by a name in this folder.
 inline constexpr const char* kStandardFolder = "media\\icons\\Standart\\";
 inline constexpr const char* kCustomFolder = "media\\icons\\Custom\\";
 
@@ -35,7 +37,8 @@ inline constexpr const char* kSpecialFiles[kSpecialCount] = {
     "up.ico", "DefaultCategory.ico", "MissingIcon.ico", "CategorySign.ico", "Wallet.ico",
 };
 
-// The default icon file of each card type, by type id.
+// The default icon file of each card type, by type id. Node records store
+// these names, so they stay as the original wrote them ("InsurancyPolicy.ico").
 inline constexpr const char* kCardTypeFiles[kCardTypeCount] = {
     "BankAccount.ico", "BirthDay.ico", "CallingCard.ico", "CarInfo.ico", "ClothesSizes.ico",
     "CombinationLock.ico", "Contact.ico", "CreditCard.ico", "DriversLicence.ico", "EmergencyNumbers.ico",

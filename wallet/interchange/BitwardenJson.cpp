@@ -147,7 +147,7 @@ constexpr NamedValue kIdentityNumbers[] = {
 bool readLogin(ItemReader& reader, const Json& login)
 {
     if (!reader.add(login, "username", "username", "Username") || !reader.add(login, "password", "password", "Password") ||
-        !reader.add(login, "totp", "", "TOTP"))
+        !reader.add(login, "totp", "otp", "TOTP"))
         return false;
     if (const auto uris = login.find("uris"); uris != login.end() && uris->is_array()) {
         int number = 0;
@@ -206,13 +206,19 @@ bool readIdentity(ItemReader& reader, const Json& identity)
     return true;
 }
 
-using Folders = std::map<std::string, std::vector<std::string>>;
+// The group each folder id names.
+using Folders = std::map<std::string, ImportedGroup*, std::less<>>;
 
 // `whole`: the item was kept whole; one too large for that is skipped.
 bool readItem(const Json& item, std::size_t number, bool whole, const Folders& folders, ImportSource& source, std::string& error)
 {
     ImportedEntry entry;
     entry.where = "item " + std::to_string(number);
+    // Every item counts, the ones skipped too, since each is told in the summary.
+    if (number > kMaxEntries) {
+        error = entry.where + ": more than " + std::to_string(kMaxEntries) + " entries.";
+        return false;
+    }
     if (!item.is_object()) {
         error = entry.where + ": not an object.";
         return false;
@@ -220,7 +226,7 @@ bool readItem(const Json& item, std::size_t number, bool whole, const Folders& f
     ItemReader reader(item, entry, error);
     if (!reader.text(item, "name", entry.title))
         return false;
-    entry.where += " (\"" + entry.title + "\")";
+    entry.where += " (\"" + nameInMessage(entry.title) + "\")";
     if (!whole) {
         skipEntryOverValueLimit(source, entry.where);
         return true;
@@ -285,11 +291,7 @@ bool readItem(const Json& item, std::size_t number, bool whole, const Folders& f
     const auto folder = folders.find(folderId);
     if (!folderId.empty() && folder == folders.end())
         return reader.fail("\"folderId\" names no folder of the file.");
-    if (++source.entryCount > kMaxEntries) {
-        error = entry.where + ": more than " + std::to_string(kMaxEntries) + " entries.";
-        return false;
-    }
-    addEntry(source, groupAtPath(source, folderId.empty() ? std::vector<std::string>() : folder->second), entry);
+    addEntry(source, folderId.empty() ? source.root : *folder->second, entry);
     return true;
 }
 
@@ -333,13 +335,22 @@ bool readBitwardenJson(std::string_view text, ImportSource& source, std::string&
             folderError = where + ": \"id\" and \"name\" must be texts.";
             return true;
         }
-        std::vector<std::string> path = splitGroupPath(folder["name"].get<std::string>());
-        if (path.size() > kMaxDepth || folders.size() == kMaxGroups) {
-            folderError = where + ": too deep, or too many folders.";
+        const std::string& name = folder["name"].get_ref<const std::string&>();
+        if (name.size() > kMaxValueBytes) {
+            folderError = where + ": \"name\" is longer than " + std::to_string(kMaxValueBytes) + " bytes.";
             return true;
         }
-        groupAtPath(source, path);
-        folders[folder["id"].get<std::string>()] = std::move(path);
+        const std::vector<std::string> path = splitGroupPath(name);
+        if (path.size() > kMaxDepth) {
+            folderError = where + ": \"name\" nests folders deeper than " + std::to_string(kMaxDepth) + " levels.";
+            return true;
+        }
+        ImportedGroup* group = index < kMaxGroups ? groupAtPath(source, path) : nullptr;
+        if (!group) {
+            folderError = where + ": more than " + std::to_string(kMaxGroups) + " folders (each level of a nested name counts as one).";
+            return true;
+        }
+        folders[folder["id"].get<std::string>()] = group;
         return true;
     };
     const JsonReadResult foldersRead = readJsonTopLevel(text, "folders", readFolder, top);

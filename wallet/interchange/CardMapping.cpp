@@ -1,7 +1,7 @@
 #include "CardMapping.h"
 
-#include "cards/CardFactory.h"
-#include "cards/CardFieldNames.h"
+#include "cards/CardCatalogue.h"
+#include "cards/CardKinds.h"
 #include "cards/FieldCard.h"
 #include "images/IconIndex.h"
 #include "images/IconNames.h"
@@ -9,6 +9,7 @@
 #include "model/Category.h"
 #include "model/CryptRecord.h"
 #include "model/NodeTreeState.h"
+#include "otp/CardOtp.h"
 #include "platform/CodePage.h"
 #include "zenthoLib/Base/ByteOutputStream.h"
 
@@ -23,37 +24,68 @@ namespace {
 
 struct FieldRoute {
     const char* key;
-    const char* field;
+    int field;
 };
 
-constexpr FieldRoute kWebSite[] = {{"title", "siteName"}, {"username", "username"}, {"password", "password"}, {"url", "url"}};
-constexpr FieldRoute kPassword[] = {{"title", "system"}, {"username", "username"}, {"password", "password"}};
+using Web = CCardWebSite;
+constexpr FieldRoute kWebSite[] = {
+    {"title", Web::field("siteName")},
+    {"username", Web::field("username")},
+    {"password", Web::field("password")},
+    {"url", Web::field("url")},
+};
+using Login = CCardPassword;
+constexpr FieldRoute kPassword[] = {
+    {"title", Login::field("system")},
+    {"username", Login::field("username")},
+    {"password", Login::field("password")},
+};
+using Credit = CCardCreditCard;
 constexpr FieldRoute kCreditCard[] = {
-    {"cardholder", "nameOnCard"}, {"brand", "cardType"}, {"number", "cardNumber"}, {"expires", "expires"}, {"pin", "pin"}};
+    {"cardholder", Credit::field("nameOnCard")},
+    {"brand", Credit::field("cardType")},
+    {"number", Credit::field("cardNumber")},
+    {"expires", Credit::field("expires")},
+    {"pin", Credit::field("pin")},
+};
+using Id = CCardIdCard;
 constexpr FieldRoute kIdCard[] = {
-    {"idType", "cardTitle"}, {"country", "countryOrOrganization"}, {"idNumber", "idNumber"}, {"fullName", "holderName"}};
+    {"idType", Id::field("cardTitle")},
+    {"country", Id::field("countryOrOrganization")},
+    {"idNumber", Id::field("idNumber")},
+    {"fullName", Id::field("holderName")},
+};
+using Contact = CCardContact;
 constexpr FieldRoute kContact[] = {
-    {"firstName", "firstName"}, {"lastName", "lastName"}, {"personTitle", "title"}, {"company", "company"},
-    {"phone", "homePhone"},     {"email", "email"},       {"address", "address"},   {"city", "city"},
-    {"state", "state"},         {"zip", "zip"},           {"country", "country"},
+    {"firstName", Contact::field("firstName")},
+    {"lastName", Contact::field("lastName")},
+    {"personTitle", Contact::field("title")},
+    {"company", Contact::field("company")},
+    {"phone", Contact::field("homePhone")},
+    {"email", Contact::field("email")},
+    {"address", Contact::field("address")},
+    {"city", Contact::field("city")},
+    {"state", Contact::field("state")},
+    {"zip", Contact::field("zip")},
+    {"country", Contact::field("country")},
 };
 
 struct KindRoute {
     EntryKind kind;
     // A key the entry must have a value under for this row; null: any entry of the kind.
     const char* requiredKey;
-    int typeId;
+    CardType type;
     std::span<const FieldRoute> fields;
 };
 
 // First matching row wins.
 constexpr KindRoute kRoutes[] = {
-    {EntryKind::Login, "url", 26, kWebSite},
-    {EntryKind::Login, nullptr, 19, kPassword},
-    {EntryKind::PaymentCard, nullptr, 7, kCreditCard},
-    {EntryKind::Identity, "idNumber", 13, kIdCard},
-    {EntryKind::Identity, nullptr, 6, kContact},
-    {EntryKind::Note, nullptr, 10, {}},
+    {EntryKind::Login, "url", CardType::WebSite, kWebSite},
+    {EntryKind::Login, nullptr, CardType::Password, kPassword},
+    {EntryKind::PaymentCard, nullptr, CardType::CreditCard, kCreditCard},
+    {EntryKind::Identity, "idNumber", CardType::IdCard, kIdCard},
+    {EntryKind::Identity, nullptr, CardType::Contact, kContact},
+    {EntryKind::Note, nullptr, CardType::FreeForm, {}},
 };
 
 const KindRoute& routeOfEntry(const ImportedEntry& entry)
@@ -68,7 +100,7 @@ const KindRoute& routeOfEntry(const ImportedEntry& entry)
 const KindRoute* routeOfType(int typeId)
 {
     for (const KindRoute& route : kRoutes) {
-        if (route.typeId == typeId)
+        if (typeIdOf(route.type) == typeId)
             return &route;
     }
     return nullptr;
@@ -77,12 +109,11 @@ const KindRoute* routeOfType(int typeId)
 CString walletText(std::string_view utf8) { return CString(wideToAnsi(utf8ToWide(utf8))); }
 std::string utf8Text(const CString& text) { return wideToUtf8(ansiToWide(text.view())); }
 
-// Sets the field called `name` from its text; false when the kind has no such
-// field or the text is no value of its type.
-bool setField(CFieldCard& card, std::string_view name, std::string_view value)
+// Sets the field from its text; false for no field, the enumeration's index
+// (worked out from its text) or a text that is no value of the field's type.
+bool setField(CFieldCard& card, int field, std::string_view value)
 {
-    const int field = kindFieldIndex(card.getTypeId(), name);
-    if (field < 0 || field == card.getKind().enumeration.indexField)
+    if (field == kNoField || field == card.getKind().enumeration.indexField)
         return false;
     switch (card.fieldType(field)) {
     case FieldType::Text:
@@ -120,6 +151,22 @@ std::string fieldValue(const CFieldCard& card, int field)
     return card.number(field) ? std::to_string(card.number(field)) : "";
 }
 
+// The Key URI line of a one-time code the source holds as a URI or a bare
+// secret (named after the entry); nothing when it is neither.
+std::optional<std::string> otpLineOfValue(const std::string& value, const std::string& title)
+{
+    const OtpReading reading = readOtpInput(value);
+    if (!reading.parameters)
+        return std::nullopt;
+    if (looksLikeOtpUri(value)) {
+        const std::size_t first = value.find_first_not_of(" \t\n");
+        return value.substr(first, value.find_last_not_of(" \t\n") + 1 - first);
+    }
+    OtpParameters named = *reading.parameters;
+    named.account = title;
+    return otpUri(named);
+}
+
 // The kind the entry names through kKindLabel, or none.
 int markedKind(const ImportedEntry& entry)
 {
@@ -136,7 +183,7 @@ std::unique_ptr<CCard> cardFromEntry(const ImportedEntry& entry, std::size_t& va
 {
     const int marked = markedKind(entry);
     const KindRoute* route = marked != kNoKind ? routeOfType(marked) : &routeOfEntry(entry);
-    const int typeId = marked != kNoKind ? marked : route->typeId;
+    const int typeId = marked != kNoKind ? marked : typeIdOf(route->type);
     std::unique_ptr<CCard> card = createCard(typeId);
     CFieldCard& fields = fieldCard(*card);
     // The name first: a field it fills may still take a value of its own below.
@@ -148,10 +195,17 @@ std::unique_ptr<CCard> cardFromEntry(const ImportedEntry& entry, std::size_t& va
     }
     std::string notes;
     std::string lines;
+    std::optional<std::string> otpLine;
     for (const EntryValue& value : entry.values) {
         if (value.key == "notes") {
             notes = value.value;
             continue;
+        }
+        // A one-time code becomes the notes' Key URI line; one that cannot be read stays a value in the notes.
+        if (value.key == "otp" && !otpLine) {
+            otpLine = otpLineOfValue(value.value, entry.title);
+            if (otpLine)
+                continue;
         }
         bool taken = false;
         if (route) {
@@ -161,14 +215,15 @@ std::unique_ptr<CCard> cardFromEntry(const ImportedEntry& entry, std::size_t& va
             }
         }
         if (value.key.empty() && marked != kNoKind)
-            taken = value.label == kKindLabel || setField(fields, value.label, value.value);
+            taken = value.label == kKindLabel || setField(fields, fields.getKind().findField(value.label), value.value);
         if (taken || value.derived)
             continue;
         lines += (lines.empty() ? "" : "\n") + value.label + ": " + value.value;
         ++valuesInNotes;
     }
     fields.applyEditRules();
-    card->getNotes() = walletText(notes.empty() || lines.empty() ? notes + lines : notes + "\n" + lines);
+    notes = notes.empty() || lines.empty() ? notes + lines : notes + "\n" + lines;
+    card->getNotes() = walletText(otpLine ? notesWithOtpLine(notes, *otpLine) : notes);
     card->setName(walletText(entry.title));
     if (entry.modified >= 0)
         card->setModifiedTime(entry.modified);
@@ -193,6 +248,7 @@ bool fitsSealed(CCard& card)
 }
 
 bool namedBefore(const ImportedCard& a, const ImportedCard& b) { return a.card->getName().CompareNoCase(b.card->getName()) < 0; }
+bool namedAfter(const std::unique_ptr<CCategory>& a, const std::unique_ptr<CCategory>& b) { return a->getName().CompareNoCase(b->getName()) > 0; }
 
 class Mapper {
 public:
@@ -200,14 +256,21 @@ public:
 
     void fill(ImportedGroup& group, CCategory& category)
     {
-        for (ImportedGroup& sub : group.groups) {
-            auto child = std::make_unique<CCategory>(walletText(sub.name), IconNames::kDefaultCategoryIndex, 0, sealed);
+        std::vector<std::unique_ptr<CCategory>> children;
+        for (const std::unique_ptr<ImportedGroup>& sub : group.groups) {
+            auto& child = children.emplace_back(std::make_unique<CCategory>(walletText(sub->name), IconNames::kDefaultCategoryIndex, 0, sealed));
             child->setIconIndex(NodeTreeState::iconIndex().variantIndex(IconNames::kDefaultCategoryIndex));
-            fill(sub, *child);
+            fill(*sub, *child);
             ++summary.categories;
-            category.insertCategory(std::move(child));
         }
-        std::vector<ImportedGroup>().swap(group.groups);
+        group.byName.clear();
+        decltype(group.groups)().swap(group.groups);
+        // Last name first: the category's list is searched from its front for
+        // the place of each, which is then found at once (equal names keep
+        // the file's order, as inserting one by one would).
+        std::stable_sort(children.begin(), children.end(), namedAfter);
+        for (std::unique_ptr<CCategory>& child : children)
+            category.insertCategory(std::move(child));
         // In the order of the category's list, so that each card goes at its
         // end (equal names keep the file's order, as inserting one by one would).
         std::stable_sort(group.cards.begin(), group.cards.end(), namedBefore);
@@ -269,8 +332,12 @@ ExportedEntry entryFromCard(const CCard& card)
     entry.kind = route ? route->kind : EntryKind::Note;
     entry.title = utf8Text(card.getName());
     entry.modified = card.getModifiedTime();
-    entry.add("notes", "Notes", utf8Text(card.getNotes()));
-    const auto names = kindFieldNames(typeId);
+    // A one-time code's line goes where the format keeps codes, if it has a place.
+    const std::string notes = utf8Text(card.getNotes());
+    const std::optional<std::string> otpLine = otpLineOf(notes);
+    entry.add("notes", "Notes", otpLine ? notesWithoutOtpLine(notes) : notes);
+    if (otpLine)
+        entry.add("otp", "otp", *otpLine);
     for (int field = 0; field < fields.fieldCount(); ++field) {
         if (field == fields.getKind().enumeration.indexField)
             continue;
@@ -278,7 +345,7 @@ ExportedEntry entryFromCard(const CCard& card)
         const char* key = "";
         if (route) {
             for (const FieldRoute& r : route->fields) {
-                if (names[static_cast<std::size_t>(field)] == std::string_view(r.field))
+                if (r.field == field)
                     key = r.key;
             }
         }
@@ -289,9 +356,9 @@ ExportedEntry entryFromCard(const CCard& card)
             key = "";
         }
         exported.kindMarked = exported.kindMarked || (!value.empty() && !*key);
-        entry.add(key, names[static_cast<std::size_t>(field)], value);
+        entry.add(key, fields.fieldName(field), value);
     }
-    exported.kindMarked = exported.kindMarked || routeOfEntry(entry).typeId != typeId;
+    exported.kindMarked = exported.kindMarked || typeIdOf(routeOfEntry(entry).type) != typeId;
     return exported;
 }
 

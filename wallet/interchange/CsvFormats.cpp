@@ -39,7 +39,7 @@ constexpr Column kKeePassXc[] = {
     {"Password", Use::Value, "password", "Password"},
     {"URL", Use::Value, "url", "URL"},
     {"Notes", Use::Value, "notes", "Notes"},
-    {"TOTP", Use::Value, "", "TOTP", false},
+    {"TOTP", Use::Value, "otp", "TOTP", false},
     {"Icon", Use::Ignored, "", "", false},
     {"Last Modified", Use::Modified, "", "", false},
     {"Created", Use::Value, "", "Created", false},
@@ -152,6 +152,64 @@ bool takeValue(const Column& column, const std::string& header, const std::strin
     return true;
 }
 
+const char* const kNotThisHeader = "line 1: the header does not name the columns of this format.";
+
+bool takeHeader(CsvFlavour flavour, const CsvRecord& record, std::vector<std::string>& header, std::vector<const Column*>& columns,
+                std::string& error)
+{
+    std::size_t bytes = 0;
+    for (const std::string& name : record.fields)
+        bytes += name.size() + 1;
+    if (bytes > kMaxCsvHeaderBytes) {
+        error = "line " + std::to_string(record.line) + ": the header is longer than " + std::to_string(kMaxCsvHeaderBytes) + " bytes.";
+        return false;
+    }
+    if (!csvHeaderMatches(flavour, record.fields)) {
+        error = kNotThisHeader;
+        return false;
+    }
+    header = record.fields;
+    columns = columnsOfHeader(columnsOf(flavour), header);
+    return true;
+}
+
+// One row as an entry, made into its card at once.
+bool readRow(const CsvRecord& record, const std::vector<std::string>& header, const std::vector<const Column*>& columns, ImportSource& source,
+             std::string& error)
+{
+    if (record.fields.size() != header.size()) {
+        error = "line " + std::to_string(record.line) + ": " + std::to_string(record.fields.size()) + " fields where the header has " +
+            std::to_string(header.size()) + ".";
+        return false;
+    }
+    ImportedEntry entry;
+    entry.where = "line " + std::to_string(record.line);
+    std::vector<std::string> groupPath;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        // A column the format does not list still goes into the notes.
+        if (!columns[c])
+            entry.add("", header[c], normalizeLines(record.fields[c]));
+        else if (!takeValue(*columns[c], header[c], record.fields[c], entry, groupPath, error))
+            return false;
+    }
+    if (!entry.find("username") && !entry.find("password") && !entry.find("url"))
+        entry.kind = EntryKind::Note;
+    if (entry.title.empty() && entry.find("url"))
+        entry.title = hostOf(entry.find("url")->value);
+    if (groupPath.size() > kMaxDepth) {
+        error = entry.where + ": the group path is deeper than " + std::to_string(kMaxDepth) + " levels.";
+        return false;
+    }
+    ImportedGroup* group = groupAtPath(source, groupPath);
+    if (!group) {
+        error = entry.where + ": more than " + std::to_string(kMaxGroups) + " groups.";
+        return false;
+    }
+    addEntry(source, *group, entry);
+    ++source.entryCount;
+    return true;
+}
+
 } // namespace
 
 bool csvHeaderMatches(CsvFlavour flavour, const std::vector<std::string>& header)
@@ -165,46 +223,18 @@ bool csvHeaderMatches(CsvFlavour flavour, const std::vector<std::string>& header
 
 bool readCsvExport(CsvFlavour flavour, std::string_view text, ImportSource& source, std::string& error)
 {
-    std::vector<CsvRecord> records;
-    if (!readCsv(text, records, error))
+    std::vector<std::string> header;
+    std::vector<const Column*> columns;
+    const auto readRecord = [&](const CsvRecord& record) {
+        if (header.empty())
+            return takeHeader(flavour, record, header, columns, error);
+        return readRow(record, header, columns, source, error);
+    };
+    if (!readCsv(text, readRecord, error))
         return false;
-    if (records.empty() || !csvHeaderMatches(flavour, records[0].fields)) {
-        error = "line 1: the header does not name the columns of this format.";
+    if (header.empty()) {
+        error = kNotThisHeader;
         return false;
-    }
-    const std::vector<std::string>& header = records[0].fields;
-    const std::vector<const Column*> columns = columnsOfHeader(columnsOf(flavour), header);
-    for (std::size_t r = 1; r < records.size(); ++r) {
-        const CsvRecord& record = records[r];
-        if (record.fields.size() != header.size()) {
-            error = "line " + std::to_string(record.line) + ": " + std::to_string(record.fields.size()) + " fields where the header has " +
-                std::to_string(header.size()) + ".";
-            return false;
-        }
-        ImportedEntry entry;
-        entry.where = "line " + std::to_string(record.line);
-        std::vector<std::string> groupPath;
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            // A column the format does not list still goes into the notes.
-            if (!columns[c])
-                entry.add("", header[c], normalizeLines(record.fields[c]));
-            else if (!takeValue(*columns[c], header[c], record.fields[c], entry, groupPath, error))
-                return false;
-        }
-        if (!entry.find("username") && !entry.find("password") && !entry.find("url"))
-            entry.kind = EntryKind::Note;
-        if (entry.title.empty() && entry.find("url"))
-            entry.title = hostOf(entry.find("url")->value);
-        if (groupPath.size() > kMaxDepth) {
-            error = entry.where + ": the group path is deeper than " + std::to_string(kMaxDepth) + " levels.";
-            return false;
-        }
-        addEntry(source, groupAtPath(source, groupPath), entry);
-        ++source.entryCount;
-        if (source.groupCount > kMaxGroups) {
-            error = "line " + std::to_string(record.line) + ": more than " + std::to_string(kMaxGroups) + " groups.";
-            return false;
-        }
     }
     return true;
 }

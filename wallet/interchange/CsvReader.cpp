@@ -3,6 +3,8 @@
 #include "InterchangeLimits.h"
 #include "InterchangeText.h"
 
+#include <algorithm>
+
 namespace Interchange {
 
 namespace {
@@ -11,7 +13,7 @@ std::string atLine(std::size_t line, const std::string& what) { return "line " +
 
 } // namespace
 
-bool readCsv(std::string_view text, std::vector<CsvRecord>& records, std::string& error)
+bool readCsv(std::string_view text, const CsvVisit& visit, std::string& error)
 {
     text = withoutBom(text);
     if (const std::size_t bad = firstInvalidUtf8(text); bad != std::string_view::npos) {
@@ -20,6 +22,7 @@ bool readCsv(std::string_view text, std::vector<CsvRecord>& records, std::string
     }
     std::size_t line = 1;
     std::size_t pos = 0;
+    std::size_t records = 0;
     const std::size_t size = text.size();
     while (pos < size) {
         CsvRecord record;
@@ -57,12 +60,13 @@ bool readCsv(std::string_view text, std::vector<CsvRecord>& records, std::string
                     return false;
                 }
             } else {
-                while (pos < size && text[pos] != ',' && text[pos] != '\n' && text[pos] != '\r')
-                    field += text[pos++];
-                if (field.size() > kMaxValueBytes) {
+                const std::size_t end = std::min(text.find_first_of(",\r\n", pos), size);
+                if (end - pos > kMaxValueBytes) {
                     error = atLine(line, "a field is longer than " + std::to_string(kMaxValueBytes) + " bytes.");
                     return false;
                 }
+                field = text.substr(pos, end - pos);
+                pos = end;
             }
             record.fields.push_back(std::move(field));
             if (record.fields.size() > kMaxColumns) {
@@ -82,11 +86,13 @@ bool readCsv(std::string_view text, std::vector<CsvRecord>& records, std::string
         }
         if (record.fields.size() == 1 && record.fields[0].empty())
             continue;
-        if (records.size() == kMaxEntries + 1) {
+        // The first record is the header.
+        if (++records > kMaxEntries + 1) {
             error = atLine(record.line, "more than " + std::to_string(kMaxEntries) + " entries.");
             return false;
         }
-        records.push_back(std::move(record));
+        if (!visit(record))
+            return false;
     }
     return true;
 }

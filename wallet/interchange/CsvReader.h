@@ -3,6 +3,7 @@
 // fields that hold commas, quotes ("") and line breaks.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,11 +16,15 @@ struct CsvRecord {
     std::size_t line = 0;
 };
 
-// Every record of `text`; blank lines are left out. False, with `error`
-// naming the line, for a quoted field that is not closed, text after a
-// closing quote, too many columns or records, a field over the size limit
-// or bytes that are not UTF-8.
-bool readCsv(std::string_view text, std::vector<CsvRecord>& records, std::string& error);
+// Takes one record; false stops the reading, with the visitor's own error.
+using CsvVisit = std::function<bool(const CsvRecord& record)>;
+
+// Hands every record of `text` to `visit` as it is read, so that only one
+// is held at a time; blank lines are left out. False, with `error` naming
+// the line, for a quoted field that is not closed, text after a closing
+// quote, too many columns or records, a field over the size limit or bytes
+// that are not UTF-8, and when `visit` stops.
+bool readCsv(std::string_view text, const CsvVisit& visit, std::string& error);
 
 // One field as a writer puts it: quoted, with its quotes doubled.
 std::string csvField(std::string_view value);

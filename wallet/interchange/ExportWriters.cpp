@@ -3,8 +3,9 @@
 #include "CardMapping.h"
 #include "CsvReader.h"
 #include "InterchangeText.h"
-#include "cards/CardTypeTable.h"
+#include "cards/CardCatalogue.h"
 #include "model/Category.h"
+#include "otp/CardOtp.h"
 #include "platform/CodePage.h"
 
 #include <nlohmann/json.hpp>
@@ -103,16 +104,21 @@ Json bitwardenItem(const CCard& card, const std::string& folderId, std::size_t n
     item["type"] = type->type;
     item["reprompt"] = 0;
     item["name"] = entry.title;
-    const std::string notes = valueOf(entry, "notes");
+    // Only a login has a place for a one-time code; other items keep its line in their notes.
+    const std::string otp = valueOf(entry, "otp");
+    const std::string notes = type->type == 1 || otp.empty() ? valueOf(entry, "notes") : notesWithOtpLine(valueOf(entry, "notes"), otp);
     item["notes"] = notes.empty() ? Json() : Json(notes);
     item["favorite"] = false;
     Json part = Json::object();
     Json fields = Json::array();
     for (const EntryValue& value : entry.values) {
-        if (value.key == "notes")
+        if (value.key == "notes" || (value.key == "otp" && type->type != 1))
             continue;
         bool placed = false;
-        if (type->type == 1 && (value.key == "username" || value.key == "password")) {
+        if (type->type == 1 && value.key == "otp") {
+            part["totp"] = value.value;
+            placed = true;
+        } else if (type->type == 1 && (value.key == "username" || value.key == "password")) {
             part[value.key] = value.value;
             placed = true;
         } else if (type->type == 1 && value.key == "url") {
@@ -157,12 +163,14 @@ ExportResult writeKeePassXcCsv(const CCategory& root)
         const ImportedEntry entry = entryFromCard(card).entry;
         std::string notes = valueOf(entry, "notes");
         for (const EntryValue& value : entry.values) {
-            const bool hasColumn = value.key == "notes" || value.key == "username" || value.key == "password" || value.key == "url";
+            const bool hasColumn =
+                value.key == "notes" || value.key == "username" || value.key == "password" || value.key == "url" || value.key == "otp";
             if (!hasColumn)
                 notes += (notes.empty() ? "" : "\n") + value.label + ": " + value.value;
         }
         result.text += csvField(joined(groups)) + "," + csvField(entry.title) + "," + csvField(valueOf(entry, "username")) + "," +
-            csvField(valueOf(entry, "password")) + "," + csvField(valueOf(entry, "url")) + "," + csvField(notes) + ",\"\",\"0\"," +
+            csvField(valueOf(entry, "password")) + "," + csvField(valueOf(entry, "url")) + "," + csvField(notes) + "," +
+            csvField(valueOf(entry, "otp")) + ",\"0\"," +
             csvField(formatIsoTime(entry.modified)) + ",\"\"\n";
     });
     return result;

@@ -3,6 +3,7 @@
 #include "model/Category.h"
 
 #include <fstream>
+#include <new>
 
 namespace Interchange {
 
@@ -36,7 +37,16 @@ std::vector<Format> ImportFile::formats() const { return detectFormats(m_head); 
 
 bool ImportFile::parse(Format format, std::string& error)
 {
-    const bool read = readImportFile(format, m_path, m_source, error);
+    bool read = false;
+    // The limits keep an import's memory to a small multiple of the file's
+    // size; should even that not be had, the file is refused and the
+    // program goes on.
+    try {
+        read = readImportFile(format, m_path, m_source, error);
+    } catch (const std::bad_alloc&) {
+        m_source = ImportSource();
+        error = "there is not enough memory to read it.";
+    }
     if (!read)
         error = "\"" + m_path + "\", " + error;
     return read;

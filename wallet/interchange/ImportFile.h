@@ -21,7 +21,7 @@ public:
     std::vector<Format> formats() const;
 
     // Reads and checks every entry as `format`; false with `error` naming
-    // the file and the line or entry.
+    // the file and the line or entry, or saying that memory ran out.
     bool parse(Format format, std::string& error);
 
     // The parsed entries as categories and cards (see mapImport), let go here.

@@ -36,11 +36,11 @@ std::vector<std::string> csvHeader(std::string_view text)
 {
     const std::size_t end = text.find('\n');
     const std::string_view head = text.substr(0, end == std::string_view::npos ? end : end + 1);
-    std::vector<CsvRecord> records;
+    std::vector<std::string> header;
     std::string ignored;
-    if (head.size() > 65536 || !readCsv(head, records, ignored) || records.empty())
-        return {};
-    return records[0].fields;
+    if (head.size() <= 65536)
+        readCsv(head, [&](const CsvRecord& record) { header = record.fields; return false; }, ignored);
+    return header;
 }
 
 std::string tooLarge() { return "The file is larger than " + std::to_string(kMaxInputBytes / (1024 * 1024)) + " MiB."; }

@@ -1,6 +1,6 @@
 #include "ImportSummaryText.h"
 
-#include "cards/CardTypeTable.h"
+#include "cards/CardCatalogue.h"
 
 namespace Interchange {
 

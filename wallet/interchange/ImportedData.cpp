@@ -1,5 +1,7 @@
 #include "ImportedData.h"
 
+#include "InterchangeLimits.h"
+
 namespace Interchange {
 
 void ImportedEntry::add(std::string_view key, std::string_view label, std::string_view value, bool derived)
@@ -17,23 +19,24 @@ const EntryValue* ImportedEntry::find(std::string_view key) const
     return nullptr;
 }
 
-ImportedGroup& groupAtPath(ImportSource& source, const std::vector<std::string>& path)
+ImportedGroup* groupAtPath(ImportSource& source, const std::vector<std::string>& path)
 {
     ImportedGroup* group = &source.root;
     for (const std::string& name : path) {
-        ImportedGroup* next = nullptr;
-        for (ImportedGroup& sub : group->groups) {
-            if (sub.name == name)
-                next = &sub;
+        const auto found = group->byName.find(name);
+        if (found != group->byName.end()) {
+            group = found->second;
+            continue;
         }
-        if (!next) {
-            group->groups.push_back({name, {}, {}});
-            ++source.groupCount;
-            next = &group->groups.back();
-        }
-        group = next;
+        if (source.groupCount == kMaxGroups)
+            return nullptr;
+        ++source.groupCount;
+        ImportedGroup& made = *group->groups.emplace_back(std::make_unique<ImportedGroup>());
+        made.name = name;
+        group->byName.emplace(name, &made);
+        group = &made;
     }
-    return *group;
+    return group;
 }
 
 std::vector<std::string> splitGroupPath(std::string_view path)

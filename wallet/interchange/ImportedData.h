@@ -9,6 +9,7 @@
 #include "model/Card.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,8 +63,11 @@ struct ImportedCard {
 
 struct ImportedGroup {
     std::string name;
-    std::vector<ImportedGroup> groups;
+    // Each on its own, so that a group stays where it is while others are added.
+    std::vector<std::unique_ptr<ImportedGroup>> groups;
     std::vector<ImportedCard> cards;
+    // The groups made by groupAtPath, by name.
+    std::map<std::string, ImportedGroup*, std::less<>> byName;
 };
 
 struct ImportSource {
@@ -74,8 +78,9 @@ struct ImportSource {
 };
 
 // The group a path of names leads to below `root`, made where missing (two
-// entries naming the same path share the group).
-ImportedGroup& groupAtPath(ImportSource& source, const std::vector<std::string>& path);
+// entries naming the same path share the group); null when that would make
+// more than kMaxGroups groups.
+ImportedGroup* groupAtPath(ImportSource& source, const std::vector<std::string>& path);
 
 // Splits a group path at "/" ("Bank/Cards"); empty parts are left out.
 std::vector<std::string> splitGroupPath(std::string_view path);

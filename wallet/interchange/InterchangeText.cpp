@@ -104,4 +104,15 @@ std::string normalizeLines(std::string_view text)
     return out;
 }
 
+std::string nameInMessage(std::string_view name)
+{
+    constexpr std::size_t kShown = 40;
+    if (name.size() <= kShown)
+        return std::string(name);
+    std::size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+        --cut;
+    return std::string(name.substr(0, cut)) + "...";
+}
+
 } // namespace Interchange

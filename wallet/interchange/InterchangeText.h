@@ -26,4 +26,9 @@ std::string formatIsoTime(std::int64_t seconds);
 // Line breaks as the wallet's editor keeps them: CR LF and a lone CR become LF.
 std::string normalizeLines(std::string_view text);
 
+// A name as a message quotes it: at most its first 40 bytes, cut where a
+// character starts, and "..." when it is longer, so that the messages about
+// a file's entries stay short whatever their names.
+std::string nameInMessage(std::string_view name);
+
 } // namespace Interchange

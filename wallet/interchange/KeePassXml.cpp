@@ -21,12 +21,22 @@ constexpr StandardString kStandardStrings[] = {
     {"Password", "password"},
     {"URL", "url"},
     {"Notes", "notes"},
+    {"otp", "otp"},
 };
 
 const char* const kNoDatabase = "The file holds no KeePass database (no KeePassFile/Root element).";
 
 // KeePass writes "True" and "False".
 bool isTrue(std::string_view value) { return !value.empty() && std::strchr("1tTyY", value.front()); }
+
+// Why an entry's attachments are left out, all in one reason.
+std::string attachmentsSkipped(const std::vector<std::string>& names)
+{
+    std::string reason = names.size() == 1 ? "attachment " : "attachments ";
+    for (std::size_t i = 0; i < names.size(); ++i)
+        reason += (i ? ", \"" : "\"") + nameInMessage(names[i]) + "\"";
+    return reason + ", which a card cannot hold";
+}
 
 // What an entry holds, gathered as it streams in; the texts it keeps come
 // to kMaxEntryBytes at most (beyond, the entry is only noted as too large).
@@ -111,7 +121,8 @@ private:
         return true;
     }
 
-    bool takeText(std::string& value) { return xml.takeText(value, kMaxEntryBytes); }
+    // Keeps one byte beyond what a value may hold, so that `checked` tells a longer one.
+    bool takeText(std::string& value) { return xml.takeText(value, kMaxValueBytes); }
 
     // The reader stands on the group's element (or on Root).
     bool readGroup(ImportedGroup& group, std::size_t depth)
@@ -122,7 +133,7 @@ private:
             if (xml.atElement("Group"))
                 return readSubgroup(group, depth);
             if (xml.atElement("Name") && depth > 0)
-                return takeText(group.name);
+                return takeText(group.name) && checked(group.name, "group \"" + nameInMessage(group.name) + "\"");
             return xml.skip();
         }) || failed();
     }
@@ -132,11 +143,8 @@ private:
         if (++source.groupCount > kMaxGroups)
             return fail("more than " + std::to_string(kMaxGroups) + " groups.");
         if (depth + 1 > kMaxDepth)
-            return fail("group \"" + group.name + "\": groups are nested deeper than " + std::to_string(kMaxDepth) + " levels.");
-        // Only the innermost group gets children, so this reference holds
-        // while the group is read.
-        ImportedGroup& sub = group.groups.emplace_back();
-        return readGroup(sub, depth + 1) && checked(sub.name, "group \"" + group.name + "\"");
+            return fail("group \"" + nameInMessage(group.name) + "\": groups are nested deeper than " + std::to_string(kMaxDepth) + " levels.");
+        return readGroup(*group.groups.emplace_back(std::make_unique<ImportedGroup>()), depth + 1);
     }
 
     bool readEntry(ImportedGroup& group)
@@ -212,7 +220,7 @@ private:
     {
         ImportedEntry entry;
         entry.title = parts.title;
-        entry.where = "entry " + std::to_string(source.entryCount) + " (\"" + entry.title + "\" in \"" + group.name + "\")";
+        entry.where = "entry " + std::to_string(source.entryCount) + " (\"" + nameInMessage(entry.title) + "\" in \"" + nameInMessage(group.name) + "\")";
         if (!checked(entry.title, entry.where))
             return false;
         for (EntryParts::String& string : parts.strings) {
@@ -238,8 +246,8 @@ private:
         entry.add("", "Created", parts.created);
         if (isTrue(parts.expires))
             entry.add("", "Expires", parts.expiryTime);
-        for (const std::string& attachment : parts.attachments)
-            source.skipped.push_back({entry.where, "attachment \"" + attachment + "\", which a card cannot hold"});
+        if (!parts.attachments.empty())
+            source.skipped.push_back({entry.where, attachmentsSkipped(parts.attachments)});
         if (parts.versions > 0)
             source.skipped.push_back({entry.where, std::to_string(parts.versions) + " earlier version(s) kept in its history"});
         if (parts.tooLarge) {

@@ -1,6 +1,7 @@
 #include "XmlStream.h"
 
 #include "InterchangeLimits.h"
+#include "XmlMarkupGuard.h"
 
 #include <libxml/xmlreader.h>
 
@@ -11,10 +12,14 @@
 
 namespace Interchange {
 
-// The file's bytes for the parser, up to what an import takes.
+// The document's bytes for the parser, from a file or from memory, up to
+// what an import takes, each piece looked over by the markup guard.
 struct XmlFeed {
-    std::ifstream in;
+    std::ifstream file;
+    // What is left to give, when the document is in memory.
+    std::string_view text;
     std::size_t fed = 0;
+    XmlMarkupGuard markup;
 };
 
 namespace {
@@ -46,14 +51,24 @@ void keepFirstError(void* context, XmlError error)
     message = "line " + std::to_string(error->line) + ": " + what;
 }
 
-int feedFile(void* context, char* buffer, int length)
+int feedParser(void* context, char* buffer, int length)
 {
     auto& feed = *static_cast<XmlFeed*>(context);
-    feed.in.read(buffer, length);
-    if (feed.in.bad())
+    std::size_t given = std::min(static_cast<std::size_t>(length), feed.text.size());
+    if (feed.file.is_open()) {
+        feed.file.read(buffer, length);
+        if (feed.file.bad())
+            return -1;
+        given = static_cast<std::size_t>(feed.file.gcount());
+    } else {
+        std::memcpy(buffer, feed.text.data(), given);
+        feed.text.remove_prefix(given);
+    }
+    feed.fed += given;
+    // A file that grew beyond what an import takes after its size was checked.
+    if (feed.fed > kMaxInputBytes)
         return -1;
-    feed.fed += static_cast<std::size_t>(feed.in.gcount());
-    return feed.fed > kMaxInputBytes ? -1 : static_cast<int>(feed.in.gcount());
+    return feed.markup.pass(std::string_view(buffer, given)) ? static_cast<int>(given) : -1;
 }
 
 int closeFeed(void*) { return 0; }
@@ -84,21 +99,22 @@ XmlStream::~XmlStream() { xmlFreeTextReader(reader); }
 
 std::unique_ptr<XmlStream> XmlStream::fromMemory(std::string_view text)
 {
-    startLibxml();
-    if (text.size() > kMaxInputBytes)
-        return nullptr;
-    xmlTextReaderPtr reader = xmlReaderForMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, kParseOptions);
-    return reader ? std::unique_ptr<XmlStream>(new XmlStream(reader, nullptr)) : nullptr;
+    auto feed = std::make_unique<XmlFeed>();
+    feed->text = text;
+    return fromFeed(std::move(feed));
 }
 
 std::unique_ptr<XmlStream> XmlStream::fromFile(const std::string& path)
 {
-    startLibxml();
     auto feed = std::make_unique<XmlFeed>();
-    feed->in.open(path, std::ios::binary);
-    if (!feed->in)
-        return nullptr;
-    xmlTextReaderPtr reader = xmlReaderForIO(feedFile, closeFeed, feed.get(), nullptr, nullptr, kParseOptions);
+    feed->file.open(path, std::ios::binary);
+    return feed->file ? fromFeed(std::move(feed)) : nullptr;
+}
+
+std::unique_ptr<XmlStream> XmlStream::fromFeed(std::unique_ptr<XmlFeed> feed)
+{
+    startLibxml();
+    xmlTextReaderPtr reader = xmlReaderForIO(feedParser, closeFeed, feed.get(), nullptr, nullptr, kParseOptions);
     return reader ? std::unique_ptr<XmlStream>(new XmlStream(reader, std::move(feed))) : nullptr;
 }
 
@@ -183,6 +199,11 @@ bool XmlStream::toEnd()
     return firstError.empty() && lastRead == 0;
 }
 
-std::string XmlStream::parseError() const { return firstError.empty() ? "The file is not well-formed XML." : firstError; }
+std::string XmlStream::parseError() const
+{
+    if (!feed->markup.refusal().empty())
+        return feed->markup.refusal();
+    return firstError.empty() ? "The file is not well-formed XML." : firstError;
+}
 
 } // namespace Interchange

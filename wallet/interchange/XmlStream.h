@@ -1,8 +1,9 @@
 // An XML document read as it streams in, from memory or from a file, with
 // libxml2's xmlTextReader: only the node at hand is held, so neither the
 // file's text nor a tree of it is ever in memory. The reader takes no
-// network, substitutes no entity, and refuses a document that declares a
-// document type (where entities would be declared).
+// network, substitutes no entity, refuses a document that declares a
+// document type (where entities would be declared), and stops at the markup
+// that XmlMarkupGuard refuses before the parser takes it.
 #pragma once
 
 #include <functional>
@@ -48,12 +49,13 @@ public:
     // Reads the rest of the document; false when the parser fails.
     bool toEnd();
 
-    // The parser's first error, as "line N: what.", or a general text when
-    // the parser said nothing.
+    // Why the reading stopped early, or the parser's first error, as
+    // "line N: what.", or a general text when the parser said nothing.
     std::string parseError() const;
 
 private:
     XmlStream(_xmlTextReader* reader, std::unique_ptr<XmlFeed> feed);
+    static std::unique_ptr<XmlStream> fromFeed(std::unique_ptr<XmlFeed> feed);
     // Moves to the next node; false at the end or on a parse error.
     bool next();
     // Visits every node inside the element at hand, in document order.

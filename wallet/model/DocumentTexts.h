@@ -17,12 +17,15 @@ inline constexpr const char* kInvalidFormat = "Invalid file format!";
 inline constexpr const char* kReadOnly = "Can not open read-only files";
 // A strong wallet whose bytes fail their authentication.
 inline constexpr const char* kDamaged = "The wallet file is damaged or was changed!";
+// Kept as the original wrote it ("occured"), like every message the person sees.
 inline constexpr const char* kReadError = "An error occured while reading from file!";
 
+// Kept as the original wrote it ("occured"), like every message the person sees.
 inline constexpr const char* kPasswordInitError = "An error occured while initializing passwords!";
 inline constexpr const char* kPasswordIncorrect = "Password is incorrect!";
 inline constexpr const char* kWalletBlocked = "Wallet is blocked!";
 inline constexpr const char* kPasswordsDoNotMatch = "Passwords entered do not match!";
+// Kept as the original wrote it ("occured"), like every message the person sees.
 inline constexpr const char* kSetPasswordError = "An error has occured while attempting to set password!";
 inline constexpr const char* kRetypedDiffers = "New password and retyped password are not the same!";
 inline constexpr const char* kChangePasswordError = "An error occurred while changing password!";

@@ -5,7 +5,7 @@
 // The one place where the model reaches up into the card kinds, and on
 // purpose: reading a tree must make the card a record's type id names. The
 // rest of the model knows cards only as CCard.
-#include "cards/CardFactory.h"
+#include "cards/CardCatalogue.h"
 
 std::unique_ptr<CNode> createNode(int typeId, std::uint32_t position)
 {

@@ -11,6 +11,8 @@
 
 namespace {
 
+// Where the header's fields lie and how big a frame may be: the layout of
+// docs/file-format.md.
 constexpr std::size_t kPrefixSize = 64;
 constexpr std::size_t kFileIdAt = 64;
 constexpr std::size_t kFileIdSize = 16;

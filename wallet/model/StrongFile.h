@@ -3,36 +3,9 @@
 // version-3 wallet (the "inner image"), which the classic reader and writer
 // read and write through the file calls this file offers (image()), so the
 // tree, the sealed categories, the slots and the edits stay one code path.
-//
-// Layout (integers little-endian):
-//   0    64  the classic header's first 64 bytes with version 4, so that older
-//            readers answer with their "newer version" message
-//   64   16  file id (random)
-//   80    4  key derivation: algorithm (Argon2id v1.3)
-//   84    8  passes (opslimit)
-//   92    8  memory in bytes (memlimit)
-//   100  16  salt
-//   116  24  nonce of the wrapped file key
-//   140  48  the file key (32) encrypted under the password's key, with its tag;
-//            associated data: bytes 0..116
-//   188  32  BLAKE2b-256 of bytes 0..188 (tells damage from a wrong password)
-//   220  24  nonce of the commit record
-//   244  64  commit record (48 + tag) under the file key: the log's committed
-//            end (8), its frame count (8) and the chain hash of its frames (32);
-//            associated data: bytes 0..220
-//   308  ... the log: frames, each
-//            4   ciphertext length C
-//            24  nonce (fresh, random)
-//            C   XChaCha20-Poly1305 of: inner offset (8), bytes, padding to a
-//                multiple of 256 (ISO/IEC 7816-4); associated data: file id,
-//                frame number (8), the frame's file offset (8)
-// The chain hash is BLAKE2b-256 over every frame's bytes in order.
-//
-// Opening replays the frames up to the committed end into the image; bytes
-// beyond it (an interrupted commit) are never read. A commit appends the
-// frames of what changed, syncs, then overwrites the commit record in one
-// write and syncs: the file holds the old or the new state, whole. A password
-// change rewrites bytes 80..308 in one write with the commit it goes with.
+// A commit appends frames of what changed and then rewrites the commit
+// record, so the file holds the old or the new state, whole. The header,
+// the frames and the commit are laid out in docs/file-format.md.
 #pragma once
 
 #include "model/FileInputStream.h"

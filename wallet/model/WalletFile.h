@@ -1,13 +1,6 @@
-// The layout of a wallet file (version 3):
-//   0   signed 32-bit 1
-//   4   text "wallet document version 1"
-//   60  file version, unsigned 32-bit
-//   64  index pointer: the offset of the index block
-//   68  index block: the root category's offset, then the check block as a
-//       byte array (empty when the wallet has no password)
-//   ... node records, children before parents, the root's record last.
-// An edit appends records and overwrites one offset slot; a password change
-// may append a new index block and move the index pointer to it.
+// The frame of a classic wallet file: the header, the index block with the
+// root's offset and the check block, and the offset slots an edit
+// overwrites. The layout is in docs/file-format.md.
 #pragma once
 
 #include "zenthoLib/Base/InputStream.h"

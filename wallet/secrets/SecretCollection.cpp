@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kPasswordTypeId = 19;
+constexpr int kPasswordField = CCardPassword::field("password");
 
 } // namespace
 
@@ -213,10 +213,10 @@ CSecretCollection::Outcome CSecretCollection::change(ItemId id, const SecretItem
     if (outcome != Outcome::Done)
         return outcome;
     // A text that cannot be kept leaves the card as it was.
-    CString previous = card->getPassword();
+    CString previous = card->text(kPasswordField);
     const bool written = (!secret || writeSecret(*card, *secret)) && (!text || writeItemText(*card, *text));
     if (!written)
-        card->setText(CCardPassword::Password, previous);
+        card->setText(kPasswordField, previous);
     secureWipe(previous);
     if (!written)
         return Outcome::NotText;
@@ -252,7 +252,7 @@ CCategory* CSecretCollection::makeCategory()
     const bool encrypted = m_document.getFileFormat() == WalletFormat::Classic;
     if (encrypted && !m_document.ensureKeyForEncryption())
         return nullptr;
-    auto made = std::make_unique<CCategory>(kCategoryName, IconNames::kDefaultCategoryIndex, kPasswordTypeId, encrypted);
+    auto made = std::make_unique<CCategory>(kCategoryName, IconNames::kDefaultCategoryIndex, typeIdOf(CardType::Password), encrypted);
     CCategory* added = made.get();
     return m_document.addCategory(m_document.getRoot(), std::move(made)) ? added : nullptr;
 }

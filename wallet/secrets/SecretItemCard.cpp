@@ -11,19 +11,19 @@
 
 namespace {
 
-constexpr int kPasswordTypeId = 19;
+constexpr int kPasswordField = CCardPassword::field("password");
 constexpr char kEscape = '\\';
 constexpr char kSeparator = '=';
 
 // The attributes that have a field of their own.
 struct FieldAttribute {
     const char* name;
-    CCardPassword::Field field;
+    int field;
 };
 constexpr FieldAttribute kFieldAttributes[] = {
-    {"service", CCardPassword::System},
-    {"user", CCardPassword::Username},
-    {"server", CCardPassword::AccessInfo},
+    {"service", CCardPassword::field("system")},
+    {"user", CCardPassword::field("username")},
+    {"server", CCardPassword::field("accessInfo")},
 };
 
 std::string utf8Of(const CString& text) { return wideToUtf8(ansiToWide(text.view())); }
@@ -108,7 +108,7 @@ std::vector<std::string_view> linesOf(std::string_view text)
 
 } // namespace
 
-bool isSecretItemCard(const CCard& card) { return card.getTypeId() == kPasswordTypeId; }
+bool isSecretItemCard(const CCard& card) { return card.getTypeId() == typeIdOf(CardType::Password); }
 
 SecretItemText itemTextOf(const CCardPassword& card)
 {
@@ -166,7 +166,7 @@ bool writeItemText(CCardPassword& card, const SecretItemText& text)
 
 SecretBytes secretOf(const CCardPassword& card)
 {
-    std::string utf8 = utf8Of(card.getPassword());
+    std::string utf8 = utf8Of(card.text(kPasswordField));
     SecretBytes secret(utf8.begin(), utf8.end());
     secureWipe(utf8);
     return secret;
@@ -178,7 +178,7 @@ bool writeSecret(CCardPassword& card, const SecretBytes& secret)
         walletTextOf(std::string_view(reinterpret_cast<const char*>(secret.data()), secret.size()));
     if (!text)
         return false;
-    card.setText(CCardPassword::Password, *text);
+    card.setText(kPasswordField, *text);
     secureWipe(*text);
     return true;
 }

@@ -70,6 +70,7 @@ void CFloatEdit::focusOutEvent(QFocusEvent* event)
     if (next && next->objectName() == QLatin1String("id2"))
         return;
     if (!Validate()) {
+        // The original's trace line, doubled blank and all.
         traceFailure("Kill focus  not valid : %s", text().toLatin1().constData());
         setFocus();
     }

@@ -6,6 +6,7 @@
 namespace {
 
 constexpr const char* kRealFamily = "DejaVu Sans";
+// "Areal" is kept as the original wrote it: the face its dialogs and displays ask for.
 constexpr const char* kWindowsFaces[] = {"Areal", "Arial", "MS Sans Serif", "System"};
 
 } // namespace

@@ -64,17 +64,17 @@ TEST_F(CardSheetTest, EditingChangesTheCardInPlaceAndCancelLeavesIt)
     {
         CCardSheet sheet(*card, ui, choosers, kProgramDir);
         EXPECT_EQ(sheet.windowTitle(), "Edit Mail");
-        control<QLineEdit>(sheet, kFieldControlBase + CCardPassword::Username)->setText("ines");
+        control<QLineEdit>(sheet, kFieldControlBase + CCardPassword::field("username"))->setText("ines");
         sheet.reject();
     }
-    EXPECT_EQ(card->text(CCardPassword::Username), "1");
+    EXPECT_EQ(card->text(CCardPassword::field("username")), "1");
     CCardSheet sheet(*card, ui, choosers, kProgramDir);
-    control<QLineEdit>(sheet, kFieldControlBase + CCardPassword::Username)->setText("ines");
+    control<QLineEdit>(sheet, kFieldControlBase + CCardPassword::field("username"))->setText("ines");
     choosers.colors = {QColor(0x10, 0x20, 0x30)};
     QTest::mouseClick(control<QPushButton>(sheet.properties(), CCardProperties::kCardColorId), Qt::LeftButton);
     control<QRadioButton>(sheet.properties(), CCardProperties::kShowId)->setChecked(true);
     clickOk(sheet);
-    EXPECT_EQ(card->text(CCardPassword::Username), "ines");
+    EXPECT_EQ(card->text(CCardPassword::field("username")), "ines");
     EXPECT_EQ(card->getCardColor(), 0x302010u);
     EXPECT_EQ(card->getHiddenMode(), CCard::kShowHidden);
 }

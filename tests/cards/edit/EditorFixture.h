@@ -2,7 +2,7 @@
 // choosers, cards filled with a distinct value per field, and control lookup by id.
 #pragma once
 
-#include "cards/CardFactory.h"
+#include "cards/CardCatalogue.h"
 #include "cards/FieldCard.h"
 #include "cards/edit/ControlId.h"
 #include "cards/edit/EditorChoosers.h"

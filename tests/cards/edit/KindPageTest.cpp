@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 
+#include "cards/CardCatalogue.h"
 #include "cards/CardKinds.h"
 #include "cards/edit/CardKindPage.h"
 #include "cards/edit/KindPageTable.h"
@@ -27,15 +28,33 @@ bool editedOnPage(const CFieldCard& card, int field)
 {
     if (field == card.getKind().enumeration.indexField)
         return false;
-    return !(card.getTypeId() == 23 && field == CCardSoftwareSerialNumber::SupportInfo);
+    const bool software = card.getTypeId() == typeIdOf(CardType::SoftwareSerialNumber);
+    return !(software && field == CCardSoftwareSerialNumber::field("supportInfo"));
 }
 
 } // namespace
 
+TEST(KindPage, EveryKindHasOnePageOverItsOwnFields)
+{
+    for (int typeId = 0; typeId < kCardTypeCount; ++typeId) {
+        const CardKind& kind = *cardKind(typeId);
+        const KindPage* page = kindPage(typeId);
+        ASSERT_NE(page, nullptr) << kind.displayName;
+        EXPECT_EQ(page->type, kind.type) << kind.displayName;
+        for (const PageControl& control : page->controls) {
+            const bool noOwnField =
+                control.field == kNameField || control.field == kNotesField || control.type == PageControlType::RowTitle;
+            EXPECT_TRUE(noOwnField || (control.field >= 0 && control.field < static_cast<int>(kind.fields.size())))
+                << kind.displayName << " " << control.caption;
+        }
+    }
+    EXPECT_EQ(kindPage(kCardTypeCount), nullptr);
+}
+
 TEST(KindPage, EveryKindFillsFromACardAndHandsBackTheSameValues)
 {
     ScriptedUserInterface ui;
-    for (int typeId = 0; typeId < 27; ++typeId) {
+    for (int typeId = 0; typeId < kCardTypeCount; ++typeId) {
         SCOPED_TRACE(typeId);
         std::unique_ptr<CFieldCard> card = filledCard(typeId);
         const std::vector<std::string> before = snapshot(*card);
@@ -60,15 +79,15 @@ TEST(KindPage, ANewCardStartsWithTheDefaultNameAndTakesTheValuesOnConfirmation)
     ScriptedUserInterface ui;
     CCardKindPage page(18, nullptr);
     EXPECT_EQ(control<QLineEdit>(page, kNameControlId)->text(), "Passport Info");
-    EXPECT_EQ(control<QComboBox>(page, kFieldControlBase + CCardPassportInfo::Sex)->currentText(), "Male");
-    control<QLineEdit>(page, kFieldControlBase + CCardPassportInfo::Surname)->setText("Lindqvist");
+    EXPECT_EQ(control<QComboBox>(page, kFieldControlBase + CCardPassportInfo::field("sex"))->currentText(), "Male");
+    control<QLineEdit>(page, kFieldControlBase + CCardPassportInfo::field("surname"))->setText("Lindqvist");
     ASSERT_TRUE(page.confirm(ui));
     std::unique_ptr<CCard> made = page.takeNewCard();
     ASSERT_NE(made, nullptr);
     const auto& passport = dynamic_cast<const CCardPassportInfo&>(*made);
     EXPECT_EQ(passport.getName(), "Passport Info");
-    EXPECT_EQ(passport.getSurname(), "Lindqvist");
-    EXPECT_EQ(passport.getSex(), "Male");
+    EXPECT_EQ(passport.text(CCardPassportInfo::field("surname")), "Lindqvist");
+    EXPECT_EQ(passport.text(CCardPassportInfo::field("sex")), "Male");
 }
 
 TEST(KindPage, LimitsHoldWhileTyping)
@@ -80,11 +99,11 @@ TEST(KindPage, LimitsHoldWhileTyping)
         const char* kept;
     };
     const Case cases[] = {
-        {0, CCardBankAccount::Pin, "12345", "1234"},
-        {2, CCardCalling::Pin, "123456", "1234"},
-        {7, CCardCreditCard::Pin, "12345678", "123456"},
-        {3, CCardCarInfo::Year, "19a9x7", "1997"},
-        {18, CCardPassportInfo::Type, "PX", "P"},
+        {0, CCardBankAccount::field("pin"), "12345", "1234"},
+        {2, CCardCalling::field("pin"), "123456", "1234"},
+        {7, CCardCreditCard::field("pin"), "12345678", "123456"},
+        {3, CCardCarInfo::field("year"), "19a9x7", "1997"},
+        {18, CCardPassportInfo::field("type"), "PX", "P"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -114,11 +133,13 @@ TEST(KindPage, EditableListsOfferTheCardsOwnText)
     std::vector<QString> creditListed{""};
     creditListed.insert(creditListed.end(), std::begin(makers), std::end(makers));
     const Case cases[] = {
-        {7, CCardCreditCard::CardType, "Gold", creditGold},
-        {7, CCardCreditCard::CardType, "visa", creditListed},
-        {14, CCardInsurancePolicy::Type, "Boat", {"", "Boat", "Auto", "Health", "Home", "Liability", "Life"}},
-        {0, CCardBankAccount::AccountType, "Pension", {"Pension", "401K", "Brokerage", "Checking", "Chequing", "IRA", "Money Market", "Saving"}},
-        {0, CCardBankAccount::AccountType, "IRA", {"", "401K", "Brokerage", "Checking", "Chequing", "IRA", "Money Market", "Saving"}},
+        {7, CCardCreditCard::field("cardType"), "Gold", creditGold},
+        {7, CCardCreditCard::field("cardType"), "visa", creditListed},
+        {14, CCardInsurancePolicy::field("type"), "Boat", {"", "Boat", "Auto", "Health", "Home", "Liability", "Life"}},
+        {0, CCardBankAccount::field("accountType"), "Pension",
+         {"Pension", "401K", "Brokerage", "Checking", "Chequing", "IRA", "Money Market", "Saving"}},
+        {0, CCardBankAccount::field("accountType"), "IRA",
+         {"", "401K", "Brokerage", "Checking", "Chequing", "IRA", "Money Market", "Saving"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -134,7 +155,7 @@ TEST(KindPage, EditableListsOfferTheCardsOwnText)
         EXPECT_EQ(list->currentText(), QString::fromLatin1(c.text));
     }
     CCardKindPage fresh(7, nullptr);
-    EXPECT_EQ(control<QComboBox>(fresh, kFieldControlBase + CCardCreditCard::CardType)->currentIndex(), 0);
+    EXPECT_EQ(control<QComboBox>(fresh, kFieldControlBase + CCardCreditCard::field("cardType"))->currentIndex(), 0);
 }
 
 TEST(KindPage, LensValuesAreReadAsTheirLeadingNumber)
@@ -142,15 +163,15 @@ TEST(KindPage, LensValuesAreReadAsTheirLeadingNumber)
     ScriptedUserInterface ui;
     std::unique_ptr<CFieldCard> card = filledCard(15);
     CCardKindPage page(15, card.get());
+    using Lens = CCardLensPrescription;
     const std::pair<int, const char*> typed[] = {
-        {CCardLensPrescription::LeftPower, "-2x"}, {CCardLensPrescription::RightPower, "abc"}, {CCardLensPrescription::PupilDistance, " 62"}};
+        {Lens::field("leftPower"), "-2x"}, {Lens::field("rightPower"), "abc"}, {Lens::field("pupilDistance"), " 62"}};
     for (const auto& [field, text] : typed)
         control<QLineEdit>(page, kFieldControlBase + field)->setText(QString::fromLatin1(text));
-    control<QComboBox>(page, kFieldControlBase + CCardLensPrescription::LensType)->setCurrentIndex(0);
+    control<QComboBox>(page, kFieldControlBase + Lens::field("lensType"))->setCurrentIndex(0);
     ASSERT_TRUE(page.confirm(ui));
-    const auto& lens = dynamic_cast<const CCardLensPrescription&>(*card);
-    EXPECT_EQ(lens.getLeftEye().power, -2);
-    EXPECT_EQ(lens.getRightEye().power, 0);
-    EXPECT_EQ(lens.getPupilDistance(), 62);
-    EXPECT_EQ(lens.getLensType(), 0);
+    EXPECT_EQ(card->number(Lens::field("leftPower")), -2);
+    EXPECT_EQ(card->number(Lens::field("rightPower")), 0);
+    EXPECT_EQ(card->number(Lens::field("pupilDistance")), 62);
+    EXPECT_EQ(card->number(Lens::field("lensType")), 0);
 }

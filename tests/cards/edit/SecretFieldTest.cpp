@@ -26,8 +26,8 @@ struct SecretCase {
 
 // The Bank Account's PIN takes 4 digits, the Web Site's password 20 characters of every class.
 const SecretCase kSecretCases[] = {
-    {0, CCardBankAccount::Pin, 4, true},
-    {26, CCardWebSite::Password, 20, false},
+    {0, CCardBankAccount::field("pin"), 4, true},
+    {26, CCardWebSite::field("password"), 20, false},
 };
 
 } // namespace
@@ -84,5 +84,5 @@ TEST(SecretField, OnlyPasswordAndPinFieldsHaveTheButton)
     std::unique_ptr<CFieldCard> card = filledCard(0);
     CCardKindPage page(0, card.get());
     EXPECT_EQ(page.findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^id13[0-4][0-9]$"))).size(), 1);
-    EXPECT_EQ(control<QPushButton>(page, kGenerateControlBase + CCardBankAccount::AccountNumber), nullptr);
+    EXPECT_EQ(control<QPushButton>(page, kGenerateControlBase + CCardBankAccount::field("accountNumber")), nullptr);
 }

@@ -1,6 +1,6 @@
 #include "images/CatalogueFixture.h"
 
-#include "cards/CardTypeTable.h"
+#include "cards/CardCatalogue.h"
 #include "cards/edit/SelectCardDlg.h"
 #include "images/qt/QtImageLists.h"
 #include "zenthoLib/Ui/DialogFixer.h"
@@ -18,7 +18,7 @@ TEST_F(SelectCardDlgTest, ListsTheKindsOnceEveryIconIsLoadedWithThePreselectedOn
     EXPECT_EQ(dlg.windowTitle(), "Select Card");
     EXPECT_EQ(dlg.list().font(), gDialogFixer.font());
     ASSERT_EQ(dlg.list().count(), 27);
-    for (int id = 0; id < 27; ++id) {
+    for (int id = 0; id < kCardTypeCount; ++id) {
         EXPECT_EQ(dlg.list().item(id)->text(), cardTypeRow(id).displayName);
         const QImage shown = dlg.list().item(id)->icon().pixmap(16, 16).toImage();
         EXPECT_EQ(shown, cardTypeIcon(server, id).pixmap(16, 16).toImage()) << id;

@@ -114,7 +114,7 @@ TEST(CreditCardShowTest, EachMakerHasItsPictureAtItsPlace)
     const auto display = f.display(card);
     for (const Case& c : cases) {
         // One display follows the type as it changes, as after an edit.
-        card.setText(CCardCreditCard::CardType, CString(c.cardType));
+        card.setText(CCardCreditCard::field("cardType"), CString(c.cardType));
         const QImage picture(c.resource);
         ASSERT_FALSE(picture.isNull()) << c.resource;
         QImage expected(picture.size(), QImage::Format_RGB32);
@@ -136,7 +136,7 @@ TEST(CreditCardShowTest, ATypeNotListedExactlyHasNoPicture)
     for (const char* cardType : {"", "visa", "Diners Club", "VISA "}) {
         CCardCreditCard card;
         card.setBorder(false);
-        card.setText(CCardCreditCard::CardType, CString(cardType));
+        card.setText(CCardCreditCard::field("cardType"), CString(cardType));
         EXPECT_TRUE(pictureAreaIsBlank(paint(*f.display(card)))) << "'" << cardType << "'";
     }
 }

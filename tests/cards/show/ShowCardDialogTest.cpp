@@ -1,4 +1,4 @@
-#include "cards/CardFactory.h"
+#include "cards/CardCatalogue.h"
 #include "cards/CardKinds.h"
 #include "cards/show/CardDisplayFactory.h"
 #include "cards/show/CardSound.h"
@@ -94,7 +94,7 @@ TEST(ShowCardDialogTest, AClickOutsideTheSwitchEditsAndAConfirmedEditRepaintsFro
     display->setEditHook([&](CCard& edited) {
         ++edits;
         auto& password = static_cast<CCardPassword&>(edited);
-        password.setText(CCardPassword::System, CString("intranet"));
+        password.setText(CCardPassword::field("system"), CString("intranet"));
         password.setHiddenMode(CCard::kShowHidden);
         return confirm;
     });
@@ -146,8 +146,8 @@ TEST(ShowCardDialogTest, LinksOpenTheirAddressThroughTheUrlOpenerAndNotTheEditor
 {
     Fixture f;
     CCardWebSite site(CString("Shop"), CString(""), CString("Corner Shop"), CString("ann"), CString(""), CString("www.example.org/shop"));
-    auto contact = createCard(6);
-    static_cast<CFieldCard&>(*contact).setText(CCardContact::Email, CString("ann@example.org"));
+    auto contact = createCard(CardType::Contact);
+    static_cast<CFieldCard&>(*contact).setText(CCardContact::field("email"), CString("ann@example.org"));
     struct Case {
         CCard* card;
         QUrl address;
@@ -258,12 +258,12 @@ TEST(ShowCardDialogTest, TheContactNameLineNeedsAName)
     };
     Fixture f;
     for (const Case& c : cases) {
-        auto card = createCard(6);
+        auto card = createCard(CardType::Contact);
         auto& contact = static_cast<CFieldCard&>(*card);
-        contact.setText(CCardContact::Title, CString(c.title));
-        contact.setText(CCardContact::FirstName, CString(c.firstName));
-        contact.setText(CCardContact::LastName, CString(c.lastName));
-        contact.setText(CCardContact::Company, CString("Harbour Hospital"));
+        contact.setText(CCardContact::field("title"), CString(c.title));
+        contact.setText(CCardContact::field("firstName"), CString(c.firstName));
+        contact.setText(CCardContact::field("lastName"), CString(c.lastName));
+        contact.setText(CCardContact::field("company"), CString("Harbour Hospital"));
         const QStringList texts = paint(*f.display(*card));
         ASSERT_FALSE(texts.isEmpty()) << c.title << "|" << c.firstName << "|" << c.lastName;
         if (c.nameLine)
@@ -283,9 +283,9 @@ TEST(ShowCardDialogTest, AnEmptyHiddenValueHasNoSwitchAndAClickThereEdits)
         const char* showCaption;
     };
     const Case cases[] = {
-        {0, CCardBankAccount::Pin, "Show Pin"},     {2, CCardCalling::Pin, "Show Pin"},
-        {5, CCardCombinationLock::Combination, "Show"}, {7, CCardCreditCard::Pin, "Show Pin"},
-        {19, CCardPassword::Password, "Show Password"}, {26, CCardWebSite::Password, "Show Password"},
+        {0, CCardBankAccount::field("pin"), "Show Pin"},     {2, CCardCalling::field("pin"), "Show Pin"},
+        {5, CCardCombinationLock::field("combination"), "Show"}, {7, CCardCreditCard::field("pin"), "Show Pin"},
+        {19, CCardPassword::field("password"), "Show Password"}, {26, CCardWebSite::field("password"), "Show Password"},
     };
     Fixture f;
     for (const Case& c : cases) {
@@ -334,7 +334,10 @@ TEST(ShowCardDialogTest, TheFreeFormDisplayCarriesTheFontFlagInHiddenButtons)
     EXPECT_EQ(notes->toPlainText(), "Buy milk");
 
     display->setEditHook([](CCard& edited) {
-        static_cast<CCardFreeForm&>(edited).update(CString("Note"), CString("Buy bread"), false);
+        CFieldCard& freeForm = fieldCard(edited);
+        freeForm.setName("Note");
+        freeForm.getNotes() = "Buy bread";
+        freeForm.setNumber(CCardFreeForm::field("smallFont"), 0);
         return true;
     });
     const QPoint belowTheText(display->width() / 2, notes->geometry().bottom() + 10);
@@ -350,11 +353,11 @@ TEST(ShowCardDialogTest, SideBySideFieldsKeepTheirColumnWhenTheOtherIsEmpty)
     Fixture f;
     // The state and the ZIP are drawn at the same places whether the city is there or not.
     const auto render = [&](const char* city) {
-        auto card = createCard(6);
+        auto card = createCard(CardType::Contact);
         auto& contact = static_cast<CFieldCard&>(*card);
-        contact.setText(CCardContact::City, CString(city));
-        contact.setText(CCardContact::State, CString("Avon"));
-        contact.setText(CCardContact::Zip, CString("BS1 4DJ"));
+        contact.setText(CCardContact::field("city"), CString(city));
+        contact.setText(CCardContact::field("state"), CString("Avon"));
+        contact.setText(CCardContact::field("zip"), CString("BS1 4DJ"));
         card->setBorder(false);
         const auto display = f.display(*card);
         QImage image(display->size(), QImage::Format_RGB32);

@@ -47,9 +47,11 @@ cp "$usr/share/mime/packages/keldra-wallet.xml" "$root/data/mime/packages/"
 check "update-mime-database" update-mime-database "$root/data/mime"
 export HOME="$root/home" KELDRA_REGISTRY="$root/home/registry"
 mkdir -p "$HOME"
-check "the installed keldra-cli creates a wallet" "$usr/bin/keldra-cli" create "$root/plain.wal"
+printf 'pw\n' >"$root/pw"
+check "the installed keldra-cli creates a wallet" env KELDRA_STRONG_KDF=3,65536 "$usr/bin/keldra-cli" create "$root/strong.wal" --password-file "$root/pw"
+check "the installed keldra-cli creates a classic wallet" "$usr/bin/keldra-cli" create "$root/plain.wal" --classic
 cp "$root/plain.wal" "$root/renamed.bin"
-for f in plain.wal renamed.bin; do
+for f in strong.wal plain.wal renamed.bin; do
     type=$(XDG_DATA_HOME="$root/data" XDG_DATA_DIRS=/usr/share gio info -a standard::content-type "$root/$f" 2>&1 |
            sed -n 's/.*standard::content-type: //p')
     [ "$type" = "application/x-keldra-wallet" ] || fail "$f is recognised as '$type'"

@@ -9,6 +9,9 @@
 #include "secrets/SecretServiceSwitch.h"
 #include "support/PrivateBus.h"
 
+#include <QCheckBox>
+#include <QFileDialog>
+
 #include <sodium.h>
 
 #include <fstream>
@@ -24,7 +27,8 @@ public:
     std::deque<QString> newFiles;
     std::vector<QString> newFileFolders;
     bool opensExisting = true;
-    // The New command's format box, as the person leaves it.
+    // The New command's format box as it was shown, and as the person leaves it.
+    std::vector<bool> newFileStrongShown;
     bool newFileStrong = false;
     int missingLastFilePrompts = 0;
     std::vector<QString> aboutLinks;
@@ -38,6 +42,7 @@ public:
     std::optional<QString> chooseNewWalletFile(QWidget*, const QString& startFolder, bool& strong) override
     {
         newFileFolders.push_back(startFolder);
+        newFileStrongShown.push_back(strong);
         strong = newFileStrong;
         return take(newFiles);
     }
@@ -211,8 +216,8 @@ TEST_F(WalletAppTest, AMissingLastWalletAsksWhetherToOpenOrCreate)
     EXPECT_EQ(app->document()->getRoot().getName(), "Made");
 }
 
-// The New command's box chooses the format; a strong wallet gets its
-// password at once.
+// The New command's box chooses the format, strong unless the person
+// unticks it; a strong wallet gets its password at once.
 TEST_F(WalletAppTest, NewMakesAClassicOrAStrongWallet)
 {
     const KdfParameters cheap{static_cast<std::uint32_t>(crypto_pwhash_ALG_ARGON2ID13), 1, crypto_pwhash_MEMLIMIT_MIN};
@@ -236,7 +241,18 @@ TEST_F(WalletAppTest, NewMakesAClassicOrAStrongWallet)
         EXPECT_EQ(in.get(), c.version) << c.name;
         ui.passwordAnswers.clear();
     }
+    EXPECT_EQ(appDialogs.newFileStrongShown, std::vector<bool>({true, true}));
     setKdfParametersForNewFiles(nullptr);
+
+    // The real dialog shows the box under its fields, ticked as asked.
+    for (const bool strong : {true, false}) {
+        const auto dialog = makeNewWalletDialog(nullptr, QString::fromStdString(base.path().string()), strong);
+        auto* box = dialog->findChild<QCheckBox*>("strongFormat");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->isChecked(), strong);
+        EXPECT_EQ(box->text(), "Strong format (recommended): the whole wallet encrypted\n"
+                               "Unchecked: the classic format the Windows program reads");
+    }
 }
 
 TEST_F(WalletAppTest, TheAboutLinkIsTheResellerSiteOrTheMakers)
@@ -260,7 +276,7 @@ TEST_F(WalletAppTest, PrintSetupNeedsCardsInTheSelectedCategory)
     CCategory& root = app->document()->getRoot();
     frame.select(nullptr, &root, nullptr, nullptr);
     EXPECT_EQ(app->commandEnabled(57606), false);
-    auto card = createCard(0);
+    auto card = createCard(CardType::BankAccount);
     card->setParent(&root);
     ASSERT_TRUE(app->document()->addCard(root, std::move(card)));
     EXPECT_EQ(app->commandEnabled(57606), true);

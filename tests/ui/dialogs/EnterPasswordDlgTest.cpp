@@ -131,7 +131,8 @@ TEST(EnterPasswordDlg, TheStrongFormatBoxShowsWhereOfferedAndGoesIntoTheEntry)
             auto* box = dlg.findChild<QCheckBox*>("strongFormat");
             ASSERT_EQ(box != nullptr, c.shown) << static_cast<int>(c.mode) << c.offered;
             if (box) {
-                EXPECT_EQ(box->text(), "Encrypt the whole wallet (strong; the Windows program cannot open it)");
+                EXPECT_EQ(box->text(), "Strong format (recommended): the whole wallet encrypted\n"
+                                      "Unchecked: the classic format the Windows program reads");
                 EXPECT_FALSE(box->isChecked());
                 EXPECT_GT(dlg.findChild<QPushButton*>("id1")->geometry().top(), box->geometry().bottom());
                 box->setChecked(ticked);

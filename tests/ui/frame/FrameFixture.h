@@ -14,7 +14,12 @@
 #include "model/NodeTreeState.h"
 #include "model/WalletDoc.h"
 #include "settings/KeldraRegistry.h"
+#include "support/ModelTester.h"
 #include "support/RegistryScope.h"
+#include "views/CardListModel.h"
+#include "views/CategoryTreeModel.h"
+#include "views/WalletListView.h"
+#include "views/WalletTreeView.h"
 
 #include <QApplication>
 
@@ -119,6 +124,8 @@ protected:
     void makeFrame()
     {
         frame = std::make_unique<CMainFrame>(services, application, &dialogs);
+        watchModel(frame->treeView().treeModel());
+        watchModel(frame->listView().listModel());
         frame->show();
         QApplication::processEvents();
     }

@@ -1,6 +1,7 @@
 #include "FrameFixture.h"
 
 #include "frame/CommandIds.h"
+#include "frame/CommandTable.h"
 #include "frame/WalletSplitter.h"
 #include "views/CardView.h"
 #include "views/NotesView.h"
@@ -11,6 +12,9 @@
 
 #include <QAction>
 #include <QTest>
+
+#include <set>
+#include <string>
 #include <QMenuBar>
 #include <QToolBar>
 
@@ -34,12 +38,14 @@ TEST_F(FrameTest, MenusAndToolbarShowTheCommandsInTheirOrder)
         {"&File",
          {{New, "New"}, {Open, "&Open"}, {0, ""}, {ImportFrom, "Import..."}, {ExportTo, "Export..."}, {0, ""}, {Print, "&Print..."},
           {PrintSetup, "P&rint Setup..."}, {0, ""}, {Exit, "Exit"}}},
-        {"Tools", {{Export, "&Export "}, {Lock, "&Lock"}, {0, ""}, {Options, "Options ..."}, {Password, "Password ..."}, {0, ""}}},
+        {"Tools",
+         {{Export, "&Export "}, {Lock, "&Lock"}, {0, ""}, {Options, "Options ..."}, {Password, "Password ..."}, {0, ""},
+          {HealthReport, "Health Report..."}}},
         {"Wallet", {{Security, "Security..."}}},
         {"Edit",
          {{DeleteCategory, "Delete Category"}, {DeleteCard, "Delete Card"}, {0, ""}, {EditCategory, "Edit category"},
           {EditCard, "Edit Card"}, {0, ""}, {NewCategory, "New Category"}, {NewCard, "New Card"}, {0, ""}, {Find, "&Find"},
-          {FindPrev, "Find Prev ..."}, {FindNext, "Find Next ..."}, {0, ""}}},
+          {FindPrev, "Find Prev ..."}, {FindNext, "Find Next ..."}, {0, ""}, {QuickSearch, "Search"}, {CopyOneTimeCode, "Copy One-Time Code"}}},
         {"Help", {{HelpTopics, "&Help Topics"}, {About, "About"}}},
     };
     const QList<QAction*> menus = frame->menuBar()->actions();
@@ -59,9 +65,24 @@ TEST_F(FrameTest, MenusAndToolbarShowTheCommandsInTheirOrder)
         }
     }
     std::vector<int> toolbar;
+    // The search field of find as you type ends the toolbar (-1).
     for (const QAction* action : frame->findChild<QToolBar*>()->actions())
-        toolbar.push_back(action->isSeparator() ? 0 : action->data().toInt());
-    EXPECT_EQ(toolbar, (std::vector<int>{New, Open, 0, NewCategory, NewCard, Delete, 0, Lock, 0, Find, FindPrev, FindNext}));
+        toolbar.push_back(action->isSeparator() ? 0 : action->data().isValid() ? action->data().toInt() : -1);
+    EXPECT_EQ(toolbar, (std::vector<int>{New, Open, 0, NewCategory, NewCard, Delete, 0, Lock, 0, Find, FindPrev, FindNext, 0, -1}));
+}
+
+// One command per id and one per shortcut: two commands that share either
+// would run each other.
+TEST(CommandTable, EveryIdAndEveryShortcutBelongsToOneCommand)
+{
+    std::set<int> ids;
+    std::set<std::string> shortcuts;
+    for (const CommandInfo& command : commandTable()) {
+        EXPECT_TRUE(ids.insert(command.id).second) << "id " << command.id << " twice";
+        if (command.shortcut) {
+            EXPECT_TRUE(shortcuts.insert(command.shortcut).second) << command.shortcut << " twice";
+        }
+    }
 }
 
 TEST_F(FrameTest, PromptsTooltipsAndAcceleratorsComeWithTheActions)
@@ -86,6 +107,8 @@ TEST_F(FrameTest, PromptsTooltipsAndAcceleratorsComeWithTheActions)
         {Delete, "Delete Category/Card", "Delete", ""},
         {Options, "Change Options", "", ""},
         {Lock, "Lock Wallet", "Lock", ""},
+        {CopyOneTimeCode, "Copy the shown card's one-time code", "Copy One-Time Code", "Ctrl+T"},
+        {QuickSearch, "Find cards as you type", "Search", "Ctrl+F"},
     };
     for (const Expected& row : table) {
         const QAction* action = frame->commandAction(row.id);
@@ -202,7 +225,7 @@ TEST_F(FrameTest, NewCardAndNewCategoryGoIntoTheSelectedCategory)
     frame->select(nullptr, &bank, nullptr, nullptr);
 
     dialogs.cardTypes.push_back(3);
-    auto card = createCard(3);
+    auto card = createCard(CardType::CarInfo);
     card->setName("Cheque");
     dialogs.newCards.push_back(std::move(card));
     run(NewCard);
@@ -311,7 +334,7 @@ TEST_F(FrameTest, EditsTheDocumentRefusesShowTheirMessages)
     for (const Case& c : cases) {
         frame->select(nullptr, &root, c.card, nullptr);
         dialogs.cardTypes.push_back(0);
-        dialogs.newCards.push_back(createCard(0));
+        dialogs.newCards.push_back(createCard(CardType::BankAccount));
         dialogs.categoryChoices.push_back({"New", 0, 5, false});
         dialogs.cardEdits.push_back([](CCard&) {});
         ui.messageAnswers.push_back(IDYES);

@@ -124,7 +124,7 @@ TEST_F(ImportExportTest, ExportAsksFirstOpensSealedCardsAndWritesAFileOnlyItsOwn
     ui.passwordAnswers.push_back({true, "secret", "secret", ""});
     ASSERT_TRUE(doc->ensureKeyForEncryption());
     CCard& card = addCard(addCategory(doc->getRoot(), "Vault", true), 26, "Shop");
-    static_cast<CFieldCard&>(card).setText(CCardWebSite::Password, "sh0p-pass");
+    static_cast<CFieldCard&>(card).setText(CCardWebSite::field("password"), "sh0p-pass");
     doc->lock();
     const std::string out = base.file("out.json");
     scripted.exportAnswer = ExportChoice{QString::fromStdString(out), Format::BitwardenJson};
@@ -151,7 +151,7 @@ TEST_F(ImportExportTest, ExportAsksFirstOpensSealedCardsAndWritesAFileOnlyItsOwn
     const Interchange::MappedImport back = file.map(false);
     const CCategory& vault = *back.holder->getSubcategories().at(0);
     ASSERT_EQ(vault.getCards().size(), 1u);
-    EXPECT_EQ(static_cast<const CFieldCard&>(*vault.getCards()[0]).text(CCardWebSite::Password).str(), "sh0p-pass");
+    EXPECT_EQ(static_cast<const CFieldCard&>(*vault.getCards()[0]).text(CCardWebSite::field("password")).str(), "sh0p-pass");
 }
 
 } // namespace

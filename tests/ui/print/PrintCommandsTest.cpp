@@ -12,7 +12,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <fstream>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -174,6 +176,23 @@ TEST_F(PrintTest, NothingIsPrintedWithoutCardsOrPrinterOrRoomForOneCell)
         EXPECT_EQ(ui.messages, c.messages) << c.path;
         EXPECT_EQ(pages(), 0) << "nothing printed";
     }
+}
+
+// A printout to a file holds the cards' values: whatever file had its name
+// is replaced by one only its owner can read.
+TEST_F(PrintTest, APrintoutToAFileIsPrivateToItsOwner)
+{
+    openPrint();
+    CCategory& bank = addCategory(doc->getRoot(), "Bank");
+    addLogin(bank, "Card A", "Card A");
+    std::ofstream(pdf()) << "old";
+    ASSERT_EQ(chmod(pdf().c_str(), 0644), 0);
+    printToPdf({6, 5}, pdf());
+    print(bank);
+    struct stat st {};
+    ASSERT_EQ(stat(pdf().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(pages(), 1);
 }
 
 TEST(PrintJobName, TheWalletsNameThenTheCategorysBelowTheRoot)

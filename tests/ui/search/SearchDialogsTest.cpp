@@ -149,6 +149,7 @@ TEST_F(SearchResultsDlgTest, RowsShowCardAndCategoryInTwoColumnsWithTheFirstSele
 {
     fill();
     CSearchResultsDlg dialog(server, results);
+    watchModel(*dialog.list().model());
     dialog.show();
     QApplication::processEvents();
     EXPECT_EQ(dialog.windowTitle(), "Search Results");

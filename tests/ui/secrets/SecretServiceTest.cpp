@@ -84,7 +84,7 @@ TEST_F(SecretServiceClientTest, StoreLookupSearchAndClearWithTheRealClient)
     ASSERT_EQ(category->getCards().size(), 2u);
     const auto& mail = static_cast<const CCardPassword&>(*category->getCards().back());
     EXPECT_EQ(mail.getName().str(), "Mail");
-    EXPECT_EQ(mail.getUsername().str(), "joe");
+    EXPECT_EQ(mail.text(CCardPassword::field("username")).str(), "joe");
     EXPECT_EQ(mail.getNotes().str(), "port=587");
 
     EXPECT_EQ(secretTool({"clear", "service", "smtp"}).status, 0);
@@ -314,8 +314,8 @@ TEST_F(SecretServiceClientTest, ClientsRenameAndRetagItemsThroughTheirProperties
 
     const auto& card = static_cast<const CCardPassword&>(*secretsCategory()->getCards().at(0));
     EXPECT_EQ(card.getName().str(), "Work mail");
-    EXPECT_EQ(card.getSystem().str(), "imap");
-    EXPECT_EQ(card.getUsername().str(), "ann");
+    EXPECT_EQ(card.text(CCardPassword::field("system")).str(), "imap");
+    EXPECT_EQ(card.text(CCardPassword::field("username")).str(), "ann");
     EXPECT_TRUE(card.getNotes().IsEmpty()) << "the port went with the attributes";
     EXPECT_EQ(secretTool({"lookup", "user", "ann"}).out, "hunter2");
 }

@@ -107,15 +107,21 @@ TEST_F(SecurityTest, SecurityNeedsAnOpenWallet)
     EXPECT_EQ(commands->commandEnabled(CommandId::Lock), std::nullopt);
 }
 
-TEST_F(SecurityTest, TheHintShowsWhileAClassicWalletHoldsSealedCategoriesUntilPutAway)
+// A classic wallet without a password, or with sealed categories, shows
+// the hint; a strong one never does.
+TEST_F(SecurityTest, TheHintShowsWhileAClassicWalletHasNoPasswordOrHoldsSealedCategoriesUntilPutAway)
 {
     openSecurity();
     CSecurityHint& hint = frame->securityHint();
-    EXPECT_FALSE(hint.isWanted());
+    EXPECT_TRUE(hint.isWanted());
+    EXPECT_EQ(hint.text(), SecurityTexts::kHintNoPassword);
     ui.passwordAnswers.push_back({true, "secret", "secret", ""});
-    ASSERT_TRUE(doc->ensureKeyForEncryption());
+    frame->commandAction(CommandId::Password)->trigger();
+    ASSERT_TRUE(doc->hasPassword());
+    EXPECT_FALSE(hint.isWanted()) << "a password and nothing sealed";
     CCategory& vault = addCategory(doc->getRoot(), "Vault", true);
     EXPECT_TRUE(hint.isWanted());
+    EXPECT_EQ(hint.text(), SecurityTexts::kHint);
 
     // A strong wallet needs no hint.
     securityDialogs.answers = {WalletFormat::Strong};

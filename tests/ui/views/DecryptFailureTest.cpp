@@ -17,6 +17,8 @@ class DecryptFailureTest : public ViewsTest {
 protected:
     void SetUp() override
     {
+        watchModel(tree->treeModel());
+        watchModel(list->listModel());
         frame.views.push_back(list.get());
         showSampleIn(*tree, QSize(300, 600));
         list->show();

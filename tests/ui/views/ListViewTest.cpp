@@ -20,6 +20,7 @@ protected:
     void SetUp() override
     {
         list = std::make_unique<CWalletListView>(services, frame);
+        watchModel(list->listModel());
         showSampleIn(*list, QSize(700, 400));
     }
     void TearDown() override { list.reset(); }
@@ -198,6 +199,26 @@ TEST_F(ListViewTest, TheDocumentsChangesUpdateTheRows)
     ASSERT_TRUE(doc->deleteCategory(&home()));
     EXPECT_EQ(list->shownCategory(), &root());
     EXPECT_EQ(rowTexts(model()), (Texts{"Vault", "Work"}));
+}
+
+TEST_F(ListViewTest, ADeletedCardsRowAnswersNothingUntilItGoes)
+{
+    showCategory(home());
+    CCard* bike = cardNamed(home(), "Bike");
+    const int bikeRow = row(bike).row();
+    list->setCurrentIndex(row(bike));
+    // The document has deleted the card when the views hear of it; whatever
+    // they ask on the way must not reach it.
+    std::vector<QVariant> asked;
+    QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, list.get(),
+                     [&] { asked.push_back(model().index(bikeRow, CardListModel::TypeColumn).data()); });
+    QObject::connect(&model(), &QAbstractItemModel::rowsAboutToBeRemoved, list.get(),
+                     [&] { asked.push_back(model().index(bikeRow, CardListModel::NameColumn).data()); });
+    ASSERT_TRUE(doc->deleteCard(bike));
+    ASSERT_FALSE(asked.empty());
+    for (const QVariant& answer : asked)
+        EXPECT_FALSE(answer.isValid()) << answer.toString().toStdString();
+    EXPECT_EQ(rowTexts(model()), (Texts{"Up", "Garden", "Alarm"}));
 }
 
 TEST_F(ListViewTest, ContextMenusForCategoriesAndCardsButNotUp)

@@ -20,6 +20,7 @@ protected:
     void SetUp() override
     {
         tree = std::make_unique<CWalletTreeView>(services, frame);
+        watchModel(tree->treeModel());
         showSampleIn(*tree, QSize(300, 600));
     }
     void TearDown() override { tree.reset(); }
@@ -90,6 +91,21 @@ TEST_F(TreeViewTest, ASealedCategoryShowsOnlyThePlaceholderAndAnEmptyOneNoExpand
     QImage blank(drawn.size(), QImage::Format_RGB32);
     blank.fill(Qt::white);
     EXPECT_EQ(drawn, blank);
+}
+
+TEST_F(TreeViewTest, MoreAskedForWhileACategorysRowsComeAddsThemOnce)
+{
+    const QModelIndex homeItem = item(home());
+    ASSERT_TRUE(model().canFetchMore(homeItem));
+    int announced = 0;
+    QObject::connect(&model(), &QAbstractItemModel::rowsAboutToBeInserted, &model(), [&](const QModelIndex& parent) {
+        ++announced;
+        EXPECT_FALSE(model().canFetchMore(parent));
+        model().fetchMore(parent);
+    });
+    model().fetchMore(homeItem);
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(rowTexts(model(), homeItem), (Texts{"Garden", "Alarm", "Bike"}));
 }
 
 TEST_F(TreeViewTest, ExpandingASealedCategoryAsksOnceAndARefusedPasswordKeepsItClosed)

@@ -6,6 +6,7 @@
 
 #include "cards/edit/EditorFixture.h"
 #include "images/CatalogueFixture.h"
+#include "support/ModelTester.h"
 #include "support/RegistryScope.h"
 
 #include "cards/CardFreeForm.h"

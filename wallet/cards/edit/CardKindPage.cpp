@@ -5,8 +5,7 @@
 #include "EditorTexts.h"
 #include "SecretFieldRow.h"
 #include "zenthoLib/Ui/QtText.h"
-#include "cards/CardFactory.h"
-#include "cards/CardFieldNames.h"
+#include "cards/CardCatalogue.h"
 #include "cards/FieldCard.h"
 #include "passwords/SecretFields.h"
 #include "zenthoLib/Base/UserInterface.h"
@@ -65,7 +64,7 @@ void limitWhileTyping(QPlainTextEdit* edit, int limit)
 } // namespace
 
 CCardKindPage::CCardKindPage(int typeId, CFieldCard* card, QWidget* parent)
-    : CCardDialog(parent), typeId(typeId), table(kindPage(typeId)), edited(card)
+    : CCardDialog(parent), typeId(typeId), table(*kindPage(typeId)), edited(card)
 {
     if (!edited)
         fresh = newCardOf(typeId);
@@ -141,10 +140,7 @@ void CCardKindPage::build()
 
 std::optional<PasswordRules> CCardKindPage::secretRules(const PageControl& control) const
 {
-    const std::span<const char* const> names = kindFieldNames(typeId);
-    if (control.field < 0 || control.field >= static_cast<int>(names.size()))
-        return std::nullopt;
-    return generatorRulesFor(typeId, names[control.field], control.limit);
+    return generatorRulesFor(*cardKind(typeId), control.field, control.limit);
 }
 
 QWidget* CCardKindPage::makeControl(const PageControl& control, Bound& entry)

@@ -2,6 +2,7 @@
 
 #include "ControlId.h"
 #include "EditorChoosers.h"
+#include "cards/CardType.h"
 #include "model/Card.h"
 #include "zenthoLib/Ui/ColorRef.h"
 
@@ -14,8 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int kCreditCardTypeId = 7;
 
 void paintSwatch(QLabel* swatch, COLORREF color)
 {
@@ -57,6 +56,7 @@ CCardProperties::CCardProperties(const CCard* card, int typeId, bool hasHiddenFi
     page->addWidget(m_border);
     page->addWidget(m_showIcon);
 
+    // "Hiddens" is the original's caption, kept as it wrote it.
     auto* hiddens = named(new QGroupBox(QStringLiteral("Hiddens"), this), kHiddensId);
     auto* hiddenButtons = new QHBoxLayout(hiddens);
     auto* show = named(new QRadioButton(QStringLiteral("Show"), hiddens), kShowId);
@@ -70,7 +70,7 @@ CCardProperties::CCardProperties(const CCard* card, int typeId, bool hasHiddenFi
     m_border->setChecked(card ? card->getBorder() : true);
     m_showIcon->setChecked(card ? card->getShowIcon() : true);
     // The credit card shows its maker's picture in place of the icon.
-    m_showIcon->setEnabled(!(card && typeId == kCreditCardTypeId));
+    m_showIcon->setEnabled(!(card && typeId == typeIdOf(CardType::CreditCard)));
     const bool hide = !card || card->getHiddenMode() == CCard::kHideHidden;
     (hasHiddenFields && hide ? m_hide : show)->setChecked(true);
     hiddens->setEnabled(hasHiddenFields);

@@ -5,11 +5,14 @@
 #include "CardProperties.h"
 #include "ControlId.h"
 #include "EditorTexts.h"
+#include "OtpSetupDlg.h"
 #include "cards/FieldCard.h"
+#include "otp/CardOtp.h"
 #include "zenthoLib/Ui/DialogFixer.h"
 #include "zenthoLib/Ui/QtText.h"
 
 #include <QDialogButtonBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -27,7 +30,7 @@ CCardSheet::CCardSheet(CCard& card, IUserInterface& ui, ICardEditorChoosers& cho
 
 CCardSheet::CCardSheet(CCard* card, int typeId, IUserInterface& ui, ICardEditorChoosers& choosers, const QString& programDir,
                        QWidget* parent)
-    : QDialog(parent), m_card(card), m_typeId(typeId), m_ui(ui)
+    : QDialog(parent), m_card(card), m_typeId(typeId), m_ui(ui), m_runOtpSetup([](COtpSetupDlg& dialog) { return dialog.exec(); })
 {
     setWindowTitle(card ? QString::fromLatin1(EditorTexts::kEditCaptionPrefix) + toQString(card->getName())
                         : QString::fromLatin1(EditorTexts::kCreateCaption));
@@ -38,6 +41,11 @@ CCardSheet::CCardSheet(CCard* card, int typeId, IUserInterface& ui, ICardEditorC
     named(buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole), 2);
     connect(buttons, &QDialogButtonBox::accepted, this, &CCardSheet::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CCardSheet::reject);
+    // Any card may keep a one-time code, as a line of its notes.
+    QPushButton* otp = buttons->addButton(QStringLiteral("Set up one-time code..."), QDialogButtonBox::ActionRole);
+    otp->setObjectName(QStringLiteral("setUpOneTimeCode"));
+    otp->setAccessibleName(QStringLiteral("Set up one-time code"));
+    connect(otp, &QPushButton::clicked, this, &CCardSheet::setUpOneTimeCode);
     // The fixer gives the sheet the dialog font before the pages are made, so
     // that every page control takes that font and each page sizes itself for it.
     gDialogFixer.fixDialog(this);
@@ -92,3 +100,18 @@ void CCardSheet::accept()
 }
 
 std::unique_ptr<CCard> CCardSheet::takeNewCard() { return std::move(m_newCard); }
+
+void CCardSheet::setUpOneTimeCode()
+{
+    // The kind page's one text box of several lines holds the notes.
+    auto* notes = m_kindPage->findChild<QPlainTextEdit*>();
+    if (!notes)
+        return;
+    const std::string text = notes->toPlainText().toStdString();
+    const std::optional<std::string> line = otpLineOf(text);
+    COtpSetupDlg dialog(line ? QString::fromStdString(*line) : QString(), m_card ? toQString(m_card->getName()) : QString(), this);
+    if (m_runOtpSetup(dialog) != QDialog::Accepted)
+        return;
+    const std::string newLine = dialog.otpLine().toStdString();
+    notes->setPlainText(QString::fromStdString(newLine.empty() ? notesWithoutOtpLine(text) : notesWithOtpLine(text, newLine)));
+}

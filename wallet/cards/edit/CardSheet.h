@@ -5,12 +5,14 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 class CCard;
 class CCardKindPage;
 class CCardMedia;
 class CCardProperties;
+class COtpSetupDlg;
 class ICardEditorChoosers;
 class IUserInterface;
 class QTabWidget;
@@ -32,6 +34,11 @@ public:
     // The card made on OK in create mode; the caller owns it from then on.
     std::unique_ptr<CCard> takeNewCard();
 
+    // "Set up one-time code...": the code's line of the notes, set, changed or removed.
+    void setUpOneTimeCode();
+    // Replaces the modal run of the one-time code's dialog (a test answers it itself).
+    void setOtpSetupRunner(std::function<int(COtpSetupDlg&)> runner) { m_runOtpSetup = std::move(runner); }
+
     CCardKindPage& kindPage() const { return *m_kindPage; }
     CCardProperties& properties() const { return *m_properties; }
     CCardMedia& media() const { return *m_media; }
@@ -49,4 +56,5 @@ private:
     CCardKindPage* m_kindPage;
     CCardProperties* m_properties;
     CCardMedia* m_media;
+    std::function<int(COtpSetupDlg&)> m_runOtpSetup;
 };

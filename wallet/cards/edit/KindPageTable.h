@@ -1,7 +1,7 @@
-// The editor page of every card kind as data: its caption, the default name
-// of a new card and its controls from top to bottom. The fields, their lists
-// and the enumerations come from the card kind itself; the table only says
-// how each field is edited.
+// The editor page of every card kind as data, found by the kind's type: its
+// caption, the default name of a new card and its controls from top to
+// bottom. The fields, their lists and the enumerations come from the card
+// kind itself; the table only says how each field is edited.
 #pragma once
 
 #include "cards/CardKind.h"
@@ -57,12 +57,13 @@ struct PageControl {
 };
 
 struct KindPage {
+    CardType type;
     const char* caption;
     const char* defaultName;
     std::span<const PageControl> controls;
 };
 
-// The page of type id 0 to 26.
-const KindPage& kindPage(int typeId);
+// The page of a card kind's type id; null for any other id (every kind has one).
+const KindPage* kindPage(int typeId);
 // The id of the control that edits `control`'s field (the font choice has two: this is "Small").
 int controlId(const PageControl& control);

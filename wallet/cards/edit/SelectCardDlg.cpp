@@ -2,7 +2,7 @@
 
 #include "ControlId.h"
 #include "EditorTexts.h"
-#include "cards/CardTypeTable.h"
+#include "cards/CardCatalogue.h"
 #include "images/ImageServer.h"
 #include "images/qt/QtImageLists.h"
 #include "zenthoLib/Ui/DialogFixer.h"
@@ -22,7 +22,7 @@ CSelectCardDlg::CSelectCardDlg(CImageServer& images, int typeId, QWidget* parent
 
     // The loader changes the icons until it is done; the wait lets later waiters through too.
     images.waitUntilAllLoaded();
-    for (int id = 0; id < IconNames::kCardTypeCount; ++id)
+    for (int id = 0; id < kCardTypeCount; ++id)
         m_list->addItem(new QListWidgetItem(cardTypeIcon(images, id), QString::fromLatin1(cardTypeRow(id).displayName)));
     connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)

@@ -14,7 +14,7 @@ namespace {
 using Card = CCardCreditCard;
 
 // What the kind draws by code of its own; the table only gives the PIN switch.
-constexpr CardDisplayLayout kLayout = {7, {}, kPinCaptions};
+constexpr CardDisplayLayout kLayout = {CardType::CreditCard, {}, kPinCaptions};
 
 struct MakerPicture {
     const char* resource;

@@ -57,7 +57,7 @@ struct HiddenSwitchCaptions {
 inline constexpr HiddenSwitchCaptions kPinCaptions = {"Show Pin", "Hide Pin"};
 
 struct CardDisplayLayout {
-    int typeId;
+    CardType type;
     std::span<const DisplayItem> items;
     HiddenSwitchCaptions captions = {};
     // The distance between rows; 0 shares the room below the headings among them.

@@ -3,6 +3,7 @@
 #include "CardSound.h"
 #include "cards/CardMediaPath.h"
 #include "cards/FieldCard.h"
+#include "otp/CardOtp.h"
 #include "zenthoLib/Ui/ColorRef.h"
 #include "zenthoLib/Ui/FontSetup.h"
 #include "zenthoLib/Ui/QtText.h"
@@ -68,6 +69,7 @@ CShowCardDialog::Fonts CShowCardDialog::makeFonts(bool print)
     const int value = print ? 700 : 900;
     const int bigTitle = 900;
     const int emphasis = print ? 700 : 900;
+    // "Areal" as the original asks for it; it resolves to DejaVu Sans (FontSetup.h).
     return {windowsFont("Areal", 16, title), windowsFont("Areal", 14, label), windowsFont("Areal", 14, value),
             windowsFont("Areal", 20, bigTitle), windowsFont("Areal", 14, emphasis, true)};
 }
@@ -78,7 +80,7 @@ void CShowCardDialog::refreshNotes()
     palette.setColor(QPalette::Base, toQColor(m_card.getCardColor()));
     palette.setColor(QPalette::Text, toQColor(m_card.getTextColor()));
     m_notes->setPalette(palette);
-    m_notes->setPlainText(toQString(m_card.getNotes()));
+    m_notes->setPlainText(toQString(shownNotes(m_card)));
 }
 
 void CShowCardDialog::reloadPicture()

@@ -38,7 +38,7 @@ _keldra_cli()
     for ((i = 1; i < COMP_CWORD; i++)); do
         word=${COMP_WORDS[i]}
         case $word in
-        --password-file | --new-password-file | --codepage | --name | -o | --output | --into | --default-kind | --icon | --encrypt | --notes | --field | --seconds)
+        --password-file | --new-password-file | --codepage | --name | -o | --output | --into | --default-kind | --icon | --encrypt | --notes | --field | --seconds | --breached | --days | --at)
             ((i++)) ;;
         -*) ;;
         *)
@@ -47,13 +47,13 @@ _keldra_cli()
     done
     COMPREPLY=()
     case $prev in
-    --password-file | --new-password-file | -o | --output)
+    --password-file | --new-password-file | -o | --output | --breached)
         COMPREPLY=($(compgen -f -- "$cur")); return ;;
     --codepage) COMPREPLY=($(compgen -W "1252 utf-8" -- "$cur")); return ;;
     --encrypt) COMPREPLY=($(compgen -W "on off" -- "$cur")); return ;;
     --default-kind) mapfile -t COMPREPLY < <(compgen -W "$(_keldra_cli_words "$tool" "" "" kinds)" -- "$cur"); return ;;
     --into) _keldra_cli_paths "$tool" "$file" "$cur" categories; return ;;
-    --name | --icon | --notes | --field | --seconds) return ;;
+    --name | --icon | --notes | --field | --seconds | --days | --at) return ;;
     esac
     if [[ -z $command ]]; then
         COMPREPLY=($(compgen -W "$(_keldra_cli_words "$tool" "" "" commands) --help" -- "$cur"))

@@ -34,22 +34,28 @@ bool CQtAppDialogs::opensExistingForMissingLastFile(QWidget* parent)
     return prompt.opensExisting();
 }
 
-std::optional<QString> CQtAppDialogs::chooseNewWalletFile(QWidget* parent, const QString& startFolder, bool& strong)
+std::unique_ptr<QFileDialog> makeNewWalletDialog(QWidget* parent, const QString& startFolder, bool strong)
 {
     // The save dialog asks before it replaces a file of the name chosen. It
     // is Qt's own, so that the format's box can stand under its fields.
-    QFileDialog dialog(parent, QStringLiteral("Save As"), startFolder, QString::fromLatin1(kNewFilter));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    auto* strongBox = new QCheckBox(QString::fromLatin1(DialogTexts::kStrongFormatChoice), &dialog);
+    auto dialog = std::make_unique<QFileDialog>(parent, QStringLiteral("Save As"), startFolder, QString::fromLatin1(kNewFilter));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    auto* strongBox = new QCheckBox(QString::fromLatin1(DialogTexts::kStrongFormatChoice), dialog.get());
     strongBox->setObjectName(QStringLiteral("strongFormat"));
     strongBox->setChecked(strong);
-    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog->layout()))
         grid->addWidget(strongBox, grid->rowCount(), 0, 1, grid->columnCount());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return dialog;
+}
+
+std::optional<QString> CQtAppDialogs::chooseNewWalletFile(QWidget* parent, const QString& startFolder, bool& strong)
+{
+    const std::unique_ptr<QFileDialog> dialog = makeNewWalletDialog(parent, startFolder, strong);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return std::nullopt;
-    strong = strongBox->isChecked();
-    return dialog.selectedFiles().constFirst();
+    strong = dialog->findChild<QCheckBox*>(QStringLiteral("strongFormat"))->isChecked();
+    return dialog->selectedFiles().constFirst();
 }
 
 void CQtAppDialogs::printSetup(QWidget* parent, QPrinter& printer)

@@ -6,8 +6,10 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
+class QFileDialog;
 class QPrinter;
 class QWidget;
 
@@ -26,6 +28,10 @@ public:
     virtual void printSetup(QWidget* parent, QPrinter& printer) = 0;
     virtual void showAbout(QWidget* parent, const QString& link) = 0;
 };
+
+// The New command's save dialog in `startFolder`, with the format's box
+// ("strongFormat") under its fields, ticked as `strong` says.
+std::unique_ptr<QFileDialog> makeNewWalletDialog(QWidget* parent, const QString& startFolder, bool strong);
 
 class CQtAppDialogs : public IAppDialogs {
 public:

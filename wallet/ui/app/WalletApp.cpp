@@ -179,7 +179,8 @@ void CWalletApp::openWallet()
 void CWalletApp::newWallet()
 {
     const CString startFolder = newWalletStartFolder(m_registry);
-    bool strong = false;
+    // New wallets are strong unless the person unticks the box.
+    bool strong = true;
     const auto path = askNewWalletPath(m_ui, m_frame.get(), startFolder, [this, &strong](const QString& folder) {
         return m_dialogs.chooseNewWalletFile(m_frame.get(), folder, strong);
     });

@@ -2,7 +2,7 @@
 #pragma once
 
 namespace ClipboardTexts {
-// Resource string 65027.
+// Resource string 65027; "operation fail!" kept as the original wrote it.
 inline constexpr const char* kOperationFailed = "Clipboard operation fail!";
 // The drag format of a node; valid inside this program only.
 inline constexpr const char* kNodeFormat = "KeldraNode";

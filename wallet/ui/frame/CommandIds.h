@@ -28,11 +28,15 @@ constexpr int Delete = 32801;
 constexpr int Find = 32827;
 constexpr int FindPrev = 32828;
 constexpr int FindNext = 32829;
+// Find as you type: the keyboard goes to the search field.
+constexpr int QuickSearch = 32855;
+constexpr int CopyOneTimeCode = 32854;
 // Tools
 constexpr int Export = 32815;
 constexpr int Lock = 32836;
 constexpr int Options = 32776;
 constexpr int Password = 32791;
+constexpr int HealthReport = 32853;
 // Wallet
 constexpr int Security = 32850;
 // Help

@@ -21,17 +21,21 @@ const CommandInfo kCommands[] = {
     {Lock, "&Lock", "Lock Wallet\nLock", nullptr},
     {Options, "Options ...", "Change Options", nullptr},
     {Password, "Password ...", nullptr, nullptr},
+    {HealthReport, "Health Report...", "Find weak, reused and breached passwords and cards that expire\nHealth Report", nullptr},
+    {CopyOneTimeCode, "Copy One-Time Code", "Copy the shown card's one-time code\nCopy One-Time Code", "Ctrl+T"},
     {Security, "Security...", "Choose how the wallet file is encrypted\nSecurity", nullptr},
     {DeleteCategory, "Delete Category", nullptr, nullptr},
     {DeleteCard, "Delete Card", nullptr, nullptr},
     {EditCategory, "Edit Category", nullptr, nullptr},
     {EditCard, "Edit Card", nullptr, nullptr},
     {NewCategory, "New Category", "Create New Category\nNew Category", nullptr},
+    // The string table's prompt, kept as the original wrote it: a backslash where the others break the line.
     {NewCard, "New Card", "Create New Card\\New Card", nullptr},
     {Delete, "Delete", "Delete Category/Card\nDelete", nullptr},
     {Find, "&Find", "Find\nFind", nullptr},
     {FindPrev, "Find Prev ...", "Find Prev\nPrev", nullptr},
     {FindNext, "Find Next ...", "Find Next\nNext", nullptr},
+    {QuickSearch, "Search", "Find cards as you type\nSearch", "Ctrl+F"},
     {Undo, "Undo", nullptr, "Ctrl+Z"},
     {Cut, "Cut", "Cut the selection and put it on the Clipboard\nCut", "Ctrl+X"},
     {Copy, "Copy", "Copy the selection and put it on the Clipboard\nCopy", "Ctrl+C"},
@@ -41,9 +45,9 @@ const CommandInfo kCommands[] = {
 };
 
 const int kFileMenu[] = {New, Open, 0, ImportFrom, ExportTo, 0, Print, PrintSetup, 0, Exit};
-const int kToolsMenu[] = {Export, Lock, 0, Options, Password, 0};
+const int kToolsMenu[] = {Export, Lock, 0, Options, Password, 0, HealthReport};
 const int kWalletMenu[] = {Security};
-const int kEditMenu[] = {DeleteCategory, DeleteCard, 0, EditCategory, EditCard, 0, NewCategory, NewCard, 0, Find, FindPrev, FindNext, 0};
+const int kEditMenu[] = {DeleteCategory, DeleteCard, 0, EditCategory, EditCard, 0, NewCategory, NewCard, 0, Find, FindPrev, FindNext, 0, QuickSearch, CopyOneTimeCode};
 const int kHelpMenu[] = {HelpTopics, About};
 
 const MenuInfo kMenus[] = {

@@ -1,5 +1,6 @@
 #include "frame/MainFrame.h"
 
+#include "cards/CardType.h"
 #include "cards/show/CardDisplayFactory.h"
 #include "cards/show/ShowCardDialog.h"
 #include "clipboard/NodeClipboard.h"
@@ -11,11 +12,14 @@
 #include "frame/ToolbarIcons.h"
 #include "frame/WalletSplitter.h"
 #include "images/qt/QtImageLists.h"
+#include "health/HealthCommands.h"
 #include "importexport/ImportExportCommands.h"
+#include "otp/OtpCommands.h"
 #include "model/Category.h"
 #include "model/SearchResult.h"
 #include "model/WalletDoc.h"
 #include "print/PrintCommands.h"
+#include "search/QuickSearch.h"
 #include "search/SearchCommands.h"
 #include "security/SecurityCommands.h"
 #include "security/SecurityHint.h"
@@ -32,6 +36,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -41,7 +46,6 @@ namespace {
 
 constexpr QSize kInitialSize(680, 500);
 constexpr int kTreeWidth = 200;
-constexpr int kFreeFormTypeId = 10;
 constexpr int kCardIconSize = 32;
 const char* const kReady = "Ready";
 
@@ -67,10 +71,13 @@ CMainFrame::CMainFrame(UiServices& services, ICommandTarget& application, IFrame
     m_documentCommands.push_back(std::make_unique<CNodeClipboard>(services, *this));
     m_documentCommands.push_back(std::make_unique<CSecurityCommands>(services, *this));
     m_documentCommands.push_back(std::make_unique<CImportExportCommands>(services, *this));
+    m_documentCommands.push_back(std::make_unique<COtpCommands>(services, *this));
+    m_documentCommands.push_back(std::make_unique<CHealthCommands>(services, *this));
     // The frame hears of a change before the views, so that its selection
     // never names a removed node when a view reports a new one.
     m_services.document.addObserver(this);
     resize(kInitialSize);
+    m_quickSearch = new CQuickSearch(services, *this, this);
     createActions();
     createMenus();
     createToolbar();
@@ -139,6 +146,8 @@ void CMainFrame::createToolbar()
         else
             toolbar->addAction(m_actions.value(id));
     }
+    toolbar->addSeparator();
+    toolbar->addWidget(&m_quickSearch->field());
 }
 
 void CMainFrame::createStatusBar()
@@ -156,7 +165,13 @@ void CMainFrame::createPanes()
     m_notesView->setReadOnly(true);
     m_cardView->setNotesView(m_notesView);
     m_notesView->setCardView(m_cardView);
-    m_column = new CWalletSplitter(m_list, m_cardView, m_notesView);
+    m_listPlace = new QStackedWidget;
+    m_listPlace->addWidget(m_list);
+    m_listPlace->addWidget(&m_quickSearch->hitsView());
+    connect(m_quickSearch, &CQuickSearch::hitsWanted, this, &CMainFrame::showSearchHits);
+    connect(m_quickSearch, &CQuickSearch::left, this, [this] { m_tree->setFocus(Qt::OtherFocusReason); });
+    connect(m_quickSearch, &CQuickSearch::wentToCard, this, [this] { m_cardView->setFocus(Qt::OtherFocusReason); });
+    m_column = new CWalletSplitter(m_listPlace, m_cardView, m_notesView);
     m_outer = new QSplitter(Qt::Horizontal, this);
     m_outer->addWidget(m_tree);
     m_outer->addWidget(m_column);
@@ -168,7 +183,8 @@ void CMainFrame::createPanes()
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_securityHint = new CSecurityHint(m_services.document, *m_actions.value(CommandId::Security), central);
+    m_securityHint =
+        new CSecurityHint(m_services.document, *m_actions.value(CommandId::Security), *m_actions.value(CommandId::Password), central);
     layout->addWidget(m_securityHint);
     layout->addWidget(m_outer, 1);
     setCentralWidget(central);
@@ -195,9 +211,22 @@ void CMainFrame::followFocus(QWidget* now)
             m_activeView = active;
 }
 
+void CMainFrame::showSearchHits(bool shown)
+{
+    m_listPlace->setCurrentWidget(shown ? static_cast<QWidget*>(&m_quickSearch->hitsView()) : m_list);
+    if (shown)
+        m_column->setWalletLayout(CWalletSplitter::ListLayout, m_outer->height());
+    else if (m_selectedCard)
+        showCardLayout(*m_selectedCard);
+    else
+        m_column->setWalletLayout(CWalletSplitter::ListLayout, m_outer->height());
+}
+
 bool CMainFrame::treeIsActive() const { return m_activeView && m_activeView != m_list; }
 
 void CMainFrame::closeFrame() { close(); }
+
+void CMainFrame::focusQuickSearch() { m_quickSearch->focusField(); }
 
 void CMainFrame::showManual()
 {
@@ -267,7 +296,7 @@ bool CMainFrame::runCommand(int id)
         {EditCard, &CMainFrame::editCard},       {EditCategory, &CMainFrame::editCategory},
         {DeleteCard, &CMainFrame::deleteCard},   {DeleteCategory, &CMainFrame::deleteCategory},
         {Delete, &CMainFrame::deleteSelection},  {Exit, &CMainFrame::closeFrame},
-        {HelpTopics, &CMainFrame::showManual},
+        {HelpTopics, &CMainFrame::showManual},   {QuickSearch, &CMainFrame::focusQuickSearch},
     };
     for (const FrameCommand& command : kFrameCommands) {
         if (command.id != id)
@@ -302,6 +331,7 @@ std::optional<bool> CMainFrame::commandEnabled(int id)
         return m_selectedCard || canDeleteCategory();
     case Exit:
     case HelpTopics:
+    case QuickSearch:
         return true;
     default:
         return std::nullopt;
@@ -340,6 +370,9 @@ void CMainFrame::runContextMenu(const std::vector<std::pair<int, const char*>>& 
 
 void CMainFrame::select(IDocumentObserver* sender, CCategory* category, CCard* card, CCategory* listCategory)
 {
+    // Choosing in the tree leaves the hits of find as you type for the category's list.
+    if (sender == m_tree)
+        m_quickSearch->clear();
     const UpdateHint hint{UpdateHint::CategoryOpened, category, card, listCategory};
     for (IDocumentObserver* view : {static_cast<IDocumentObserver*>(m_tree), static_cast<IDocumentObserver*>(m_list),
                                     static_cast<IDocumentObserver*>(m_cardView)})
@@ -401,7 +434,8 @@ void CMainFrame::showCard(CCard& card)
 
 void CMainFrame::showCardLayout(const CCard& card)
 {
-    const auto layout = card.getTypeId() == kFreeFormTypeId ? CWalletSplitter::NotesOnlyLayout : CWalletSplitter::CardLayout;
+    const bool freeForm = card.getTypeId() == typeIdOf(CardType::FreeForm);
+    const auto layout = freeForm ? CWalletSplitter::NotesOnlyLayout : CWalletSplitter::CardLayout;
     m_column->setWalletLayout(layout, m_outer->height());
 }
 

@@ -15,12 +15,14 @@
 #include <chrono>
 #include <memory>
 
+class CQuickSearch;
 class CSecurityHint;
 class CWalletListView;
 class CWalletSplitter;
 class CWalletTreeView;
 class IFrameDialogs;
 class QSplitter;
+class QStackedWidget;
 
 class CMainFrame : public QMainWindow, public IWalletFrame, public ICommandTarget, public IDocumentObserver {
     Q_OBJECT
@@ -73,6 +75,7 @@ public:
     CCardView& cardView() const { return *m_cardView; }
     CNotesView& notesView() const { return *m_notesView; }
     CSecurityHint& securityHint() const { return *m_securityHint; }
+    CQuickSearch& quickSearch() const { return *m_quickSearch; }
     CWalletSplitter& column() const { return *m_column; }
     const QTimer& inactivityTimer() const { return m_inactivity; }
     // Whether the tree is the active view (the last of the views to have had the focus).
@@ -88,9 +91,12 @@ private:
     void createStatusBar();
     void createPanes();
     void followFocus(QWidget* now);
+    // The hits of find as you type stand in the card list's place, or the list again.
+    void showSearchHits(bool shown);
     void scheduleCommandUpdate();
     void titleFromDocument();
     void showManual();
+    void focusQuickSearch();
     void closeFrame();
     void inactivityElapsed();
 
@@ -129,6 +135,9 @@ private:
     CWalletSplitter* m_column = nullptr;
     CWalletTreeView* m_tree = nullptr;
     CWalletListView* m_list = nullptr;
+    // The card list, or the hits of find as you type in its place.
+    QStackedWidget* m_listPlace = nullptr;
+    CQuickSearch* m_quickSearch = nullptr;
     CCardView* m_cardView = nullptr;
     CNotesView* m_notesView = nullptr;
     CSecurityHint* m_securityHint = nullptr;

@@ -32,6 +32,7 @@ void CMainFrame::newCard()
     if (!card)
         return;
     card->setParent(category);
+    // "Cant" kept as the original wrote it.
     if (!m_services.document.addCard(*category, std::move(card)))
         showMessage("Cant save the card", MB_OK | MB_ICONWARNING);
 }
@@ -46,6 +47,7 @@ void CMainFrame::newCategory()
         return;
     auto category = std::make_unique<CCategory>(choice->name, choice->iconIndex, choice->defaultCardType, choice->encrypt);
     category->setParent(parent);
+    // "Cant" kept as the original wrote it.
     if (!m_services.document.addCategory(*parent, std::move(category)))
         showMessage("Cant save the category", MB_OK | MB_ICONWARNING);
 }

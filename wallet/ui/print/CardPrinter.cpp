@@ -1,5 +1,6 @@
 #include "print/CardPrinter.h"
 
+#include "cards/CardType.h"
 #include "cards/show/CardDisplayFactory.h"
 #include "cards/show/ShowCardDialog.h"
 #include "model/Card.h"
@@ -16,14 +17,12 @@
 
 namespace {
 
-constexpr int kFreeFormTypeId = 10;
-
 // The cards that get a cell, in list order.
 std::vector<CCard*> printedCards(const CCategory& category)
 {
     std::vector<CCard*> cards;
     for (const auto& card : category.getCards())
-        if (card->getTypeId() != kFreeFormTypeId)
+        if (card->getTypeId() != typeIdOf(CardType::FreeForm))
             cards.push_back(card.get());
     return cards;
 }

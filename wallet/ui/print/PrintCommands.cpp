@@ -5,6 +5,7 @@
 #include "frame/SharedPrinter.h"
 #include "frame/UiServices.h"
 #include "model/Category.h"
+#include "platform/FileReplace.h"
 #include "print/CardPrinter.h"
 #include "print/PrintDialogs.h"
 #include "print/PrintTexts.h"
@@ -42,6 +43,11 @@ void CPrintCommands::print()
     QPrinter& printer = m_services.printer.printer();
     if (!m_dialogs.choosePrinter(printer))
         return;
+    // A printout to a file holds the cards' values: the file is made anew,
+    // private to its owner, before the printer writes into it (where it
+    // cannot be made, the printer says so when it starts).
+    if (const QString file = printer.outputFileName(); !file.isEmpty())
+        writePrivateFile(file.toStdString(), {});
     // Without a selected category there is nothing to print, as in an empty one.
     if (const CCategory* category = m_frame.selectedCategory())
         CCardPrinter(m_services.ui, m_services.sound, fromQString(m_services.programDir)).print(*category, printer);

@@ -66,6 +66,7 @@ void CSearchCommands::find()
     const std::optional<SearchRequest> request = m_dialogs.askSearch();
     if (!request)
         return;
+    quickSearchFlags() = {request->includeHidden, request->caseSensitive};
     CWalletDoc& document = m_services.document;
     const bool found = document.search(fromQString(request->text), request->includeHidden, request->caseSensitive, request->decryptCategories);
     if (request->decryptCategories) {

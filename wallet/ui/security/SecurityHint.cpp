@@ -21,7 +21,8 @@ constexpr const char* kDismissedValue = "SecurityHintDismissed";
 
 } // namespace
 
-CSecurityHint::CSecurityHint(CWalletDoc& document, QAction& security, QWidget* parent) : QFrame(parent), m_document(document)
+CSecurityHint::CSecurityHint(CWalletDoc& document, QAction& security, QAction& password, QWidget* parent)
+    : QFrame(parent), m_document(document)
 {
     setObjectName(QStringLiteral("securityHint"));
     setFrameShape(QFrame::StyledPanel);
@@ -31,8 +32,8 @@ CSecurityHint::CSecurityHint(CWalletDoc& document, QAction& security, QWidget* p
     quiet.setColor(QPalette::WindowText, quiet.color(QPalette::ToolTipText));
     setPalette(quiet);
 
-    auto* text = new QLabel(QString::fromLatin1(SecurityTexts::kHint), this);
-    text->setWordWrap(true);
+    m_text = new QLabel(this);
+    m_text->setWordWrap(true);
     auto* open = new QToolButton(this);
     open->setText(QString::fromLatin1(SecurityTexts::kHintButton));
     connect(open, &QToolButton::clicked, &security, &QAction::trigger);
@@ -44,10 +45,12 @@ CSecurityHint::CSecurityHint(CWalletDoc& document, QAction& security, QWidget* p
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 2, 2, 2);
-    layout->addWidget(text, 1);
+    layout->addWidget(m_text, 1);
     layout->addWidget(open);
     layout->addWidget(m_dismiss);
 
+    // The frame's own connection runs the command first.
+    connect(&password, &QAction::triggered, this, &CSecurityHint::follow);
     m_document.addObserver(this);
     follow();
 }
@@ -79,11 +82,20 @@ bool CSecurityHint::isDismissed()
            key.QueryValue(dismissed, kDismissedValue) == ERROR_SUCCESS && dismissed == 1;
 }
 
+QString CSecurityHint::text() const { return m_text->text(); }
+
 void CSecurityHint::follow()
 {
-    const bool wanted = m_document.isFileOpen() && m_document.getFileFormat() == WalletFormat::Classic &&
-                        hasEncryptedCategory(m_document.getRoot()) && !isDismissed();
-    setVisible(wanted);
+    const char* text = nullptr;
+    if (m_document.isFileOpen() && m_document.getFileFormat() == WalletFormat::Classic && !isDismissed()) {
+        if (hasEncryptedCategory(m_document.getRoot()))
+            text = SecurityTexts::kHint;
+        else if (!m_document.hasPassword())
+            text = SecurityTexts::kHintNoPassword;
+    }
+    if (text)
+        m_text->setText(QString::fromLatin1(text));
+    setVisible(text != nullptr);
 }
 
 void CSecurityHint::dismiss()

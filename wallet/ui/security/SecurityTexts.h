@@ -1,6 +1,6 @@
 // The texts of the wallet's security: the Security dialog, the question
 // before a wallet goes back to the classic format and the hint a classic
-// wallet with sealed categories shows.
+// wallet with sealed categories, or without a password, shows.
 #pragma once
 
 namespace SecurityTexts {
@@ -22,6 +22,9 @@ inline constexpr const char* kToClassicQuestion =
 inline constexpr const char* kHint =
     "Only the sealed categories of this wallet are encrypted, with a 40-bit key. "
     "The strong format encrypts the whole wallet.";
+inline constexpr const char* kHintNoPassword =
+    "This wallet has no password: anyone who has the file can read everything in it. "
+    "The strong format encrypts the whole wallet under a password.";
 inline constexpr const char* kHintButton = "Security...";
 inline constexpr const char* kHintDismiss = "Do not show this again";
 } // namespace SecurityTexts

@@ -1,6 +1,6 @@
 #include "views/CardListModel.h"
 
-#include "cards/CardTypeTable.h"
+#include "cards/CardCatalogue.h"
 #include "images/IconNames.h"
 #include "images/qt/QtImageLists.h"
 #include "model/Category.h"
@@ -34,15 +34,9 @@ bool CardListModel::isUpRow(const QModelIndex& index) const { return index.isVal
 
 CNode* CardListModel::node(const QModelIndex& index) const
 {
-    if (!index.isValid() || !m_category || isUpRow(index))
+    if (!index.isValid() || isUpRow(index))
         return nullptr;
-    const auto row = static_cast<std::size_t>(index.row() - upRows());
-    const auto& subcategories = m_category->getSubcategories();
-    if (row < static_cast<std::size_t>(m_rows.subcategoryCount()))
-        return row < subcategories.size() ? subcategories[row].get() : nullptr;
-    const auto& cards = m_category->getCards();
-    const std::size_t card = row - static_cast<std::size_t>(m_rows.subcategoryCount());
-    return card < cards.size() ? cards[card].get() : nullptr;
+    return m_rows.nodeAt(index.row() - upRows());
 }
 
 QModelIndex CardListModel::indexOf(const CNode* node) const
@@ -51,11 +45,14 @@ QModelIndex CardListModel::indexOf(const CNode* node) const
     return row < 0 ? QModelIndex() : index(row + upRows(), NameColumn);
 }
 
+void CardListModel::nodeGone(const CNode* node) { m_rows.vacate(node); }
+
 void CardListModel::nodeDeleted(const CNode* node)
 {
     const int row = m_rows.rowOf(node);
     if (row < 0)
         return;
+    nodeGone(node);
     beginRemoveRows({}, row + upRows(), row + upRows());
     m_rows.remove(*m_category, node);
     endRemoveRows();
@@ -66,9 +63,11 @@ void CardListModel::nodeWritten(CNode& node)
     const int from = m_rows.rowOf(&node);
     if (from < 0)
         return;
+    const int to = m_rows.rowFor(*m_category, node);
+    const bool moves =
+        from != to && beginMoveRows({}, from + upRows(), from + upRows(), {}, upRows() + (to > from ? to + 1 : to));
     m_rows.renumber(*m_category);
-    const int to = m_rows.rowOf(&node);
-    if (from != to && beginMoveRows({}, from + upRows(), from + upRows(), {}, upRows() + (to > from ? to + 1 : to)))
+    if (moves)
         endMoveRows();
     const int row = to + upRows();
     emit dataChanged(index(row, NameColumn), index(row, ModifiedColumn));

@@ -32,7 +32,10 @@ public:
     // Column 0 of the node's row; invalid when it is not listed.
     QModelIndex indexOf(const CNode* node) const;
 
-    // The document's changes, after they happened.
+    // The document's changes, after they happened. A deleted node is gone
+    // first (its row answers nothing, whatever is asked before the row goes),
+    // then deleted.
+    void nodeGone(const CNode* node);
     void nodeDeleted(const CNode* node);
     // The name, icon or time changed; a card may have moved in its list.
     void nodeWritten(CNode& node);

@@ -1,12 +1,15 @@
 #include "views/CardView.h"
 
 #include "cards/edit/CardSheet.h"
+#include "cards/show/OtpCodeBar.h"
 #include "cards/show/ShowCardDialog.h"
 #include "clipboard/CardFieldMenu.h"
+#include "frame/CommandIds.h"
 #include "frame/IWalletFrame.h"
 #include "frame/UiServices.h"
 #include "model/Category.h"
 #include "model/WalletDoc.h"
+#include "otp/CardOtp.h"
 #include "views/NotesView.h"
 #include "views/ViewTexts.h"
 #include "zenthoLib/Base/UserInterface.h"
@@ -18,9 +21,16 @@
 
 #include <algorithm>
 
+namespace {
+
+// Between the display and the one-time code beside or under it.
+constexpr int kCodeGap = 8;
+
+} // namespace
+
 CCardView::CCardView(UiServices& services, IWalletFrame& frame, QWidget* parent)
     : QWidget(parent), m_services(services), m_frame(frame), m_runSheet([](CCardSheet& sheet) { return sheet.exec(); }),
-      m_fieldMenu(std::make_unique<CCardFieldMenu>(services.document))
+      m_fieldMenu(std::make_unique<CCardFieldMenu>(services.document)), m_codeBar(new COtpCodeBar(this))
 {
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor::fromRgb(kBackground));
@@ -50,18 +60,40 @@ void CCardView::showDisplay(CShowCardDialog* display, CCard* card)
     if (m_display) {
         m_display->setParent(this);
         m_display->setEditHook([this](CCard& edited) { return editCard(edited); });
-        m_display->move(origin());
         m_display->show();
     }
     showNotes();
+    placeDisplay();
     update();
+}
+
+bool CCardView::codeBeside() const
+{
+    return m_display && width() >= m_display->width() + kCodeGap + m_codeBar->sizeHint().width();
 }
 
 QPoint CCardView::origin() const
 {
     if (!m_display)
         return {};
-    return {(width() - m_display->width()) / 2, (height() - m_display->height()) / 2};
+    const QSize bar = m_codeBar->hasCode() ? m_codeBar->sizeHint() + QSize(kCodeGap, kCodeGap) : QSize();
+    if (codeBeside())
+        return {(width() - m_display->width() - bar.width()) / 2, (height() - m_display->height()) / 2};
+    return {(width() - m_display->width()) / 2, (height() - m_display->height() - bar.height()) / 2};
+}
+
+void CCardView::placeDisplay()
+{
+    m_codeBar->showCard(m_display ? m_card : nullptr);
+    if (!m_display)
+        return;
+    const QPoint corner = origin();
+    m_display->move(corner);
+    const QSize bar = m_codeBar->sizeHint();
+    const QPoint place = codeBeside() ? QPoint(corner.x() + m_display->width() + kCodeGap, corner.y() + m_display->height() - bar.height())
+                                      : QPoint((width() - bar.width()) / 2, std::min(corner.y() + m_display->height() + kCodeGap, height() - bar.height()));
+    m_codeBar->setGeometry(QRect(place, bar));
+    m_codeBar->raise();
 }
 
 // The display may be in the middle of its own event (an edit that removed
@@ -75,19 +107,19 @@ void CCardView::dropDisplay()
     m_display = nullptr;
     m_card = nullptr;
     m_cardPath.clear();
+    m_codeBar->showCard(nullptr);
 }
 
 void CCardView::showNotes()
 {
     if (m_notes)
-        m_notes->setPlainText(m_card ? toQString(m_card->getNotes()) : QString());
+        m_notes->setPlainText(m_card ? toQString(shownNotes(*m_card)) : QString());
 }
 
 void CCardView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_display)
-        m_display->move(origin());
+    placeDisplay();
 }
 
 void CCardView::mousePressEvent(QMouseEvent* event)
@@ -114,6 +146,7 @@ bool CCardView::editCard(CCard& card)
     if (m_card != &card)
         return false;
     showNotes();
+    placeDisplay();
     return true;
 }
 
@@ -134,6 +167,10 @@ void CCardView::contextMenuEvent(QContextMenuEvent* event)
         return;
     QMenu menu(this);
     m_fieldMenu->fill(menu, *m_card);
+    if (m_codeBar->hasCode() && m_codeBar->problem().isEmpty()) {
+        menu.addSeparator();
+        menu.addAction(m_frame.commandAction(CommandId::CopyOneTimeCode));
+    }
     if (!menu.isEmpty())
         menu.exec(event->globalPos());
 }

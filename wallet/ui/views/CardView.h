@@ -14,6 +14,7 @@
 class CCard;
 class CCardFieldMenu;
 class CNode;
+class COtpCodeBar;
 class CCardSheet;
 class CNotesView;
 class CShowCardDialog;
@@ -34,8 +35,11 @@ public:
     void showDisplay(CShowCardDialog* display, CCard* card);
     CShowCardDialog* display() const { return m_display; }
     CCard* card() const { return m_card; }
-    // Where the display's top left corner goes: centred in the pane.
+    // Where the display's top left corner goes: centred in the pane, with
+    // the one-time code, when the card has one, beside it or else under it.
     QPoint origin() const;
+    // The shown card's one-time code, beside or under its display.
+    COtpCodeBar& codeBar() const { return *m_codeBar; }
 
     // The left-button handling outside the display: the editor opens on the shown card.
     void editShownCard();
@@ -58,6 +62,9 @@ private:
     bool editCard(CCard& card);
     void dropDisplay();
     void showNotes();
+    void placeDisplay();
+    // Whether the pane is wide enough for the one-time code beside the card.
+    bool codeBeside() const;
 
     UiServices& m_services;
     IWalletFrame& m_frame;
@@ -69,4 +76,5 @@ private:
     CNotesView* m_notes = nullptr;
     SheetRunner m_runSheet;
     std::unique_ptr<CCardFieldMenu> m_fieldMenu;
+    COtpCodeBar* m_codeBar;
 };

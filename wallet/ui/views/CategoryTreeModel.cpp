@@ -70,12 +70,10 @@ CNode* CategoryTreeModel::node(const QModelIndex& index) const
     Branch* parent = parentBranch(index);
     if (!parent || parent->state != Branch::State::Filled)
         return nullptr;
-    const auto row = static_cast<std::size_t>(index.row());
-    if (row < parent->children.size())
-        return parent->children[row]->category;
-    const auto& cards = parent->category->getCards();
-    const std::size_t card = row - parent->children.size();
-    return card < cards.size() ? cards[card].get() : nullptr;
+    // The top holds the root's branch alone, with no rows of a category.
+    if (parent == &m_top)
+        return index.row() == 0 && !m_top.children.empty() ? m_top.children.front()->category : nullptr;
+    return parent->rows.nodeAt(index.row());
 }
 
 bool CategoryTreeModel::isPlaceholder(const QModelIndex& index) const
@@ -114,6 +112,8 @@ void CategoryTreeModel::fill(Branch& branch)
 {
     CCategory& category = *branch.category;
     const QModelIndex parent = indexOfBranch(branch);
+    // Whoever hears of the rows coming may ask for more: they are coming.
+    branch.state = Branch::State::Filling;
     if (isSealed(category)) {
         beginInsertRows(parent, 0, 0);
         branch.state = Branch::State::Placeholder;
@@ -167,7 +167,7 @@ void CategoryTreeModel::nodeAdded(CCategory& parent, CNode& node)
     Branch* branch = m_branches.value(&parent);
     if (!branch || branch->state != Branch::State::Filled)
         return;
-    const int row = CChildRows::placeIn(parent, node);
+    const int row = branch->rows.rowFor(parent, node);
     if (row < 0)
         return;
     beginInsertRows(indexOfBranch(*branch), row, row);
@@ -179,11 +179,20 @@ void CategoryTreeModel::nodeAdded(CCategory& parent, CNode& node)
     endInsertRows();
 }
 
+void CategoryTreeModel::nodeGone(const CNode* node)
+{
+    if (const Branch* doomed = m_branches.value(node))
+        doomed->parent->rows.vacate(node);
+    else if (Branch* owner = m_cardOwners.value(node))
+        owner->rows.vacate(node);
+}
+
 void CategoryTreeModel::nodeDeleted(const CNode* node)
 {
     if (Branch* doomed = m_branches.value(node)) {
         Branch& parent = *doomed->parent;
         const int row = rowInParent(*doomed);
+        nodeGone(node);
         beginRemoveRows(indexOfBranch(parent), row, row);
         const std::unique_ptr<Branch> removed = std::move(parent.children[static_cast<std::size_t>(row)]);
         parent.children.erase(parent.children.begin() + row);
@@ -193,6 +202,7 @@ void CategoryTreeModel::nodeDeleted(const CNode* node)
         endRemoveRows();
     } else if (Branch* owner = m_cardOwners.value(node)) {
         const int row = owner->rows.rowOf(node);
+        nodeGone(node);
         beginRemoveRows(indexOfBranch(*owner), row, row);
         owner->rows.remove(*owner->category, node);
         m_cardOwners.remove(node);
@@ -205,9 +215,10 @@ void CategoryTreeModel::nodeWritten(CNode& node)
     if (Branch* owner = m_cardOwners.value(&node)) {
         const QModelIndex parent = indexOfBranch(*owner);
         const int from = owner->rows.rowOf(&node);
+        const int to = owner->rows.rowFor(*owner->category, node);
+        const bool moves = from != to && beginMoveRows(parent, from, from, parent, to > from ? to + 1 : to);
         owner->rows.renumber(*owner->category);
-        const int to = owner->rows.rowOf(&node);
-        if (from != to && beginMoveRows(parent, from, from, parent, to > from ? to + 1 : to))
+        if (moves)
             endMoveRows();
     }
     const QModelIndex item = indexOf(&node);
@@ -290,6 +301,7 @@ int CategoryTreeModel::rowCount(const QModelIndex& parent) const
     case Branch::State::Filled:
         return branch->rows.count();
     case Branch::State::Unfilled:
+    case Branch::State::Filling:
         break;
     }
     return 0;
@@ -300,7 +312,7 @@ int CategoryTreeModel::columnCount(const QModelIndex&) const { return 1; }
 bool CategoryTreeModel::hasChildren(const QModelIndex& parent) const
 {
     const Branch* branch = branchOf(parent);
-    if (!branch || branch->state != Branch::State::Unfilled)
+    if (!branch || branch->state == Branch::State::Placeholder || branch->state == Branch::State::Filled)
         return rowCount(parent) > 0;
     const CCategory& category = *branch->category;
     return isSealed(category) || !category.getSubcategories().empty() || !category.getCards().empty();
@@ -325,7 +337,7 @@ Qt::ItemFlags CategoryTreeModel::flags(const QModelIndex& index) const
     if (isPlaceholder(index))
         return Qt::ItemIsEnabled;
     // Asked while the document's hints are followed: no node is touched.
-    return QAbstractItemModel::flags(index) | Qt::ItemIsDragEnabled;
+    return QAbstractItemModel::flags(index) | (index.isValid() ? Qt::ItemIsDragEnabled : Qt::NoItemFlags);
 }
 
 bool CategoryTreeModel::canFetchMore(const QModelIndex& parent) const

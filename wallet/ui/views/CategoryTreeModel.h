@@ -36,8 +36,11 @@ public:
     // The node's item if it has one already.
     QModelIndex indexOf(const CNode* node) const;
 
-    // The document's changes, after they happened.
+    // The document's changes, after they happened. A deleted node is gone
+    // first (its item answers nothing, whatever is asked before the item
+    // goes), then deleted.
     void nodeAdded(CCategory& parent, CNode& node);
+    void nodeGone(const CNode* node);
     void nodeDeleted(const CNode* node);
     // The node's name or icon changed; a card may have moved in its list.
     void nodeWritten(CNode& node);
@@ -65,7 +68,8 @@ private:
     // A category that has an item. Indexes point at the branch of their
     // parent, which the model owns, so that no index reaches a deleted node.
     struct Branch {
-        enum class State { Unfilled, Placeholder, Filled };
+        // Filling: its rows are being announced, and no second filling starts.
+        enum class State { Unfilled, Filling, Placeholder, Filled };
         CCategory* category = nullptr;
         Branch* parent = nullptr;
         State state = State::Unfilled;

@@ -2,42 +2,58 @@
 
 #include "model/Category.h"
 
+namespace {
+
+// Every child of the category in row order: sub-categories, then cards.
+template <class Visit> void forEachChild(const CCategory& category, Visit visit)
+{
+    for (const auto& subcategory : category.getSubcategories())
+        visit(subcategory.get());
+    for (const auto& card : category.getCards())
+        visit(card.get());
+}
+
+} // namespace
+
 void CChildRows::fill(const CCategory& category)
 {
     clear();
     m_subcategories = static_cast<int>(category.getSubcategories().size());
     m_cards = static_cast<int>(category.getCards().size());
     m_rows.reserve(count());
-    int row = 0;
-    for (const auto& subcategory : category.getSubcategories())
-        m_rows.insert(subcategory.get(), row++);
-    for (const auto& card : category.getCards())
-        m_rows.insert(card.get(), row++);
+    m_nodes.reserve(static_cast<std::size_t>(count()));
+    forEachChild(category, [&](CNode* node) {
+        m_rows.insert(node, static_cast<int>(m_nodes.size()));
+        m_nodes.push_back(node);
+    });
 }
 
 void CChildRows::clear()
 {
     m_rows.clear();
+    m_nodes.clear();
     m_subcategories = 0;
     m_cards = 0;
 }
 
 int CChildRows::rowOf(const CNode* node) const { return m_rows.value(node, -1); }
 
-int CChildRows::placeIn(const CCategory& category, const CNode& node)
+CNode* CChildRows::nodeAt(int row) const
 {
-    const auto& subcategories = category.getSubcategories();
-    const auto& cards = category.getCards();
-    if (node.isCategory()) {
-        for (std::size_t i = 0; i < subcategories.size(); ++i)
-            if (subcategories[i].get() == &node)
-                return static_cast<int>(i);
-    } else {
-        for (std::size_t i = 0; i < cards.size(); ++i)
-            if (cards[i].get() == &node)
-                return static_cast<int>(subcategories.size() + i);
-    }
-    return -1;
+    return row >= 0 && row < static_cast<int>(m_nodes.size()) ? m_nodes[static_cast<std::size_t>(row)] : nullptr;
+}
+
+int CChildRows::rowFor(const CCategory& category, const CNode& node) const
+{
+    int row = 0;
+    int found = -1;
+    forEachChild(category, [&](const CNode* child) {
+        if (child == &node)
+            found = row;
+        else if (found < 0 && m_rows.contains(child))
+            ++row;
+    });
+    return found;
 }
 
 void CChildRows::insert(const CCategory& category, const CNode& node)
@@ -45,6 +61,13 @@ void CChildRows::insert(const CCategory& category, const CNode& node)
     ++(node.isCategory() ? m_subcategories : m_cards);
     m_rows.insert(&node, -1);
     renumber(category);
+}
+
+void CChildRows::vacate(const CNode* node)
+{
+    const int row = rowOf(node);
+    if (row >= 0)
+        m_nodes[static_cast<std::size_t>(row)] = nullptr;
 }
 
 void CChildRows::remove(const CCategory& category, const CNode* node)
@@ -60,14 +83,12 @@ void CChildRows::remove(const CCategory& category, const CNode* node)
 // lists but not announced yet keeps none until its own change arrives.
 void CChildRows::renumber(const CCategory& category)
 {
-    int row = 0;
-    const auto place = [&](const CNode* node) {
+    m_nodes.clear();
+    forEachChild(category, [&](CNode* node) {
         const auto found = m_rows.find(node);
-        if (found != m_rows.end())
-            *found = row++;
-    };
-    for (const auto& subcategory : category.getSubcategories())
-        place(subcategory.get());
-    for (const auto& card : category.getCards())
-        place(card.get());
+        if (found == m_rows.end())
+            return;
+        *found = static_cast<int>(m_nodes.size());
+        m_nodes.push_back(node);
+    });
 }

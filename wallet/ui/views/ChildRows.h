@@ -1,10 +1,13 @@
 // The row of every child of one category as the tree and the list show
 // them: its sub-categories first, then its cards, each in list order. The
 // document changes the lists before it tells the views, so the rows are
-// kept here and follow the change one node at a time.
+// kept here, in both directions, and follow the change one node at a time:
+// until then a model answers from the rows it has announced.
 #pragma once
 
 #include <QHash>
+
+#include <vector>
 
 class CCategory;
 class CNode;
@@ -17,8 +20,11 @@ public:
 
     // -1 when the node has no row.
     int rowOf(const CNode* node) const;
-    // The row the node takes in the category's lists as they are now.
-    static int placeIn(const CCategory& category, const CNode& node);
+    // The node of a row; null for a row there is not.
+    CNode* nodeAt(int row) const;
+    // The row the node takes among the nodes that have one, by its place in
+    // the category's lists as they are now; -1 when it is not in them.
+    int rowFor(const CCategory& category, const CNode& node) const;
 
     int subcategoryCount() const { return m_subcategories; }
     // Every node that has a row, with its row.
@@ -27,6 +33,9 @@ public:
 
     // The node is now in the category's lists: it gets its row there.
     void insert(const CCategory& category, const CNode& node);
+    // The node was deleted: its row stays, holding no node, until the model
+    // announces it gone, so that nothing asked meanwhile reaches the node.
+    void vacate(const CNode* node);
     // The node has left the category's lists.
     void remove(const CCategory& category, const CNode* node);
     // A card took another place in the lists.
@@ -34,6 +43,7 @@ public:
 
 private:
     QHash<const CNode*, int> m_rows;
+    std::vector<CNode*> m_nodes;
     int m_subcategories = 0;
     int m_cards = 0;
 };

@@ -67,10 +67,16 @@ void CWalletListView::onUpdate(const UpdateHint& hint)
         break;
     case UpdateHint::CardDeleted:
     case UpdateHint::CategoryDeleted:
-        if (m_model->listsWithin(hint.first))
+        if (m_model->listsWithin(hint.first)) {
             refill(&m_services.document.getRoot(), nullptr, nullptr);
-        else
+        } else {
+            // The row goes and leaves nothing selected: without a current row
+            // the view does not select the next one by itself.
+            m_model->nodeGone(hint.first);
+            if (currentIndex().row() == m_model->indexOf(hint.first).row())
+                selectionModel()->clearCurrentIndex();
             m_model->nodeDeleted(hint.first);
+        }
         break;
     case UpdateHint::CardWritten:
     case UpdateHint::CategoryWritten:

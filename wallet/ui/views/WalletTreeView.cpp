@@ -50,6 +50,7 @@ void CWalletTreeView::onUpdate(const UpdateHint& hint)
     }
     case UpdateHint::CardDeleted:
     case UpdateHint::CategoryDeleted:
+        m_model->nodeGone(hint.first);
         selectItem(m_model->indexOf(hint.first).parent());
         m_model->nodeDeleted(hint.first);
         break;

@@ -1,0 +1,129 @@
+// Tools > Health Report...: the sealed category opened with the password,
+// the findings grouped by kind with their reasons, and a double click that
+// goes to the card.
+#include "ui/frame/FrameFixture.h"
+
+#include "cards/FieldCard.h"
+#include "cards/CardCatalogue.h"
+#include "frame/CommandIds.h"
+#include "health/HealthCommands.h"
+#include "health/HealthReportDlg.h"
+#include "health/HealthReportModel.h"
+#include "support/ShotFolder.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeView>
+
+#include <fstream>
+
+namespace {
+
+class HealthReportTest : public FrameTest {
+protected:
+    CCard& card(CCategory& category, int typeId, const char* name, const char* field, const char* value)
+    {
+        CCard& added = addCard(category, typeId, name);
+        fieldCard(added).setText(cardKind(typeId)->findField(field), value);
+        EXPECT_TRUE(doc->updateCard(added));
+        return added;
+    }
+    // The rows of the report: each kind's title, then its findings as "card | reason".
+    static std::vector<std::string> rows(const HealthReportModel& model)
+    {
+        std::vector<std::string> texts;
+        for (int kind = 0; kind < model.rowCount(); ++kind) {
+            const QModelIndex group = model.index(kind, 0);
+            texts.push_back(group.data().toString().toStdString());
+            for (int row = 0; row < model.rowCount(group); ++row)
+                texts.push_back(model.index(row, 0, group).data().toString().toStdString() + " | " +
+                                model.index(row, 1, group).data().toString().toStdString());
+        }
+        return texts;
+    }
+};
+
+TEST_F(HealthReportTest, FindingsAreGroupedByKindAndADoubleClickGoesToTheCard)
+{
+    openFrame();
+    CCategory& web = addCategory(doc->getRoot(), "Web");
+    CCategory& papers = addCategory(doc->getRoot(), "Papers");
+    ui.passwordAnswers.push_back({true, "pw", "pw", ""});
+    ASSERT_TRUE(doc->setPassword());
+    CCategory& vault = addCategory(doc->getRoot(), "Vault", true);
+    card(vault, 19, "Old", "password", "123456");
+    card(web, 26, "Weak", "password", "sunshine");
+    card(web, 26, "Shop", "password", "Vq8#mT2!rLp9&xZ4");
+    card(web, 26, "Forum", "password", "Vq8#mT2!rLp9&xZ4");
+    card(web, 26, "Strong", "password", "b7#Qw!e9Zr2$Lp4x");
+    CCard& passport = card(papers, 18, "Passport", "dateOfExpiry", "01.02.2020");
+    card(papers, 8, "Licence", "expirationDate", "soon");
+    // The vault is sealed again, as after opening the wallet.
+    doc->lock();
+    ui.passwordAnswers.push_back({true, "pw", "", ""});
+
+    CHealthCommands commands(services, *frame);
+    EXPECT_EQ(commands.commandEnabled(CommandId::HealthReport), true);
+    std::vector<std::string> seen;
+    commands.setDialogRunner([&](CHealthReportDlg& dialog) {
+        EXPECT_FALSE(dialog.online().isChecked()) << "the online lookup is off unless turned on";
+        EXPECT_FALSE(dialog.address().isEnabled());
+        seen = rows(dialog.model());
+        EXPECT_EQ(dialog.summary().text().toStdString(),
+                  "7 cards checked: 6 findings. Breaches were not looked up: choose a breach list or turn on the online lookup.");
+        dialog.resize(820, 560);
+        dialog.show();
+        QApplication::processEvents();
+        saveShot(dialog, "health-report.png");
+        QTreeView& list = dialog.list();
+        const QModelIndex expired = dialog.model().index(0, 0, dialog.model().index(2, 0));
+        const QPoint where = list.visualRect(expired).center();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, where);
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, where);
+        return dialog.result();
+    });
+    EXPECT_TRUE(commands.runCommand(CommandId::HealthReport));
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "Weak passwords (2)",
+                        "Vault / Old | strength 0 of 4: Common words and passwords are easy to guess.",
+                        "Web / Weak | strength 0 of 4: Common words and passwords are easy to guess.",
+                        "Reused passwords (2)",
+                        "Web / Forum | the same password as 1 other card: Web / Shop",
+                        "Web / Shop | the same password as 1 other card: Web / Forum",
+                        "Expired (1)",
+                        "Papers / Passport | Date Of Expiry \"01.02.2020\": expired on 2020-02-01",
+                        "Dates that cannot be read (1)",
+                        "Papers / Licence | Expiration Date \"soon\": not a date this can read",
+                    }));
+    EXPECT_EQ(frame->selectedCard(), &passport);
+    EXPECT_EQ(frame->shownCard(), &passport);
+}
+
+TEST_F(HealthReportTest, ABreachListIsSearchedAndARefusedOneSaysWhy)
+{
+    openFrame();
+    card(doc->getRoot(), 19, "Leaked", "password", "K7!pw#Leaked-2019");
+    const std::string sorted = base.file("breaches.txt");
+    std::ofstream(sorted, std::ios::binary) << "11DECE74C213F5870292DE15B619783678B4E342:52\r\n5BAA61E4C9B93F3F0682250B6CF8331B7EE68FD8:9\r\n";
+    const std::string unsorted = base.file("unsorted.txt");
+    std::ofstream(unsorted, std::ios::binary) << "5BAA61E4C9B93F3F0682250B6CF8331B7EE68FD8:9\r\n11DECE74C213F5870292DE15B619783678B4E342:52\r\n";
+
+    CHealthCommands commands(services, *frame);
+    commands.setDialogRunner([&](CHealthReportDlg& dialog) {
+        dialog.breachList().setText(QString::fromStdString(sorted));
+        dialog.check();
+        EXPECT_EQ(rows(dialog.model()), (std::vector<std::string>{"Breached passwords (1)", "Leaked | seen 52 times in the breach list"}));
+        dialog.breachList().setText(QString::fromStdString(unsorted));
+        dialog.check();
+        EXPECT_EQ(dialog.model().rowCount(), 0);
+        EXPECT_EQ(dialog.summary().text().toStdString(),
+                  "The breach list is not sorted by hash (at byte 44): sort it, or use the list as it is published.");
+        return static_cast<int>(QDialog::Rejected);
+    });
+    EXPECT_TRUE(commands.runCommand(CommandId::HealthReport));
+    EXPECT_EQ(frame->selectedCard(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,200 @@
+#include "HealthReport.h"
+
+#include "PasswordStrength.h"
+#include "cards/CardCatalogue.h"
+#include "cards/FieldCard.h"
+#include "model/Category.h"
+#include "passwords/SecretFields.h"
+#include "platform/CodePage.h"
+#include "platform/SecureWipe.h"
+
+#include <sodium.h>
+
+#include <array>
+#include <map>
+
+namespace {
+
+constexpr const char* kKindNames[kHealthKindCount] = {"weak", "reused", "breached", "expired", "expiring", "unreadable"};
+// At most this many other cards are named beside a reused password.
+constexpr std::size_t kNamedOthers = 3;
+
+// The typed cards' fields that hold the day something ends.
+struct ExpiryField {
+    CardType type;
+    const char* field;
+    const char* label;
+};
+
+constexpr ExpiryField kExpiryFields[] = {
+    {CardType::CarInfo, "expiresOn", "Licence Expires On"},
+    {CardType::CarInfo, "insuranceExpiresOn", "Insurance Expires On"},
+    {CardType::CreditCard, "expires", "Expires"},
+    {CardType::DriversLicense, "expirationDate", "Expiration Date"},
+    {CardType::InsurancePolicy, "expiresOn", "Expires On"},
+    {CardType::MembershipInfo, "expiresOn", "Expires On"},
+    {CardType::PassportInfo, "dateOfExpiry", "Date Of Expiry"},
+};
+
+std::string utf8(const CString& text) { return wideToUtf8(ansiToWide(text.view())); }
+
+using KeyedHash = std::array<unsigned char, crypto_generichash_BYTES>;
+
+class HealthChecker {
+public:
+    HealthChecker(const HealthCheck& check, std::string& error) : check(check), error(error)
+    {
+        randombytes_buf(hashKey.data(), hashKey.size());
+        for (int typeId = 0; typeId < kCardTypeCount; ++typeId) {
+            const CardKind& kind = *cardKind(typeId);
+            for (int field = 0; field < static_cast<int>(kind.fields.size()); ++field) {
+                if (holdsPassword(kind, field))
+                    passwordFields[static_cast<std::size_t>(typeId)] = field;
+            }
+        }
+    }
+    ~HealthChecker() { sodium_memzero(hashKey.data(), hashKey.size()); }
+
+    bool visit(const CCategory& category)
+    {
+        if (category.hasSealedCards())
+            report.sealedCards += category.getSealedCards().size();
+        for (const auto& sub : category.getSubcategories()) {
+            if (!visit(*sub))
+                return false;
+        }
+        for (const auto& card : category.getCards()) {
+            ++report.cardsChecked;
+            if (!checkPassword(*card))
+                return false;
+            checkDates(*card);
+        }
+        return true;
+    }
+
+    HealthReport finish()
+    {
+        for (const auto& [card, hash] : passwordsInOrder) {
+            const std::vector<const CCard*>& owners = passwordOwners[hash];
+            if (owners.size() > 1)
+                add(HealthKind::Reused, *card, reusedDetail(*card, owners));
+        }
+        for (auto& kind : byKind) {
+            for (HealthFinding& finding : kind)
+                report.findings.push_back(std::move(finding));
+        }
+        return std::move(report);
+    }
+
+private:
+    void add(HealthKind kind, const CCard& card, std::string detail)
+    {
+        byKind[static_cast<std::size_t>(kind)].push_back({kind, &card, std::move(detail)});
+    }
+
+    // The card's own texts, which a password should not hold.
+    static std::vector<std::string> ownWords(const CFieldCard& card, int passwordField)
+    {
+        std::vector<std::string> words{utf8(card.getName())};
+        for (int field = 0; field < card.fieldCount(); ++field) {
+            if (field != passwordField && card.fieldType(field) == FieldType::Text)
+                words.push_back(utf8(card.text(field)));
+        }
+        return words;
+    }
+
+    bool checkPassword(const CCard& card)
+    {
+        const int field = passwordFields[static_cast<std::size_t>(card.getTypeId())];
+        if (field < 0)
+            return true;
+        const CFieldCard& fields = fieldCard(card);
+        std::string password = utf8(fields.text(field));
+        if (password.empty())
+            return true;
+        const PasswordStrength strength = estimatePasswordStrength(password, ownWords(fields, field));
+        if (strength.score < kStrongScore)
+            add(HealthKind::Weak, card, "strength " + std::to_string(strength.score) + " of 4: " + strength.hint);
+        KeyedHash hash;
+        crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(password.data()), password.size(), hashKey.data(),
+                           hashKey.size());
+        passwordOwners[hash].push_back(&card);
+        passwordsInOrder.emplace_back(&card, hash);
+        const Sha1Digest digest = sha1Of(password);
+        secureWipe(password);
+        if (!check.breaches)
+            return true;
+        const std::optional<std::uint64_t> seen = check.breaches->timesSeen(digest, error);
+        if (!seen)
+            return false;
+        if (*seen > 0)
+            add(HealthKind::Breached, card, "seen " + std::to_string(*seen) + (*seen == 1 ? " time " : " times ") + check.breaches->where());
+        return true;
+    }
+
+    void checkDates(const CCard& card)
+    {
+        const CFieldCard& fields = fieldCard(card);
+        for (const ExpiryField& expiry : kExpiryFields) {
+            if (typeIdOf(expiry.type) != card.getTypeId())
+                continue;
+            const std::string value = utf8(fields.text(cardKind(expiry.type).findField(expiry.field)));
+            if (value.find_first_not_of(" \t") == std::string::npos)
+                continue;
+            const std::string shown = std::string(expiry.label) + " \"" + value + "\": ";
+            const TypedDate date = readTypedDate(value);
+            if (!date.lastDay) {
+                add(HealthKind::UnreadableDate, card, shown + date.problem);
+                continue;
+            }
+            const std::int64_t daysLeft = daysSinceEpoch(*date.lastDay) - daysSinceEpoch(check.today);
+            const std::string day = isoDate(*date.lastDay);
+            if (daysLeft < 0)
+                add(HealthKind::Expired, card, shown + "expired on " + day);
+            else if (daysLeft <= check.expiryDays)
+                add(HealthKind::Expiring, card,
+                    shown + (daysLeft == 0 ? "expires today, " : "expires in " + std::to_string(daysLeft) + (daysLeft == 1 ? " day, on " : " days, on ")) +
+                        day);
+        }
+    }
+
+    std::string reusedDetail(const CCard& card, const std::vector<const CCard*>& owners) const
+    {
+        const std::size_t others = owners.size() - 1;
+        std::string detail = "the same password as " + std::to_string(others) + (others == 1 ? " other card: " : " other cards: ");
+        std::size_t named = 0;
+        for (const CCard* other : owners) {
+            if (other == &card || named == kNamedOthers)
+                continue;
+            detail += (named++ ? ", " : "") + (check.pathOf ? check.pathOf(*other) : utf8(other->getName()));
+        }
+        if (others > named)
+            detail += " and " + std::to_string(others - named) + " more";
+        return detail;
+    }
+
+    const HealthCheck& check;
+    std::string& error;
+    HealthReport report;
+    std::array<std::vector<HealthFinding>, kHealthKindCount> byKind;
+    std::array<int, kCardTypeCount> passwordFields = [] {
+        std::array<int, kCardTypeCount> none;
+        none.fill(-1);
+        return none;
+    }();
+    std::array<unsigned char, crypto_generichash_KEYBYTES> hashKey;
+    std::map<KeyedHash, std::vector<const CCard*>> passwordOwners;
+    std::vector<std::pair<const CCard*, KeyedHash>> passwordsInOrder;
+};
+
+} // namespace
+
+const char* healthKindName(HealthKind kind) { return kKindNames[static_cast<int>(kind)]; }
+
+std::optional<HealthReport> checkWalletHealth(const CCategory& root, const HealthCheck& check, std::string& error)
+{
+    HealthChecker checker(check, error);
+    if (!checker.visit(root))
+        return std::nullopt;
+    return checker.finish();
+}

@@ -1,0 +1,4 @@
+// oath-toolkit's library, started once for the process before its first use.
+#pragma once
+
+void startOtpLibrary();

@@ -1,0 +1,77 @@
+// Tools > Health Report...: how far ahead dates count as expiring, an
+// offline breach list, the online lookup (off unless turned on, and said
+// so), and the findings grouped by kind. A double click on a finding, or Go
+// to Card, closes the window on that card. The window closes by itself when
+// the wallet locks, since its findings name cards that then go.
+#pragma once
+
+#include "health/BreachCheckSettings.h"
+#include "health/HealthReport.h"
+#include "model/UpdateHint.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class CWalletDoc;
+class HealthReportModel;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTreeView;
+
+// What the person asked the check to do.
+struct HealthRequest {
+    int days = 60;
+    // An offline list; empty for none.
+    std::string breachList;
+    BreachCheckSettings online;
+};
+
+class CHealthReportDlg : public QDialog, public IDocumentObserver {
+    Q_OBJECT
+public:
+    // Runs a check; nothing, with the reason, when it cannot.
+    using Checker = std::function<std::optional<HealthReport>(const HealthRequest&, std::string& error)>;
+
+    CHealthReportDlg(CWalletDoc& document, const BreachCheckSettings& online, Checker checker, QWidget* parent = nullptr);
+    ~CHealthReportDlg() override;
+
+    // Runs the check with the options as they stand; the window runs it once as it opens.
+    void check();
+    HealthRequest request() const;
+    // The card of the finding the window was closed on, or null.
+    const CCard* chosenCard() const { return m_chosen; }
+
+    HealthReportModel& model() const { return *m_model; }
+    QTreeView& list() const { return *m_list; }
+    QLabel& summary() const { return *m_summary; }
+    QSpinBox& days() const { return *m_days; }
+    QLineEdit& breachList() const { return *m_breachList; }
+    QCheckBox& online() const { return *m_online; }
+    QLineEdit& address() const { return *m_address; }
+
+    void onUpdate(const UpdateHint&) override {}
+    void onLocking() override;
+
+private:
+    void goToFinding(const QModelIndex& index);
+    void chooseBreachList();
+    QString summaryText(const HealthReport& report, const HealthRequest& asked) const;
+
+    CWalletDoc& m_document;
+    Checker m_checker;
+    HealthReportModel* m_model;
+    QSpinBox* m_days;
+    QLineEdit* m_breachList;
+    QCheckBox* m_online;
+    QLineEdit* m_address;
+    QTreeView* m_list;
+    QLabel* m_summary;
+    QPushButton* m_goTo;
+    const CCard* m_chosen = nullptr;
+};
