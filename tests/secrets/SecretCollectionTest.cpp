@@ -163,6 +163,23 @@ TEST_F(SecretCollectionTest, ClientsChangeItemsThroughTheDocument)
     EXPECT_EQ(secretOf(items[0]), "changed");
 }
 
+TEST_F(SecretCollectionTest, ASecretTooLongForASealedCardIsRefusedAndTheWalletGoesOn)
+{
+    const ItemId mail = storeFirst();
+    // A sealed card takes 4096 bytes at most, four per character.
+    const std::string tooLong(1100, 'x');
+    ItemId made = 0;
+    EXPECT_EQ(collection->create({"Token", {{"service", "api"}}}, bytesOf(tooLong), false, made), Outcome::StorageFailed);
+    EXPECT_EQ(collection->setSecret(mail, bytesOf(tooLong)), Outcome::StorageFailed);
+    EXPECT_EQ(secretOf(mail), "hunter2") << "the card is as the file holds it";
+    EXPECT_EQ(collection->items(), std::vector<ItemId>{mail});
+    EXPECT_NE(store("Chat", {{"service", "xmpp"}}, "pass2"), 0u);
+    ASSERT_TRUE(reopen());
+    answerPassword("pw");
+    ASSERT_TRUE(collection->unlock());
+    EXPECT_EQ(collection->items().size(), 2u);
+}
+
 TEST_F(SecretCollectionTest, ThePersonsChangesInTheProgramReachTheCollection)
 {
     const ItemId mail = storeFirst();
