@@ -43,6 +43,7 @@ packages=(
     xclip
     wl-clipboard
     bash-completion
+    dbus-bin
     dbus-daemon
     libsecret-tools
 )

@@ -1,6 +1,10 @@
 // A message bus of the test's own: dbus-daemon with the configuration of
 // testdata/dbus, which starts nothing on demand. It ends with the test.
+// Without dbus-daemon there is no bus and no address: the test skips first
+// (KELDRA_SKIP_IF_MISSING(missingProgram({"dbus-daemon"})).
 #pragma once
+
+#include "support/ProgramsOnPath.h"
 
 #include <signal.h>
 #include <sys/types.h>
@@ -13,6 +17,8 @@ class PrivateBus {
 public:
     PrivateBus()
     {
+        if (!programOnPath("dbus-daemon"))
+            return;
         const std::string command =
             "dbus-daemon --config-file=" KELDRA_TESTDATA "/dbus/private-bus.conf --fork --print-address=1 --print-pid=1";
         FILE* out = popen(command.c_str(), "r");
@@ -27,7 +33,11 @@ public:
         if (m_address.empty() || m_pid <= 0)
             throw std::runtime_error("dbus-daemon gave no address");
     }
-    ~PrivateBus() { kill(m_pid, SIGTERM); }
+    ~PrivateBus()
+    {
+        if (m_pid > 0)
+            kill(m_pid, SIGTERM);
+    }
     PrivateBus(const PrivateBus&) = delete;
     PrivateBus& operator=(const PrivateBus&) = delete;
 

@@ -284,6 +284,7 @@ TEST_F(WalletAppTest, PrintSetupNeedsCardsInTheSelectedCategory)
 
 TEST_F(WalletAppTest, TheOptionsBoxStartsAndStopsKeepingTheDesktopsPasswords)
 {
+    KELDRA_SKIP_IF_MISSING(missingProgram({"dbus-daemon"}));
     PrivateBus bus;
     EnvScope busAddress("DBUS_SESSION_BUS_ADDRESS", bus.address());
     install();

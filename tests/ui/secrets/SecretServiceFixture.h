@@ -35,10 +35,15 @@ inline ToolResult runClient(const QString& program, const QStringList& arguments
             QString::fromUtf8(client.readAllStandardError())};
 }
 
+// The first of the bus and the clients the tests run that is not installed.
+inline const char* missingClient() { return missingProgram({"dbus-daemon", "dbus-monitor", "secret-tool", "gdbus"}); }
+
 class SecretServiceTest : public FrameTest {
 protected:
     SecretServiceTest() { options.setServesSecrets(true); }
     ~SecretServiceTest() override { service.reset(); }
+
+    void SetUp() override { KELDRA_SKIP_IF_MISSING(missingClient()); }
 
     // A wallet with the password "pw", open in the main window, and the service on it.
     void openAndServe()

@@ -16,6 +16,7 @@ using namespace std::chrono_literals;
 
 class SessionLockTest : public FrameTest {
 protected:
+    void SetUp() override { KELDRA_SKIP_IF_MISSING(missingProgram({"dbus-daemon"})); }
     // The main window on a wallet with the password "pw", unlocked, and the lock following the stand-in's session.
     void follow()
     {
