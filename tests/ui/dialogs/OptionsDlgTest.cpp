@@ -3,6 +3,7 @@
 #include "DialogControl.h"
 #include "settings/KeldraOptions.h"
 #include "support/ScriptedUserInterface.h"
+#include "support/ShotFolder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -74,6 +75,10 @@ TEST_F(OptionsDlgTest, ShowsTheSettingsWithTheirLabelsAndEnablesEachGroupByItsSw
     button(dlg, 1148).click();
     EXPECT_EQ(groupEnabled({1000, 1101, 1102}), std::vector<bool>(3, true));
     EXPECT_EQ(groupEnabled({1020, 1021}), std::vector<bool>(2, false));
+    button(dlg, 1201).click();
+    dlg.show();
+    QApplication::processEvents();
+    saveShot(dlg, "options.png");
 }
 
 TEST_F(OptionsDlgTest, TheNumberFieldsTakeDigitsOnlyUpToTheirLength)

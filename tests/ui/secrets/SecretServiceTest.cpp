@@ -5,11 +5,11 @@
 #include "dialogs/EnterPasswordDlg.h"
 #include "cli/CliRun.h"
 #include "secrets/SecretServiceProvider.h"
+#include "support/ShotFolder.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
-#include <QDir>
 #include <QLineEdit>
 #include <QDialog>
 #include <QTest>
@@ -340,6 +340,7 @@ TEST_F(SecretServiceClientTest, IntrospectionTellsEachObjectsInterface)
 
 TEST(SecretServiceDialogTest, TheProgramsPasswordDialogAnswersAClientsPrompt)
 {
+    KELDRA_SKIP_IF_MISSING(missingClient());
     RegistryScope registryScope;
     TempDir dir;
     PrivateBus bus;
@@ -348,7 +349,7 @@ TEST(SecretServiceDialogTest, TheProgramsPasswordDialogAnswersAClientsPrompt)
     options.setServesSecrets(true);
     CKeldraRegistry registry;
     ASSERT_EQ(registry.Create(), 1);
-    // The real dialog, offscreen: its picture is kept, then it is filled in as the person would.
+    // The real dialog, offscreen: its picture goes to KELDRA_SHOTS, then it is filled in as the person would.
     CQtUserInterface ui;
     std::vector<QString> titles;
     ui.setDialogRunner([&titles](QDialog& dialog) {
@@ -356,8 +357,7 @@ TEST(SecretServiceDialogTest, TheProgramsPasswordDialogAnswersAClientsPrompt)
         dialog.show();
         QApplication::processEvents();
         titles.push_back(dialog.windowTitle());
-        QDir().mkpath("secrets-gallery");
-        dialog.grab().save(QStringLiteral("secrets-gallery/password-%1.png").arg(titles.size()));
+        saveShot(dialog, titles.size() == 1 ? "password-set.png" : "password-asked-by-a-client.png");
         for (int i = 0; i < CEnterPasswordDlg::kFieldCount; ++i)
             password.field(i).setText("pw");
         dialog.accept();

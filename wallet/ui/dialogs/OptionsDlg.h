@@ -1,7 +1,8 @@
 // The "Options" dialog on the wallet's settings: the password prompt on open,
 // what inactivity does after how many minutes, the lock-out after a number
-// of wrong passwords, and whether the program serves the desktop's secrets. OK checks the three numbers and stores them with
-// the switches; Cancel leaves the settings as they were.
+// of wrong passwords, and whether the program keeps the desktop's passwords.
+// OK checks the three numbers and stores them with the switches; Cancel
+// leaves the settings as they were.
 #pragma once
 
 #include <QDialog>
