@@ -4,6 +4,7 @@
 #include "cards/CardPassword.h"
 #include "dialogs/EnterPasswordDlg.h"
 #include "cli/CliRun.h"
+#include "model/StrongKeys.h"
 #include "secrets/SecretServiceProvider.h"
 #include "support/ShotFolder.h"
 
@@ -13,6 +14,8 @@
 #include <QLineEdit>
 #include <QDialog>
 #include <QTest>
+
+#include <sodium.h>
 
 namespace {
 
@@ -55,6 +58,17 @@ protected:
         QApplication::processEvents();
     }
     QStringList arguments(std::initializer_list<QString> list) { return QStringList(list); }
+};
+
+// New wallets are strong: their items lie in a plain category of a file sealed whole.
+class SecretServiceStrongTest : public SecretServiceClientTest {
+protected:
+    SecretServiceStrongTest()
+    {
+        const KdfParameters cheap{static_cast<std::uint32_t>(crypto_pwhash_ALG_ARGON2ID13), 1, crypto_pwhash_MEMLIMIT_MIN};
+        setKdfParametersForNewFiles(&cheap);
+    }
+    ~SecretServiceStrongTest() override { setKdfParametersForNewFiles(nullptr); }
 };
 
 } // namespace
@@ -157,6 +171,26 @@ TEST_F(SecretServiceClientTest, ALookupWhileLockedAsksForThePasswordAndAnswersAf
     ui.passwordAnswers.push_back({true, "pw", "", ""});
     EXPECT_EQ(secretTool({"store", "--label=Chat", "service", "xmpp"}, "pass2").status, 0);
     EXPECT_EQ(secretsCategory()->getCards().size(), 2u);
+}
+
+TEST_F(SecretServiceStrongTest, AStrongWalletAnswersALockedLookupAfterItsPassword)
+{
+    ui.passwordAnswers.push_back({true, "pw", "pw", ""});
+    ASSERT_TRUE(doc->createWalletFile(walletPath(), "Test", WalletFormat::Strong));
+    makeFrame();
+    serve();
+    ASSERT_EQ(secretTool(QStringList(std::begin(kStoreMail), std::end(kStoreMail)), "hunter2").status, 0);
+    ASSERT_NE(secretsCategory(), nullptr);
+    EXPECT_FALSE(secretsCategory()->isEncrypted());
+
+    lockWallet();
+    ASSERT_FALSE(doc->isUnlocked());
+    ui.passwordModes.clear();
+    ui.passwordAnswers.push_back({true, "pw", "", ""});
+    const ToolResult looked = secretTool({"lookup", "service", "smtp"});
+    EXPECT_EQ(looked.out, "hunter2") << looked.err.toStdString();
+    EXPECT_EQ(ui.passwordModes, std::vector<PasswordMode>{PasswordMode::Enter});
+    EXPECT_TRUE(doc->isUnlocked());
 }
 
 TEST_F(SecretServiceClientTest, TheFirstItemOfAWalletWithoutPasswordAsksForOne)
