@@ -18,10 +18,6 @@ struct InstallLayout {
     std::string program() const { return programDir + "/Wallet"; }
 };
 
-// The user's documents folder: XDG_DOCUMENTS_DIR of $XDG_CONFIG_HOME/user-dirs.dirs
-// (~/.config), else ~/Documents when it exists, else the home folder.
-std::string userDocumentsFolder();
-
 // Completes the application key with whatever of it is missing and, when
 // "lastFile" was missing, creates that wallet as a new empty one if no such
 // file exists. Failures are told through `ui`; false when the key could not

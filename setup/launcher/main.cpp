@@ -5,6 +5,7 @@
 
 #include "zenthoLib/Base/UserInterface.h"
 #include "platform/CString.h"
+#include "platform/UserFolders.h"
 
 #include <cerrno>
 #include <cstring>

@@ -26,6 +26,7 @@ class CKeldraOptions;
 class CKeldraRegistry;
 class CNode;
 class IUserInterface;
+enum class PasswordMode;
 struct PasswordEntry;
 class SearchResult;
 class CDocumentCardSealer;
@@ -203,8 +204,8 @@ private:
     // Writes the tree into a copy made by `makeCopy`, which takes the
     // wallet's place; the wallet is then read again and kept open.
     bool compactInto(const CString& path, const StorageMaker& makeCopy);
-    bool readWallet(const CString& path, bool askPassword, bool keepKey);
-    bool readWalletFrom(CFileInputStream& in, bool askPassword, bool keepKey);
+    bool readWallet(const CString& path, bool promptPassword, bool keepKey);
+    bool readWalletFrom(CFileInputStream& in, bool promptPassword, bool keepKey);
     bool writeTemporaryCopy(const std::string& target, const StorageMaker& makeCopy, std::string& temporary,
                             std::unique_ptr<CWalletStorage>& copyStorage, std::unique_ptr<CFileOutputStream>& copy);
     bool replaceWallet(const std::string& target, const std::string& temporary, CFileOutputStream& copy);
@@ -214,6 +215,8 @@ private:
     bool keepOpen(const CString& path);
     void walletLoaded(const CString& path);
 
+    // Asks through the user interface, naming the wallet the password is for.
+    bool askPassword(PasswordMode mode, PasswordEntry& entry);
     int enterPassword();
     void countWrongPassword();
     void lockOut();
@@ -243,6 +246,9 @@ private:
     CSmartPtr<CCryptUtil> unlockingKey;
     std::vector<IDocumentObserver*> observers;
     CString pathName;
+    // The wallet a password is asked for: the one being opened or created,
+    // which then is the open one.
+    CString passwordWallet;
     std::uint32_t rootPointerOffset;
     std::uint32_t indexPointerOffset = 0;
     unsigned int fileVersion = 3;

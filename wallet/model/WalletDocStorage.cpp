@@ -48,7 +48,7 @@ bool CWalletDoc::openStorage(const CString& path, FileSharing sharing)
     CSmartPtr<CCryptUtil> key;
     {
         PasswordEntry entry;
-        if (!ui.askPassword(PasswordMode::Enter, entry))
+        if (!askPassword(PasswordMode::Enter, entry))
             return false;
         result = file->unlock(entry.first);
         if (result == StrongOpenResult::Opened)
@@ -109,7 +109,7 @@ bool CWalletDoc::strongFilePassword(CString& password)
         return true;
     }
     PasswordEntry entry;
-    if (!ui.askPassword(PasswordMode::Enter, entry))
+    if (!askPassword(PasswordMode::Enter, entry))
         return false;
     CSmartPtr<CCryptUtil> key = makePasswordKey(entry.first);
     const CheckBlockResult result = key ? testStoredCheckBlock(*key, documentCheckBlock()) : CheckBlockResult::DecryptFailed;

@@ -8,6 +8,8 @@
 #include "model/StrongKeys.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFileDialog>
 
 #include <sodium.h>
@@ -22,6 +24,7 @@ namespace {
 class ScriptedAppDialogs : public IAppDialogs {
 public:
     std::deque<QString> filesToOpen;
+    std::vector<QString> openFolders;
     std::deque<QString> newFiles;
     std::vector<QString> newFileFolders;
     bool opensExisting = true;
@@ -31,7 +34,11 @@ public:
     int missingLastFilePrompts = 0;
     std::vector<QString> aboutLinks;
 
-    std::optional<QString> chooseWalletToOpen(QWidget*) override { return take(filesToOpen); }
+    std::optional<QString> chooseWalletToOpen(QWidget*, const QString& startFolder) override
+    {
+        openFolders.push_back(startFolder);
+        return take(filesToOpen);
+    }
     bool opensExistingForMissingLastFile(QWidget*) override
     {
         ++missingLastFilePrompts;
@@ -251,6 +258,42 @@ TEST_F(WalletAppTest, NewMakesAClassicOrAStrongWallet)
         EXPECT_EQ(box->text(), "Strong format (recommended): the whole wallet encrypted\n"
                                "Unchecked: the classic format the Windows program reads");
     }
+}
+
+// New and Open start in the documents folder, or in the open wallet's.
+TEST_F(WalletAppTest, NewAndOpenStartInTheDocumentsOrTheOpenWalletsFolder)
+{
+    const EnvScope home("HOME", base.file("home"));
+    const EnvScope config("XDG_CONFIG_HOME", base.file("config"));
+    std::filesystem::create_directories(base.file("home/Documents"));
+    std::filesystem::create_directories(base.file("wallets"));
+    install();
+    ASSERT_TRUE(start());
+    app->runCommand(CommandId::New);
+    app->runCommand(CommandId::Open);
+    appDialogs.newFiles.push_back(QString::fromStdString(nativeFile("wallets/Mine")));
+    appDialogs.newFileStrong = false;
+    app->runCommand(CommandId::New);
+    ASSERT_TRUE(app->document()->isFileOpen());
+    app->runCommand(CommandId::New);
+    app->runCommand(CommandId::Open);
+    const QString documents = QString::fromStdString(base.file("home/Documents"));
+    const QString wallets = QString::fromStdString(base.file("wallets"));
+    EXPECT_EQ(appDialogs.newFileFolders, std::vector<QString>({documents, documents, wallets}));
+    EXPECT_EQ(appDialogs.openFolders, std::vector<QString>({documents, wallets}));
+}
+
+// The main window wears the program's icon and fits the screen.
+TEST_F(WalletAppTest, TheMainWindowHasTheProgramsIconAndFitsTheScreen)
+{
+    install();
+    ASSERT_TRUE(start());
+    const QIcon icon = app->mainFrame()->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (const int size : {16, 48, 256})
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+    const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
+    EXPECT_EQ(app->mainFrame()->size(), QSize(1024, 680).boundedTo(available));
 }
 
 TEST_F(WalletAppTest, TheAboutLinkIsTheResellerSiteOrTheMakers)

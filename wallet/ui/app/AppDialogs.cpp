@@ -19,9 +19,9 @@ const char* const kVersion = "v.2.6.0";
 
 } // namespace
 
-std::optional<QString> CQtAppDialogs::chooseWalletToOpen(QWidget* parent)
+std::optional<QString> CQtAppDialogs::chooseWalletToOpen(QWidget* parent, const QString& startFolder)
 {
-    const QString path = QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), QString(), QString::fromLatin1(kOpenFilter));
+    const QString path = QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), startFolder, QString::fromLatin1(kOpenFilter));
     if (path.isEmpty())
         return std::nullopt;
     return path;

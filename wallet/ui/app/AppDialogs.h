@@ -17,8 +17,8 @@ class IAppDialogs {
 public:
     virtual ~IAppDialogs() = default;
 
-    // The native path of a wallet to open; none on Cancel.
-    virtual std::optional<QString> chooseWalletToOpen(QWidget* parent) = 0;
+    // The native path of a wallet to open, starting in `startFolder`; none on Cancel.
+    virtual std::optional<QString> chooseWalletToOpen(QWidget* parent, const QString& startFolder) = 0;
     // The last wallet is gone: true to open another, false to create one.
     virtual bool opensExistingForMissingLastFile(QWidget* parent) = 0;
     // The native path a new wallet is to take, starting in `startFolder`;
@@ -35,7 +35,7 @@ std::unique_ptr<QFileDialog> makeNewWalletDialog(QWidget* parent, const QString&
 
 class CQtAppDialogs : public IAppDialogs {
 public:
-    std::optional<QString> chooseWalletToOpen(QWidget* parent) override;
+    std::optional<QString> chooseWalletToOpen(QWidget* parent, const QString& startFolder) override;
     bool opensExistingForMissingLastFile(QWidget* parent) override;
     std::optional<QString> chooseNewWalletFile(QWidget* parent, const QString& startFolder, bool& strong) override;
     void printSetup(QWidget* parent, QPrinter& printer) override;

@@ -4,6 +4,7 @@
 #include "app/WalletApp.h"
 
 #include "app/AppDialogs.h"
+#include "app/ProgramIcon.h"
 #include "dialogs/NewWalletPath.h"
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
@@ -57,6 +58,7 @@ bool CWalletApp::initInstance(const CString& namedWallet)
     if (!readSettings() || !passLockoutCheck() || !loadIconCatalogue())
         return false;
     m_recentFiles.load();
+    QApplication::setWindowIcon(programIcon());
     if (!namedWallet.IsEmpty())
         m_lastFile = namedWallet;
     createDocumentAndFrame();
@@ -64,8 +66,11 @@ bool CWalletApp::initInstance(const CString& namedWallet)
         openLastWallet();
     if (!m_frame)
         return false;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen)
+        m_frame->resize(m_frame->size().boundedTo(screen->availableGeometry().size()));
     m_frame->show();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
+    if (screen)
         m_frame->move(screen->availableGeometry().center() - m_frame->rect().center());
     m_images.startBackgroundLoading();
     return true;
@@ -159,17 +164,26 @@ bool CWalletApp::openDocument(const CString& path)
     return opened;
 }
 
+QString CWalletApp::walletStartFolder() const
+{
+    if (m_document && m_document->isFileOpen()) {
+        const std::string& open = m_document->getPathName().str();
+        return toQString(CString(toNativePath(CString(open.substr(0, open.rfind('\\'))))));
+    }
+    return toQString(CString(toNativePath(newWalletStartFolder())));
+}
+
 void CWalletApp::openWallet()
 {
-    if (const auto path = m_dialogs.chooseWalletToOpen(m_frame.get()))
+    if (const auto path = m_dialogs.chooseWalletToOpen(m_frame.get(), walletStartFolder()))
         openDocument(fromNativePath(path->toStdString()));
 }
 
 void CWalletApp::newWallet()
 {
-    const CString startFolder = newWalletStartFolder(m_registry);
     // New wallets are strong unless the person unticks the box.
     bool strong = true;
+    const CString startFolder = fromNativePath(walletStartFolder().toStdString());
     const auto path = askNewWalletPath(m_ui, m_frame.get(), startFolder, [this, &strong](const QString& folder) {
         return m_dialogs.chooseNewWalletFile(m_frame.get(), folder, strong);
     });

@@ -60,6 +60,9 @@ private:
     bool passLockoutCheck();
     bool loadIconCatalogue();
     void createDocumentAndFrame();
+    // Where New and Open start: the open wallet's folder, else the New
+    // command's start folder (native path).
+    QString walletStartFolder() const;
     void openLastWallet();
     void showMessage(const char* text, unsigned type);
 

@@ -6,6 +6,7 @@
 #include "zenthoLib/Ui/QtText.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,9 @@
 #include <utility>
 
 namespace {
+
+// The longest the wallet's folder is shown, in pixels; the middle of a longer one is left out.
+constexpr int kWalletLineWidth = 360;
 
 // The labels of each mode; a mode shows as many fields as it has labels.
 struct ModeLabels {
@@ -71,6 +75,10 @@ CEnterPasswordDlg::CEnterPasswordDlg(PasswordMode mode, IUserInterface& messages
     // A fixed size: the buttons and the dialog's height follow the last shown field.
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_wallet = new QLabel(this);
+    m_wallet->setObjectName(QStringLiteral("walletName"));
+    m_wallet->hide();
+    layout->addWidget(m_wallet);
     layout->addLayout(fields);
     if (offerStrong && mode != PasswordMode::Enter) {
         m_strongBox = new QCheckBox(QString::fromLatin1(DialogTexts::kStrongFormatChoice), this);
@@ -139,6 +147,15 @@ void CEnterPasswordDlg::takeEntry(PasswordEntry& entry)
     std::swap(entry.third, m_entry.third);
     entry.strong = m_strongBox && m_strongBox->isChecked();
     m_entry.wipe();
+}
+
+void CEnterPasswordDlg::nameWallet(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString folder = m_wallet->fontMetrics().elidedText(file.absolutePath(), Qt::ElideMiddle, kWalletLineWidth);
+    m_wallet->setText(QStringLiteral("For the wallet \u201C%1\u201D\nin %2").arg(file.fileName(), folder));
+    m_wallet->setToolTip(file.absoluteFilePath());
+    m_wallet->show();
 }
 
 void CEnterPasswordDlg::wipeFields()

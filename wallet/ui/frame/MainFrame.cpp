@@ -39,8 +39,9 @@
 
 namespace {
 
-constexpr QSize kInitialSize(680, 500);
-constexpr int kTreeWidth = 200;
+// Fits a 1366 x 768 screen with its panels.
+constexpr QSize kInitialSize(1024, 680);
+constexpr int kTreeWidth = 260;
 constexpr int kFreeFormTypeId = 10;
 constexpr int kCardIconSize = 32;
 const char* const kReady = "Ready";
