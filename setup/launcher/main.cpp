@@ -5,7 +5,6 @@
 
 #include "zenthoLib/Base/UserInterface.h"
 #include "platform/CString.h"
-#include "platform/UserFolders.h"
 
 #include <cerrno>
 #include <cstring>
@@ -47,7 +46,7 @@ int main(int argc, char** argv)
 {
     StandardErrorInterface ui;
     const InstallLayout layout = installedLayout();
-    prepareUserInstallation(layout, userDocumentsFolder(), ui);
+    prepareUserInstallation(layout, ui);
 
     std::vector<char*> arguments(argv, argv + argc);
     const std::string program = layout.program();

@@ -74,6 +74,8 @@ public:
     // A new wallet file with an empty root named `walletName`; hint 6. A
     // strong one asks for its password first (the wallet's password).
     bool createWalletFile(const CString& path, const CString& walletName, WalletFormat format = WalletFormat::Classic);
+    // A new strong wallet file whose password the person gave already.
+    bool createStrongWalletFile(const CString& path, const CString& walletName, const CString& password);
     // The format of the open wallet (classic when none is open).
     WalletFormat getFileFormat() const;
     // Writes the open wallet anew in `format` into a fresh file that
@@ -184,7 +186,9 @@ private:
     // Picks the storage by the file's header; a strong file asks for its
     // password here.
     bool openStorage(const CString& path, FileSharing sharing);
-    bool createStrongStorage(const CString& path);
+    // `password`: the wallet's given password; null: asked for here.
+    bool createWallet(const CString& path, const CString& walletName, WalletFormat format, const CString* password);
+    bool createStrongStorage(const CString& path, const CString* password);
     // The wallet's password for a strong file: the one it has, checked, or
     // a first one set now.
     bool strongFilePassword(CString& password);

@@ -69,6 +69,16 @@ void CWalletDoc::walletLoaded(const CString& path)
 
 bool CWalletDoc::createWalletFile(const CString& path, const CString& walletName, WalletFormat format)
 {
+    return createWallet(path, walletName, format, nullptr);
+}
+
+bool CWalletDoc::createStrongWalletFile(const CString& path, const CString& walletName, const CString& password)
+{
+    return createWallet(path, walletName, WalletFormat::Strong, &password);
+}
+
+bool CWalletDoc::createWallet(const CString& path, const CString& walletName, WalletFormat format, const CString* password)
+{
     deleteContents();
     passwordWallet = path;
     if (isReadOnlyPath(path)) {
@@ -77,7 +87,7 @@ bool CWalletDoc::createWalletFile(const CString& path, const CString& walletName
     }
     if (format == WalletFormat::Classic)
         storage = classicWalletStorage();
-    else if (!createStrongStorage(path)) {
+    else if (!createStrongStorage(path, password)) {
         deleteContents();
         return false;
     }

@@ -2,7 +2,7 @@
 
 #include "frame/CommandIds.h"
 #include "importexport/ImportExportCommands.h"
-#include "importexport/ImportExportDialogs.h"
+#include "ui/importexport/ScriptedImportExportDialogs.h"
 #include "interchange/ImportFile.h"
 #include "interchange/ImportIntoWallet.h"
 #include "cards/CardKinds.h"
@@ -20,25 +20,6 @@
 namespace {
 
 using Interchange::Format;
-
-// Answers the import's and the export's dialogs from a script; nothing set is Cancel.
-class ScriptedImportExportDialogs : public IImportExportDialogs {
-public:
-    QString importFile;
-    std::optional<Format> formatAnswer;
-    std::optional<ExportChoice> exportAnswer;
-    std::vector<std::vector<Format>> formatsOffered;
-    std::vector<QString> summaries;
-
-    QString chooseImportFile() override { return importFile; }
-    std::optional<Format> chooseImportFormat(const QString&, const std::vector<Format>& candidates, bool) override
-    {
-        formatsOffered.push_back(candidates);
-        return formatAnswer;
-    }
-    std::optional<ExportChoice> chooseExportFile() override { return exportAnswer; }
-    void showImportSummary(const QString& summary) override { summaries.push_back(summary); }
-};
 
 std::string bytesOf(const std::string& path)
 {

@@ -58,6 +58,14 @@ std::optional<QString> CQtAppDialogs::chooseNewWalletFile(QWidget* parent, const
     return dialog->selectedFiles().constFirst();
 }
 
+std::optional<QString> CQtAppDialogs::chooseFolder(QWidget* parent, const QString& startFolder)
+{
+    const QString folder = QFileDialog::getExistingDirectory(parent, QStringLiteral("Folder of the new wallet"), startFolder);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder;
+}
+
 void CQtAppDialogs::printSetup(QWidget* parent, QPrinter& printer)
 {
     QPageSetupDialog dialog(&printer, parent);

@@ -41,17 +41,16 @@ const ModeLabels& labelsOf(PasswordMode mode)
     return kModeLabels[0];
 }
 
-// Overwrites the field's text where the field keeps it, then clears it.
+} // namespace
+
 // The copy `text()` gives shares the field's own buffer, so writing through
 // it reaches that buffer; clearing also drops the field's undo history.
-void wipeField(QLineEdit& field)
+void wipePasswordField(QLineEdit& field)
 {
     const QString text = field.text();
     std::fill_n(const_cast<QChar*>(text.constData()), text.size(), QChar(u'\0'));
     field.clear();
 }
-
-} // namespace
 
 CEnterPasswordDlg::CEnterPasswordDlg(PasswordMode mode, IUserInterface& messages, QWidget* parent, bool offerStrong)
     : QDialog(parent), m_mode(mode), m_messages(messages)
@@ -161,5 +160,5 @@ void CEnterPasswordDlg::nameWallet(const QString& path)
 void CEnterPasswordDlg::wipeFields()
 {
     for (QLineEdit* field : m_fields)
-        wipeField(*field);
+        wipePasswordField(*field);
 }

@@ -14,6 +14,9 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 
+// Overwrites the field's text where the field keeps it, then clears it.
+void wipePasswordField(QLineEdit& field);
+
 class CEnterPasswordDlg : public QDialog {
     Q_OBJECT
 public:
