@@ -199,7 +199,7 @@ TEST_F(ImportIntoWallet, ThreeHundredOfThreeHundred)
         ASSERT_TRUE(file.read(path, error) && file.parse(Format::KeePassXcCsv, error)) << error;
         const auto imported = importAsNewCategory(*doc, ui, file, Format::KeePassXcCsv, FormatAnswer::Ask);
         ASSERT_TRUE(imported);
-        EXPECT_EQ(imported->summary.cardsPerKind.at(19), 300u);
+        EXPECT_EQ(imported->summary.cardsPerKind.at(typeIdOf(CardType::Password)), 300u);
         EXPECT_TRUE(imported->summary.skipped.empty());
         EXPECT_EQ(imported->summary.unsealed.size(), strong ? 0u : 54u);
         WalletFormat format = WalletFormat::Classic;
