@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include <chrono>
@@ -69,6 +70,10 @@ public:
     void onUpdate(const UpdateHint& hint) override;
     void onLocking() override;
     void onContentsDeleting() override;
+
+    // Shows `page` (taken over) in place of the panes until a wallet is loaded.
+    void showWelcomePage(QWidget* page);
+    QWidget* welcomePage() const { return m_welcome; }
 
     CWalletTreeView& treeView() const { return *m_tree; }
     CWalletListView& listView() const { return *m_list; }
@@ -141,6 +146,7 @@ private:
     CCardView* m_cardView = nullptr;
     CNotesView* m_notesView = nullptr;
     CSecurityHint* m_securityHint = nullptr;
+    QPointer<QWidget> m_welcome;
     QWidget* m_activeView = nullptr;
 
     SearchResult* m_searchResult = nullptr;
