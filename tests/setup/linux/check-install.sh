@@ -24,6 +24,8 @@ ls "$usr"/lib*/keldra/libzenthoLib.so* >/dev/null 2>&1 || fail "missing libzenth
 [ "$(ls "$usr/share/keldra/media/icons/Standart" | wc -l)" = "$(ls "$source/media/icons/Standart" | wc -l)" ] ||
     fail "the icon folder is not complete"
 [ -d "$usr/share/keldra/media/icons/Custom" ] || fail "missing the Custom icon folder"
+# The program keeps the desktop's passwords only while the person runs it: no bus starts it.
+[ ! -e "$usr/share/dbus-1" ] || fail "a D-Bus service file is installed: $(find "$usr/share/dbus-1" -type f)"
 for size in 16 22 24 32 48 64 128 256; do
     for icon in apps/$id mimetypes/application-x-keldra-wallet; do
         file="$usr/share/icons/hicolor/${size}x${size}/$icon.png"

@@ -9,6 +9,8 @@
 #include "app/WelcomePage.h"
 #include "views/WalletTreeView.h"
 #include "interchange/ImportIntoWallet.h"
+#include "secrets/SecretServiceSwitch.h"
+#include "support/PrivateBus.h"
 #include "ui/importexport/ScriptedImportExportDialogs.h"
 
 #include <QAbstractButton>
@@ -494,4 +496,27 @@ TEST_F(WalletAppTest, PrintSetupNeedsCardsInTheSelectedCategory)
     card->setParent(&root);
     ASSERT_TRUE(app->document()->addCard(root, std::move(card)));
     EXPECT_EQ(app->commandEnabled(57606), true);
+}
+
+TEST_F(WalletAppTest, TheOptionsBoxStartsAndStopsKeepingTheDesktopsPasswords)
+{
+    KELDRA_SKIP_IF_MISSING(missingProgram({"dbus-daemon"}));
+    PrivateBus bus;
+    EnvScope busAddress("DBUS_SESSION_BUS_ADDRESS", bus.address());
+    install();
+    ASSERT_TRUE(start());
+    ASSERT_NE(app->secretService(), nullptr);
+    EXPECT_EQ(app->secretService()->provider(), nullptr) << "off by default";
+    for (const bool on : {true, false}) {
+        frameDialogs.optionEdits.push_back([on](CKeldraOptions& options) { options.setServesSecrets(on); });
+        app->mainFrame()->commandAction(CommandId::Options)->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(app->secretService()->provider() != nullptr, on);
+        CKeldraRegistry registry;
+        CKeldraOptions stored;
+        ASSERT_EQ(registry.init(), 1);
+        ASSERT_EQ(registry.readOptions(&stored), 0);
+        EXPECT_EQ(stored.servesSecrets(), on) << "the setting is kept";
+    }
+    EXPECT_TRUE(ui.messages.empty());
 }

@@ -19,10 +19,13 @@
 #include "model/NodeTreeState.h"
 #include "model/WalletDoc.h"
 #include "platform/NativePath.h"
+#include "secrets/SecretServiceSwitch.h"
+#include "session/SessionLock.h"
 #include "zenthoLib/Base/RegistryKey.h"
 #include "zenthoLib/Base/UserInterface.h"
 #include "zenthoLib/Ui/QtText.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -48,6 +51,8 @@ CWalletApp::CWalletApp(IUserInterface& ui, IAppDialogs& dialogs, ICardEditorChoo
 
 CWalletApp::~CWalletApp()
 {
+    m_sessionLock.reset();
+    m_secrets.reset();
     m_frame.reset();
     m_document.reset();
     NodeTreeState::setIconIndex(nullptr);
@@ -157,6 +162,12 @@ void CWalletApp::createDocumentAndFrame()
         m_ownImportDialogs = std::make_unique<CQtImportExportDialogs>(m_frame.get());
         m_importDialogs = m_ownImportDialogs.get();
     }
+    m_secrets = std::make_unique<CSecretServiceSwitch>(*m_document, m_options, m_ui,
+                                                       [frame = m_frame.get()] { frame->dispatch(CommandId::Lock); });
+    // Queued: by then the Options dialog has closed and the settings are stored.
+    QObject::connect(m_frame->commandAction(CommandId::Options), &QAction::triggered, m_secrets.get(), &CSecretServiceSwitch::follow,
+                     Qt::QueuedConnection);
+    m_sessionLock = std::make_unique<CSessionLock>(*m_services, *m_frame);
 }
 
 void CWalletApp::openLastWallet()

@@ -17,6 +17,8 @@
 #include <memory>
 
 class CMainFrame;
+class CSecretServiceSwitch;
+class CSessionLock;
 class CWalletDoc;
 class IAppDialogs;
 class ICardEditorChoosers;
@@ -60,6 +62,8 @@ public:
 
     CMainFrame* mainFrame() const { return m_frame.get(); }
     CWalletDoc* document() const { return m_document.get(); }
+    // What keeps the desktop's passwords while the settings say so.
+    CSecretServiceSwitch* secretService() const { return m_secrets.get(); }
     CKeldraOptions& options() { return m_options; }
     CKeldraRegistry& registry() { return m_registry; }
     const CRecentFileList& recentFiles() const { return m_recentFiles; }
@@ -95,4 +99,6 @@ private:
     std::unique_ptr<CWalletDoc> m_document;
     std::unique_ptr<UiServices> m_services;
     std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<CSecretServiceSwitch> m_secrets;
+    std::unique_ptr<CSessionLock> m_sessionLock;
 };

@@ -544,8 +544,20 @@ void CMainFrame::restartInactivityTimer()
         m_inactivity.start(m_services.options.inactivityMinutes() * 60000);
 }
 
+void CMainFrame::countSleepAsInactivity(std::chrono::milliseconds slept)
+{
+    if (!m_inactivity.isActive())
+        return;
+    const std::chrono::milliseconds left = std::chrono::milliseconds(m_inactivity.remainingTime()) - slept;
+    if (left > std::chrono::milliseconds::zero())
+        return m_inactivity.start(left);
+    inactivityElapsed();
+}
+
 void CMainFrame::inactivityElapsed()
 {
+    // The next period is a whole one again, also after a sleep cut this one short.
+    restartInactivityTimer();
     if (!m_services.options.inactivityEnabled())
         return;
     if (m_services.options.inactivityCloses())

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <chrono>
 #include <memory>
 
 class CQuickSearch;
@@ -47,6 +48,9 @@ public:
     QAction* commandAction(int id) const override { return m_actions.value(id); }
     void runContextMenu(const std::vector<std::pair<int, const char*>>& items, QPoint globalPos) override;
     void restartInactivityTimer() override;
+    // The system slept for `slept`, which the timer's clock did not count:
+    // that time counts as inactivity.
+    void countSleepAsInactivity(std::chrono::milliseconds slept);
     void showSearchResult(SearchResult* results) override;
     // The set last shown, while the document still holds it: a new search
     // replaces the document's set.
