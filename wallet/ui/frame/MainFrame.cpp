@@ -3,7 +3,10 @@
 #include "cards/CardType.h"
 #include "cards/show/CardDisplayFactory.h"
 #include "cards/show/ShowCardDialog.h"
+#include "clipboard/CardCopyCommands.h"
+#include "clipboard/CardFieldMenu.h"
 #include "clipboard/NodeClipboard.h"
+#include "clipboard/SecretClipboard.h"
 #include "frame/CommandIds.h"
 #include "frame/CommandTable.h"
 #include "frame/DocumentCommands.h"
@@ -84,6 +87,11 @@ CMainFrame::CMainFrame(UiServices& services, ICommandTarget& application, IFrame
     createToolbar();
     createStatusBar();
     createPanes();
+    // The shortcuts copy through the clipboard of the card display's menu: one countdown for both.
+    CSecretClipboard& secrets = m_cardView->fieldMenu().clipboard();
+    m_documentCommands.push_back(std::make_unique<CCardCopyCommands>(*this, secrets));
+    connect(&secrets, &CSecretClipboard::statusChanged, this,
+            [this](const QString& text) { statusBar()->showMessage(text.isEmpty() ? QString::fromLatin1(kReady) : text); });
     titleFromDocument();
     m_inactivity.setObjectName(QString("timer%1").arg(kInactivityTimerId));
     connect(&m_inactivity, &QTimer::timeout, this, &CMainFrame::inactivityElapsed);
@@ -426,11 +434,12 @@ void CMainFrame::showCard(CCard& card)
         return;
     }
     m_shownCard = &card;
-    showCardLayout(card);
     CShowCardDialog* display = createCardDisplay(card, m_services.sound, fromQString(m_services.programDir), nullptr);
     if (display)
         display->setIcon(nodeIcon(m_services.images, card).pixmap(kCardIconSize, kCardIconSize));
     m_cardView->showDisplay(display, &card);
+    // The card pane takes the height of the display it holds.
+    showCardLayout(card);
 }
 
 void CMainFrame::showCardLayout(const CCard& card)
