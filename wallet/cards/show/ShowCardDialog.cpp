@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextLayout>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -39,6 +40,29 @@ constexpr double kScreenDpi = 96;
 int floorHalf(int value) { return value >= 0 ? value / 2 : -((1 - value) / 2); }
 
 int ceilDiv(int value, int step) { return (value + step - 1) / step; }
+
+// The text broken into lines no wider than `width`: between words where it can,
+// anywhere inside a word longer than a line. Line ends in the text are kept.
+QStringList wrappedLines(const QString& text, const QFont& font, QPaintDevice* device, int width)
+{
+    QString flowing = text;
+    flowing.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator)).replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(flowing, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        QString part = flowing.mid(line.textStart(), line.textLength());
+        while (!part.isEmpty() && part.back().isSpace())
+            part.chop(1);
+        lines << part;
+    }
+    layout.endLayout();
+    return lines;
+}
 
 } // namespace
 
@@ -99,6 +123,32 @@ void CShowCardDialog::paintEvent(QPaintEvent*)
 
 void CShowCardDialog::paintCard(QPainter& painter, const QRect& cardRect)
 {
+    if (m_printMode)
+        measureWraps(painter, cardRect);
+    paintScaled(painter, cardRect);
+}
+
+int CShowCardDialog::printedHeight(QPainter& painter, const QRect& cardRect)
+{
+    if (!m_printMode)
+        return cardRect.height();
+    measureWraps(painter, cardRect);
+    int growth = 0;
+    for (const auto& [top, lines] : m_wrapGrowth)
+        growth += lines;
+    return cardRect.height() + static_cast<int>(std::ceil(growth * printScale(painter).height()));
+}
+
+void CShowCardDialog::measureWraps(QPainter& painter, const QRect& cardRect)
+{
+    m_wrapGrowth.clear();
+    m_measuring = true;
+    paintScaled(painter, cardRect);
+    m_measuring = false;
+}
+
+void CShowCardDialog::paintScaled(QPainter& painter, const QRect& cardRect)
+{
     const QSizeF scale = m_printMode ? printScale(painter) : QSizeF(1, 1);
     if (qFuzzyCompare(scale.width(), 1.0) && qFuzzyCompare(scale.height(), 1.0))
         return paintLayout(painter, cardRect);
@@ -129,12 +179,13 @@ void CShowCardDialog::paintLayout(QPainter& painter, const QRect& cardRect)
         reloadPicture();
 
     painter.save();
-    painter.fillRect(painter.device() == this ? rect() : cardRect, cardColor);
+    if (!m_measuring)
+        painter.fillRect(painter.device() == this ? rect() : cardRect, cardColor);
     if (!m_printMode && !m_picture.isNull())
         drawPicture(painter, cardRect);
     painter.setPen(textColor);
     painter.setBrush(Qt::NoBrush);
-    if (m_card.getBorder()) {
+    if (m_card.getBorder() && !m_measuring) {
         const QRectF border = QRectF(cardRect).adjusted(0.5, 0.5, -0.5, -0.5);
         if (m_card.getCornerSetting() == 0)
             painter.drawRoundedRect(border, 4, 4);
@@ -323,23 +374,46 @@ int CShowCardDialog::drawCentred(QPainter& painter, const QRect& cardRect, int y
     const int height = QFontMetrics(font, painter.device()).height();
     if (text.isEmpty())
         return y;
-    painter.setFont(font);
-    const QRect box(cardRect.left() + kHeadingMargin, y, cardRect.width() - 2 * kHeadingMargin, height);
-    // A text too wide for the card keeps its beginning and ends in an ellipsis.
-    const QString shown = QFontMetrics(font, painter.device()).elidedText(text, Qt::ElideRight, box.width());
-    painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, shown);
-    m_painted << text;
+    drawText(painter, QRect(cardRect.left() + kHeadingMargin, y, cardRect.width() - 2 * kHeadingMargin, height), font, text, Qt::AlignHCenter);
     return y + height + 4;
 }
 
-void CShowCardDialog::drawText(QPainter& painter, const QRect& box, const QFont& font, const QString& text)
+void CShowCardDialog::drawText(QPainter& painter, const QRect& box, const QFont& font, const QString& text, int alignment)
 {
     if (box.width() <= 0 || text.isEmpty())
         return;
+    if (m_printMode)
+        return drawWrapped(painter, box, font, text, alignment);
     painter.setFont(font);
     const QString shown = QFontMetrics(font, painter.device()).elidedText(text, Qt::ElideRight, box.width());
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
+    painter.drawText(box, alignment | Qt::AlignTop | Qt::TextSingleLine, shown);
     m_painted << text;
+}
+
+void CShowCardDialog::drawWrapped(QPainter& painter, const QRect& box, const QFont& font, const QString& text, int alignment)
+{
+    const QStringList lines = wrappedLines(text, font, painter.device(), box.width());
+    const int pitch = QFontMetrics(font, painter.device()).lineSpacing();
+    if (m_measuring) {
+        int& growth = m_wrapGrowth[box.top()];
+        growth = std::max(growth, static_cast<int>(lines.size() - 1) * pitch);
+        return;
+    }
+    painter.setFont(font);
+    QRect line = box.translated(0, wrapShift(box.top()));
+    for (const QString& part : lines) {
+        painter.drawText(line, alignment | Qt::AlignTop | Qt::TextSingleLine, part);
+        line.translate(0, pitch);
+    }
+    m_painted << text;
+}
+
+int CShowCardDialog::wrapShift(int top) const
+{
+    int shift = 0;
+    for (auto it = m_wrapGrowth.begin(); it != m_wrapGrowth.lower_bound(top); ++it)
+        shift += it->second;
+    return shift;
 }
 
 QRect CShowCardDialog::drawRow(QPainter& painter, int y, int left, int right, const QString& label, const QString& value,
@@ -359,8 +433,11 @@ QRect CShowCardDialog::drawRow(QPainter& painter, int y, int left, int right, co
         right = std::min(right, m_iconRect.left() - 4);
     int valueLeft = left;
     if (!label.isEmpty()) {
-        drawText(painter, QRect(left, y, right - left, height), labelFont, label);
         valueLeft += QFontMetrics(labelFont, painter.device()).horizontalAdvance(label) + kValueGap;
+        // On paper a long label wraps so that its value keeps a third of the row.
+        if (m_printMode)
+            valueLeft = std::min(valueLeft, right - (right - left) / 3);
+        drawText(painter, QRect(left, y, (m_printMode ? valueLeft : right) - left, height), labelFont, label);
     }
     const QRect valueBox(valueLeft, y, right - valueLeft, height);
     const QPen cardPen = painter.pen();

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 class CCard;
@@ -46,6 +47,9 @@ public:
     // comes out at the size it has on the screen, whatever the device's resolution and the
     // painter's mapping.
     void paintCard(QPainter& painter, const QRect& cardRect);
+    // In print mode a value too wide for its place wraps onto lines below it, and
+    // what follows moves down: the height `cardRect` grows to for that, at least its own.
+    int printedHeight(QPainter& painter, const QRect& cardRect);
     // The texts the last painting drew, in order.
     const QStringList& paintedTexts() const { return m_painted; }
 
@@ -73,7 +77,8 @@ protected:
                   const QFont& valueFont, const std::optional<QColor>& valueColor = std::nullopt);
     // The switch of the hidden value with its top-left corner `at`, and the value beside it while shown.
     void drawHidden(QPainter& painter, const QRect& cardRect, const QPoint& at, const QString& value);
-    void drawText(QPainter& painter, const QRect& box, const QFont& font, const QString& text);
+    // On the screen a text too wide for its box ends in an ellipsis; in print mode it wraps whole.
+    void drawText(QPainter& painter, const QRect& box, const QFont& font, const QString& text, int alignment = Qt::AlignLeft);
 
     // The room between a row's label and its value.
     static constexpr int kValueGap = 5;
@@ -86,7 +91,14 @@ private:
     // How much larger than on the screen one pixel of the layout is drawn with `painter`.
     static QSizeF printScale(const QPainter& painter);
 
+    // Paints the layout, scaled to the screen's size on a printer.
+    void paintScaled(QPainter& painter, const QRect& cardRect);
     void paintLayout(QPainter& painter, const QRect& cardRect);
+    // Lays the card out without painting it, to learn which lines wrap.
+    void measureWraps(QPainter& painter, const QRect& cardRect);
+    void drawWrapped(QPainter& painter, const QRect& box, const QFont& font, const QString& text, int alignment);
+    // How far the wrapped lines above the layout's `top` move it down.
+    int wrapShift(int top) const;
 
     void refreshNotes();
     void reloadPicture();
@@ -113,6 +125,10 @@ private:
     bool m_linkOpened = false;
     QStringList m_painted;
     bool m_printMode = false;
+    // Printing: by the layout's top of a line, how much taller its wrapped texts are
+    // than one line; filled by a layout pass that paints nothing.
+    std::map<int, int> m_wrapGrowth;
+    bool m_measuring = false;
     bool m_showHidden = false;
     bool m_firstPaint = true;
 };
