@@ -89,28 +89,34 @@ TEST_F(PrintStylesTest, EveryValueIsPrintedWholeInEitherStyle)
 }
 
 // Two rows of cells fit on a page 4.5 inches high; a card whose values wrap
-// makes its row taller, and the next row goes onto the next page.
+// makes its row taller, and the next row goes onto the next page. On a page
+// with room for one cell only, the taller row is drawn smaller, still whole.
 TEST_F(PrintStylesTest, ARowGrowsWithTheLinesItsValuesWrapOnto)
 {
     openPrint();
     const struct {
         const char* name;
         const char* password;
+        double pageHeight;
         int pages;
     } cases[] = {
-        {"Short", "secret", 1},
-        {"Long", kLongPassword, 2},
+        {"Short", "secret", 4.5, 1},
+        {"Long", kLongPassword, 4.5, 2},
+        {"Low page", kLongPassword, 2.2, 2},
     };
     for (const auto& c : cases) {
         CCategory& category = addCategory(doc->getRoot(), c.name);
         addLogin(category, "Card A", c.name, kLongUser, c.password);
         addLogin(category, "Card B", "System B");
         addLogin(category, "Card C", "System C");
-        printToPdf({6, 4.5}, pdf());
+        printToPdf({6, c.pageHeight}, pdf());
         print(category);
         EXPECT_EQ(pages(), c.pages) << c.name;
         EXPECT_TRUE(pageText(c.pages).contains("System C")) << c.name;
+        EXPECT_TRUE(drawnText().contains(squeezed(c.password))) << c.name;
+        EXPECT_TRUE(drawnText().contains(squeezed(kLongUser))) << c.name;
     }
+    savePages("print-grid-low-page");
 }
 
 TEST_F(PrintStylesTest, TheListOfAnEmptyCategoryPrintsNothing)

@@ -160,13 +160,13 @@ void CShowCardDialog::paintScaled(QPainter& painter, const QRect& cardRect)
     painter.restore();
 }
 
-QSizeF CShowCardDialog::printScale(const QPainter& painter)
+QSizeF CShowCardDialog::printScale(const QPainter& painter) const
 {
     // How many units of the painter's coordinates the device puts on an inch, on each axis.
     const QTransform mapping = painter.combinedTransform();
     const double unitsPerInchX = painter.device()->logicalDpiX() / std::hypot(mapping.m11(), mapping.m12());
     const double unitsPerInchY = painter.device()->logicalDpiY() / std::hypot(mapping.m21(), mapping.m22());
-    return {unitsPerInchX / kScreenDpi, unitsPerInchY / kScreenDpi};
+    return {unitsPerInchX / kScreenDpi * m_printZoom, unitsPerInchY / kScreenDpi * m_printZoom};
 }
 
 void CShowCardDialog::paintLayout(QPainter& painter, const QRect& cardRect)

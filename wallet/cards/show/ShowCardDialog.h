@@ -39,6 +39,8 @@ public:
     void setEditHook(EditHook hook) { m_editHook = std::move(hook); }
     // Printing leaves out the picture, the icon and the switch, and always draws hidden values.
     void setPrintMode(bool on);
+    // In print mode the card comes out `zoom` times the size it has on the screen.
+    void setPrintZoom(double zoom) { m_printZoom = zoom; }
     bool showsHidden() const { return m_showHidden; }
     // Where the last painting put the switch of the hidden value; empty when it drew none.
     QRect hiddenSwitchRect() const { return m_switchRect; }
@@ -89,7 +91,7 @@ protected:
 private:
     static Fonts makeFonts(bool print);
     // How much larger than on the screen one pixel of the layout is drawn with `painter`.
-    static QSizeF printScale(const QPainter& painter);
+    QSizeF printScale(const QPainter& painter) const;
 
     // Paints the layout, scaled to the screen's size on a printer.
     void paintScaled(QPainter& painter, const QRect& cardRect);
@@ -125,6 +127,7 @@ private:
     bool m_linkOpened = false;
     QStringList m_painted;
     bool m_printMode = false;
+    double m_printZoom = 1;
     // Printing: by the layout's top of a line, how much taller its wrapped texts are
     // than one line; filled by a layout pass that paints nothing.
     std::map<int, int> m_wrapGrowth;

@@ -82,14 +82,15 @@ void CCardPrinter::print(const CCategory& category, QPrinter& printer)
                 return showMessage(PrintTexts::kNoPage);
             y = 0;
         }
-        const double shrink = rowHeight < pageHeight ? 1.0 : (pageHeight - 1.0) / rowHeight;
+        const double zoom = rowHeight < pageHeight ? 1.0 : (pageHeight - 1.0) / rowHeight;
         int x = 0;
         for (const auto& display : row) {
-            painter.setTransform(QTransform(xScale * shrink, 0, 0, yScale * shrink, x, y));
-            display->paintCard(painter, QRect(0, 0, kCellWidth, qRound(rowHeight / yScale)));
-            x += qRound(cellWidth * shrink);
+            display->setPrintZoom(zoom);
+            painter.setTransform(QTransform(xScale, 0, 0, yScale, x, y));
+            display->paintCard(painter, QRect(0, 0, qRound(kCellWidth * zoom), qRound(rowHeight * zoom / yScale)));
+            x += qRound(cellWidth * zoom);
         }
-        y += qRound(rowHeight * shrink);
+        y += qRound(rowHeight * zoom);
     }
     painter.end();
 }
