@@ -26,6 +26,7 @@ class CKeldraOptions;
 class CKeldraRegistry;
 class CNode;
 class IUserInterface;
+enum class PasswordMode;
 struct PasswordEntry;
 class SearchResult;
 class CDocumentCardSealer;
@@ -73,6 +74,8 @@ public:
     // A new wallet file with an empty root named `walletName`; hint 6. A
     // strong one asks for its password first (the wallet's password).
     bool createWalletFile(const CString& path, const CString& walletName, WalletFormat format = WalletFormat::Classic);
+    // A new strong wallet file whose password the person gave already.
+    bool createStrongWalletFile(const CString& path, const CString& walletName, const CString& password);
     // The format of the open wallet (classic when none is open).
     WalletFormat getFileFormat() const;
     // Writes the open wallet anew in `format` into a fresh file that
@@ -183,7 +186,9 @@ private:
     // Picks the storage by the file's header; a strong file asks for its
     // password here.
     bool openStorage(const CString& path, FileSharing sharing);
-    bool createStrongStorage(const CString& path);
+    // `password`: the wallet's given password; null: asked for here.
+    bool createWallet(const CString& path, const CString& walletName, WalletFormat format, const CString* password);
+    bool createStrongStorage(const CString& path, const CString* password);
     // The wallet's password for a strong file: the one it has, checked, or
     // a first one set now.
     bool strongFilePassword(CString& password);
@@ -203,8 +208,8 @@ private:
     // Writes the tree into a copy made by `makeCopy`, which takes the
     // wallet's place; the wallet is then read again and kept open.
     bool compactInto(const CString& path, const StorageMaker& makeCopy);
-    bool readWallet(const CString& path, bool askPassword, bool keepKey);
-    bool readWalletFrom(CFileInputStream& in, bool askPassword, bool keepKey);
+    bool readWallet(const CString& path, bool promptPassword, bool keepKey);
+    bool readWalletFrom(CFileInputStream& in, bool promptPassword, bool keepKey);
     bool writeTemporaryCopy(const std::string& target, const StorageMaker& makeCopy, std::string& temporary,
                             std::unique_ptr<CWalletStorage>& copyStorage, std::unique_ptr<CFileOutputStream>& copy);
     bool replaceWallet(const std::string& target, const std::string& temporary, CFileOutputStream& copy);
@@ -214,6 +219,8 @@ private:
     bool keepOpen(const CString& path);
     void walletLoaded(const CString& path);
 
+    // Asks through the user interface, naming the wallet the password is for.
+    bool askPassword(PasswordMode mode, PasswordEntry& entry);
     int enterPassword();
     void countWrongPassword();
     void lockOut();
@@ -243,6 +250,9 @@ private:
     CSmartPtr<CCryptUtil> unlockingKey;
     std::vector<IDocumentObserver*> observers;
     CString pathName;
+    // The wallet a password is asked for: the one being opened or created,
+    // which then is the open one.
+    CString passwordWallet;
     std::uint32_t rootPointerOffset;
     std::uint32_t indexPointerOffset = 0;
     unsigned int fileVersion = 3;

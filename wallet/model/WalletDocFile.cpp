@@ -69,14 +69,25 @@ void CWalletDoc::walletLoaded(const CString& path)
 
 bool CWalletDoc::createWalletFile(const CString& path, const CString& walletName, WalletFormat format)
 {
+    return createWallet(path, walletName, format, nullptr);
+}
+
+bool CWalletDoc::createStrongWalletFile(const CString& path, const CString& walletName, const CString& password)
+{
+    return createWallet(path, walletName, WalletFormat::Strong, &password);
+}
+
+bool CWalletDoc::createWallet(const CString& path, const CString& walletName, WalletFormat format, const CString* password)
+{
     deleteContents();
+    passwordWallet = path;
     if (isReadOnlyPath(path)) {
         showMessage(DocumentTexts::kReadOnly);
         return false;
     }
     if (format == WalletFormat::Classic)
         storage = classicWalletStorage();
-    else if (!createStrongStorage(path)) {
+    else if (!createStrongStorage(path, password)) {
         deleteContents();
         return false;
     }
@@ -95,7 +106,7 @@ bool CWalletDoc::createWalletFile(const CString& path, const CString& walletName
     return true;
 }
 
-bool CWalletDoc::readWallet(const CString& path, bool askPassword, bool keepKey)
+bool CWalletDoc::readWallet(const CString& path, bool promptPassword, bool keepKey)
 {
     CFileInputStream in(storage->files());
     if (!in.open(path)) {
@@ -107,10 +118,10 @@ bool CWalletDoc::readWallet(const CString& path, bool askPassword, bool keepKey)
         showMessage(readOnly ? DocumentTexts::kReadOnly : DocumentTexts::kCannotOpen);
         return false;
     }
-    return readWalletFrom(in, askPassword, keepKey) && in.close();
+    return readWalletFrom(in, promptPassword, keepKey) && in.close();
 }
 
-bool CWalletDoc::readWalletFrom(CFileInputStream& in, bool askPassword, bool keepKey)
+bool CWalletDoc::readWalletFrom(CFileInputStream& in, bool promptPassword, bool keepKey)
 {
     documentCheckBlock().done();
     if (!keepKey)
@@ -128,7 +139,7 @@ bool CWalletDoc::readWalletFrom(CFileInputStream& in, bool askPassword, bool kee
     fileVersion = header.fileVersion;
     rootPointerOffset = header.pointers.rootPointerOffset;
     indexPointerOffset = header.pointers.indexPointerOffset;
-    if (askPassword && documentCheckBlock().getSize() != 0 && obtainDocumentKey() != kKeyHeld)
+    if (promptPassword && documentCheckBlock().getSize() != 0 && obtainDocumentKey() != kKeyHeld)
         return false;
     std::unique_ptr<CNode> node;
     CCardListReader cardLists;
@@ -209,6 +220,7 @@ bool CWalletDoc::replaceWallet(const std::string& target, const std::string& tem
 bool CWalletDoc::openWalletFile(const CString& path)
 {
     deleteContents();
+    passwordWallet = path;
     if (!openStorage(path, FileSharing::Exclusive) || !readWallet(path, options.promptOnOpen(), false) || !prepareUpgrade()) {
         deleteContents();
         return false;
@@ -265,6 +277,7 @@ bool CWalletDoc::keepOpen(const CString& path)
 bool CWalletDoc::viewWalletFile(const CString& path)
 {
     deleteContents();
+    passwordWallet = path;
     if (!openStorage(path, FileSharing::Readers)) {
         deleteContents();
         return false;

@@ -54,12 +54,18 @@ int CWalletDoc::obtainDocumentKey()
     return enterPassword();
 }
 
+bool CWalletDoc::askPassword(PasswordMode mode, PasswordEntry& entry)
+{
+    entry.wallet = passwordWallet;
+    return ui.askPassword(mode, entry);
+}
+
 int CWalletDoc::enterPassword()
 {
     CSmartPtr<CCryptUtil> key;
     {
         PasswordEntry entry;
-        if (!ui.askPassword(PasswordMode::Enter, entry))
+        if (!askPassword(PasswordMode::Enter, entry))
             return kKeyRefused;
         key = makePasswordKey(entry.first);
     }
@@ -117,7 +123,7 @@ bool CWalletDoc::renewFileForPassword(const PasswordEntry& entry, const CString&
 
 bool CWalletDoc::askNewPassword(PasswordEntry& entry)
 {
-    if (!ui.askPassword(PasswordMode::Set, entry))
+    if (!askPassword(PasswordMode::Set, entry))
         return false;
     if (entry.first == entry.second)
         return true;
@@ -151,7 +157,7 @@ bool CWalletDoc::changePassword()
         return setPassword(true);
     PasswordEntry entry;
     entry.offerStrong = offersStrongFormat();
-    if (!ui.askPassword(PasswordMode::Change, entry))
+    if (!askPassword(PasswordMode::Change, entry))
         return false;
     if (entry.second != entry.third) {
         showMessage(DocumentTexts::kRetypedDiffers);

@@ -48,7 +48,7 @@ bool CWalletDoc::openStorage(const CString& path, FileSharing sharing)
     CSmartPtr<CCryptUtil> key;
     {
         PasswordEntry entry;
-        if (!ui.askPassword(PasswordMode::Enter, entry))
+        if (!askPassword(PasswordMode::Enter, entry))
             return false;
         result = file->unlock(entry.first);
         if (result == StrongOpenResult::Opened)
@@ -70,18 +70,21 @@ bool CWalletDoc::openStorage(const CString& path, FileSharing sharing)
 
 // A new strong file's password is the wallet's: the inner wallet gets its
 // check block, and the key is held.
-bool CWalletDoc::createStrongStorage(const CString& path)
+bool CWalletDoc::createStrongStorage(const CString& path, const CString* password)
 {
     PasswordEntry entry;
-    if (!askNewPassword(entry))
-        return false;
-    CSmartPtr<CCryptUtil> key = makePasswordKey(entry.first);
+    if (!password) {
+        if (!askNewPassword(entry))
+            return false;
+        password = &entry.first;
+    }
+    CSmartPtr<CCryptUtil> key = makePasswordKey(*password);
     CSizedArray checkBlock;
     if (!key || !makeStoredCheckBlock(*key, checkBlock)) {
         showMessage(DocumentTexts::kSetPasswordError);
         return false;
     }
-    std::unique_ptr<CStrongFile> file = CStrongFile::create(toNativePath(path), entry.first);
+    std::unique_ptr<CStrongFile> file = CStrongFile::create(toNativePath(path), *password);
     if (!file) {
         showMessage(DocumentTexts::kCannotCreate);
         return false;
@@ -109,7 +112,7 @@ bool CWalletDoc::strongFilePassword(CString& password)
         return true;
     }
     PasswordEntry entry;
-    if (!ui.askPassword(PasswordMode::Enter, entry))
+    if (!askPassword(PasswordMode::Enter, entry))
         return false;
     CSmartPtr<CCryptUtil> key = makePasswordKey(entry.first);
     const CheckBlockResult result = key ? testStoredCheckBlock(*key, documentCheckBlock()) : CheckBlockResult::DecryptFailed;

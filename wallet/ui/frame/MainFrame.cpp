@@ -44,8 +44,9 @@
 
 namespace {
 
-constexpr QSize kInitialSize(680, 500);
-constexpr int kTreeWidth = 200;
+// Fits a 1366 x 768 screen with its panels.
+constexpr QSize kInitialSize(1024, 680);
+constexpr int kTreeWidth = 260;
 constexpr int kCardIconSize = 32;
 const char* const kReady = "Ready";
 
@@ -441,10 +442,24 @@ void CMainFrame::showCardLayout(const CCard& card)
 
 // --- Following the document -------------------------------------------------
 
+void CMainFrame::showWelcomePage(QWidget* page)
+{
+    m_welcome = page;
+    centralWidget()->layout()->addWidget(page);
+    m_outer->hide();
+}
+
 void CMainFrame::onUpdate(const UpdateHint& hint)
 {
     forgetRemovedNodes(hint);
     if (hint.kind == UpdateHint::TreeLoaded) {
+        // The page may be running the command that loaded the tree.
+        if (m_welcome) {
+            m_welcome->hide();
+            m_welcome->deleteLater();
+            m_welcome = nullptr;
+            m_outer->show();
+        }
         titleFromDocument();
         // A new tree starts with its root selected, once every view has it.
         QTimer::singleShot(0, this, [this] {
@@ -529,8 +544,20 @@ void CMainFrame::restartInactivityTimer()
         m_inactivity.start(m_services.options.inactivityMinutes() * 60000);
 }
 
+void CMainFrame::countSleepAsInactivity(std::chrono::milliseconds slept)
+{
+    if (!m_inactivity.isActive())
+        return;
+    const std::chrono::milliseconds left = std::chrono::milliseconds(m_inactivity.remainingTime()) - slept;
+    if (left > std::chrono::milliseconds::zero())
+        return m_inactivity.start(left);
+    inactivityElapsed();
+}
+
 void CMainFrame::inactivityElapsed()
 {
+    // The next period is a whole one again, also after a sleep cut this one short.
+    restartInactivityTimer();
     if (!m_services.options.inactivityEnabled())
         return;
     if (m_services.options.inactivityCloses())
