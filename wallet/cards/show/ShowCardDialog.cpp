@@ -134,8 +134,8 @@ int CShowCardDialog::printedHeight(QPainter& painter, const QRect& cardRect)
         return cardRect.height();
     measureWraps(painter, cardRect);
     int growth = 0;
-    for (const auto& [top, lines] : m_wrapGrowth)
-        growth += lines;
+    for (const auto& [top, extra] : m_wrapGrowth)
+        growth += extra;
     return cardRect.height() + static_cast<int>(std::ceil(growth * printScale(painter).height()));
 }
 
