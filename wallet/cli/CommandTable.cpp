@@ -46,6 +46,9 @@ const CommandSpec kCommands[] = {
     {"convert", "FILE", CliOption::To | kNewPassword, 1, 1, runConvert,
      "writes the wallet anew in the strong format (the whole file encrypted) or the classic one (the Windows program's)"},
     {"compact", "FILE", {}, 1, 1, runCompact, "opens the wallet, which compacts it and upgrades older versions"},
+    {"merge", "FILE OTHER", CliOption::Base | CliOption::DryRun, 2, 2, runMerge,
+     "merges OTHER (a conflict copy, the other machine's file) into FILE and lists what it changes; three-way with --base, else "
+     "two-way (nothing deleted); --dry-run writes nothing"},
     {"check", "FILE", {}, 1, 1, runCheck, "checks the structure, the password and every sealed card without changing the file"},
 };
 

@@ -4,9 +4,11 @@
 
 #include "model/CheckBlock.h"
 #include "model/CryptUtil.h"
+#include "model/DocumentCardSealer.h"
 #include "model/DocumentKey.h"
 #include "model/DocumentTexts.h"
 #include "model/FileOutputStream.h"
+#include "model/OpenFailureTexts.h"
 #include "model/StrongFile.h"
 #include "platform/FileApi.h"
 #include "platform/NativePath.h"
@@ -15,15 +17,6 @@
 #include "zenthoLib/Base/UserInterface.h"
 
 #include <memory>
-
-namespace {
-
-const char* strongOpenMessage(StrongOpenResult result)
-{
-    return result == StrongOpenResult::Damaged ? DocumentTexts::kDamaged : DocumentTexts::kCannotOpen;
-}
-
-} // namespace
 
 WalletFormat CWalletDoc::getFileFormat() const { return storage ? storage->format() : WalletFormat::Classic; }
 
@@ -132,7 +125,7 @@ bool CWalletDoc::strongFilePassword(CString& password)
 
 bool CWalletDoc::convertWalletFile(WalletFormat format)
 {
-    if (!canEdit())
+    if (!readyToWrite())
         return false;
     if (getFileFormat() == format)
         return true;
@@ -146,8 +139,14 @@ bool CWalletDoc::convertWalletFile(WalletFormat format)
     return converted;
 }
 
+// Sealed cards are opened first (the key is held), so that the rewrite
+// gives every card the id of its place.
 bool CWalletDoc::convertToStrong(const CString& password)
 {
+    if (!sealer->openAll(*root)) {
+        showMessage(DocumentTexts::kReadError);
+        return false;
+    }
     // The copy the maker keeps is wiped with it.
     const std::shared_ptr<CString> kept(new CString(password), [](CString* text) {
         secureWipe(*text);

@@ -5,6 +5,7 @@
 
 #include "app/AppDialogs.h"
 #include "app/ProgramIcon.h"
+#include "app/WalletFileWatcher.h"
 #include "dialogs/DialogTexts.h"
 #include "importexport/ImportChoice.h"
 #include "importexport/ImportExportDialogs.h"
@@ -51,6 +52,7 @@ CWalletApp::CWalletApp(IUserInterface& ui, IAppDialogs& dialogs, ICardEditorChoo
 
 CWalletApp::~CWalletApp()
 {
+    m_fileWatcher.reset();
     m_sessionLock.reset();
     m_secrets.reset();
     m_frame.reset();
@@ -168,6 +170,7 @@ void CWalletApp::createDocumentAndFrame()
     QObject::connect(m_frame->commandAction(CommandId::Options), &QAction::triggered, m_secrets.get(), &CSecretServiceSwitch::follow,
                      Qt::QueuedConnection);
     m_sessionLock = std::make_unique<CSessionLock>(*m_services, *m_frame);
+    m_fileWatcher = std::make_unique<CWalletFileWatcher>(*m_document);
 }
 
 void CWalletApp::openLastWallet()

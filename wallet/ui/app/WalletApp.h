@@ -19,6 +19,7 @@
 class CMainFrame;
 class CSecretServiceSwitch;
 class CSessionLock;
+class CWalletFileWatcher;
 class CWalletDoc;
 class IAppDialogs;
 class ICardEditorChoosers;
@@ -99,6 +100,7 @@ private:
     std::unique_ptr<CWalletDoc> m_document;
     std::unique_ptr<UiServices> m_services;
     std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<CWalletFileWatcher> m_fileWatcher;
     std::unique_ptr<CSecretServiceSwitch> m_secrets;
     std::unique_ptr<CSessionLock> m_sessionLock;
 };
