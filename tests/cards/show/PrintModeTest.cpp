@@ -40,10 +40,11 @@ protected:
         display->setPrintMode(true);
     }
 
-    // A white image of `inches` at `dpi` with the card painted into `cell` after `mapping`.
+    // A white image at `dpi` with the card painted into `cell` after `mapping`,
+    // with room below the cell for the lines of values that wrap.
     QImage paintAt(double dpi, const QTransform& mapping, const QRect& cell)
     {
-        QImage image(qRound(2.5 * dpi), qRound(2 * dpi), QImage::Format_RGB32);
+        QImage image(qRound(2.5 * dpi), qRound(3 * dpi), QImage::Format_RGB32);
         image.setDotsPerMeterX(qRound(dpi * kInchesPerMeter));
         image.setDotsPerMeterY(qRound(dpi * kInchesPerMeter));
         image.fill(Qt::white);

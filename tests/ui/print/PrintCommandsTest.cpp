@@ -1,93 +1,15 @@
-#include "ui/frame/FrameFixture.h"
+#include "ui/print/PrintFixture.h"
 
-#include "cards/CardPassword.h"
-#include "frame/CommandIds.h"
 #include "print/CardPrinter.h"
-#include "print/PrintCommands.h"
-#include "print/PrintDialogs.h"
 
 #include <QFile>
-#include <QPageLayout>
-#include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 
 #include <fstream>
-#include <functional>
 #include <sys/stat.h>
 
 namespace {
 
 using Messages = std::vector<std::string>;
-
-constexpr int kPasswordKind = 19;
-constexpr int kFreeFormKind = 10;
-
-// Sets the printer up as the person would in the print dialog, or cancels.
-class ScriptedPrintDialogs : public IPrintDialogs {
-public:
-    std::function<bool(QPrinter&)> answer;
-    int shown = 0;
-
-    bool choosePrinter(QPrinter& printer) override
-    {
-        ++shown;
-        return answer && answer(printer);
-    }
-};
-
-QString tool(const char* program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QString::fromLatin1(program), arguments);
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-class PrintTest : public FrameTest {
-protected:
-    void openPrint()
-    {
-        openFrame();
-        commands = std::make_unique<CPrintCommands>(services, *frame, &printDialogs);
-    }
-    // The next Print goes to a PDF file of `pageInches`, without margins.
-    void printToPdf(QSizeF pageInches, const std::string& path)
-    {
-        printDialogs.answer = [pageInches, path](QPrinter& printer) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(QString::fromStdString(path));
-            printer.setPageLayout(QPageLayout(QPageSize(pageInches, QPageSize::Inch), QPageLayout::Portrait, QMarginsF()));
-            return true;
-        };
-    }
-    // A password card whose display shows `system`.
-    void addLogin(CCategory& category, const char* name, const char* system)
-    {
-        auto card = std::make_unique<CCardPassword>(name, "", system, "user", "secret", "");
-        card->setParent(&category);
-        ASSERT_TRUE(doc->addCard(category, std::move(card)));
-    }
-    void print(CCategory& category)
-    {
-        frame->select(nullptr, &category, nullptr, nullptr);
-        EXPECT_TRUE(commands->runCommand(CommandId::Print));
-    }
-    std::string pdf() const { return base.file("cards.pdf"); }
-    int pages() const
-    {
-        const QString info = tool("pdfinfo", {QString::fromStdString(pdf())});
-        return QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
-    }
-    QString pageText(int page) const
-    {
-        const QString number = QString::number(page);
-        return tool("pdftotext", {"-f", number, "-l", number, "-layout", QString::fromStdString(pdf()), "-"});
-    }
-
-    ScriptedPrintDialogs printDialogs;
-    std::unique_ptr<CPrintCommands> commands;
-};
 
 TEST_F(PrintTest, PrintIsAlwaysEnabledAndAnsweredInTheFramesChain)
 {
@@ -109,12 +31,11 @@ TEST_F(PrintTest, CardsFillTheCellsRowByRowAsVectorsAndFreeFormCardsTakeNone)
     addCard(bank, kFreeFormKind, "Card BB notes");
     printToPdf({6, 5}, pdf());
     print(bank);
-    EXPECT_EQ(printDialogs.shown, 1);
+    EXPECT_EQ(printDialogs.presets.size(), 1u);
     EXPECT_TRUE(ui.messages.empty());
     ASSERT_EQ(pages(), 2);
-    if (const QByteArray folder = qgetenv("KELDRA_SHOTS"); !folder.isEmpty())
-        tool("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", QString::fromStdString(pdf()), QString::fromLocal8Bit(folder) + "/print"});
-    EXPECT_TRUE(tool("pdfinfo", {QString::fromStdString(pdf())}).contains(QRegularExpression("Title:\\s+Test : Bank\\n")));
+    savePages("print-grid");
+    EXPECT_TRUE(runTool("pdfinfo", {QString::fromStdString(pdf())}).contains(QRegularExpression("Title:\\s+Test : Bank\\n")));
     const QString first = pageText(1);
     for (const char* name : {"CARD A", "CARD B", "CARD C", "CARD D"})
         EXPECT_TRUE(first.contains(name, Qt::CaseInsensitive)) << name << "\n" << first.toStdString();
@@ -123,7 +44,7 @@ TEST_F(PrintTest, CardsFillTheCellsRowByRowAsVectorsAndFreeFormCardsTakeNone)
     EXPECT_LT(first.indexOf("Card B", 0, Qt::CaseInsensitive), first.indexOf("Card C", 0, Qt::CaseInsensitive)) << "then the next row";
     EXPECT_TRUE(pageText(2).contains("Card E", Qt::CaseInsensitive));
     // Vectors: the pages hold text and no picture.
-    EXPECT_EQ(tool("pdfimages", {"-list", QString::fromStdString(pdf())}).trimmed().split('\n').size(), 2);
+    EXPECT_EQ(runTool("pdfimages", {"-list", QString::fromStdString(pdf())}).trimmed().split('\n').size(), 2);
 }
 
 TEST_F(PrintTest, FreeFormCardsAloneGiveOneEmptyPageAndACardFromTheRootNamesOnlyTheWallet)
@@ -140,7 +61,7 @@ TEST_F(PrintTest, FreeFormCardsAloneGiveOneEmptyPageAndACardFromTheRootNamesOnly
     print(doc->getRoot());
     EXPECT_EQ(pages(), 1);
     EXPECT_TRUE(pageText(1).contains("Root system"));
-    EXPECT_TRUE(tool("pdfinfo", {QString::fromStdString(pdf())}).contains(QRegularExpression("Title:\\s+Test\\n")));
+    EXPECT_TRUE(runTool("pdfinfo", {QString::fromStdString(pdf())}).contains(QRegularExpression("Title:\\s+Test\\n")));
     EXPECT_TRUE(ui.messages.empty());
 }
 

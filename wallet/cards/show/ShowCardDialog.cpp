@@ -195,13 +195,28 @@ void CShowCardDialog::paintCard(QPainter& painter, const QRect& cardRect)
     painter.restore();
 }
 
-QSizeF CShowCardDialog::printScale(const QPainter& painter)
+int CShowCardDialog::printedHeight(QPainter& painter, const QRect& cardRect)
+{
+    if (!m_printMode)
+        return cardRect.height();
+    // Laid out on the printer itself, whose fonts decide where the lines break.
+    {
+        const QScopedValueRollback<bool> measuring(m_measuring, true);
+        paintCard(painter, QRect(QPoint(0, 0), cardRect.size()));
+    }
+    const double scale = printScale(painter).height();
+    if (m_contentBottom <= qRound(cardRect.height() / scale))
+        return cardRect.height();
+    return static_cast<int>(std::ceil((m_contentBottom + 1 + kRowGap) * scale));
+}
+
+QSizeF CShowCardDialog::printScale(const QPainter& painter) const
 {
     // How many units of the painter's coordinates the device puts on an inch, on each axis.
     const QTransform mapping = painter.combinedTransform();
     const double unitsPerInchX = painter.device()->logicalDpiX() / std::hypot(mapping.m11(), mapping.m12());
     const double unitsPerInchY = painter.device()->logicalDpiY() / std::hypot(mapping.m21(), mapping.m22());
-    return {unitsPerInchX / kScreenDpi, unitsPerInchY / kScreenDpi};
+    return {unitsPerInchX / kScreenDpi * m_printZoom, unitsPerInchY / kScreenDpi * m_printZoom};
 }
 
 void CShowCardDialog::paintLayout(QPainter& painter, const QRect& cardRect)
@@ -219,12 +234,13 @@ void CShowCardDialog::paintLayout(QPainter& painter, const QRect& cardRect)
         reloadPicture();
 
     painter.save();
-    painter.fillRect(painter.device() == this ? rect() : cardRect, cardColor);
+    if (!m_measuring)
+        painter.fillRect(painter.device() == this ? rect() : cardRect, cardColor);
     if (!m_printMode && !m_picture.isNull())
         drawPicture(painter, cardRect);
     painter.setPen(textColor);
     painter.setBrush(Qt::NoBrush);
-    if (m_card.getBorder()) {
+    if (m_card.getBorder() && !m_measuring) {
         const QRectF border = QRectF(cardRect).adjusted(0.5, 0.5, -0.5, -0.5);
         if (m_card.getCornerSetting() == 0)
             painter.drawRoundedRect(border, 4, 4);

@@ -62,6 +62,8 @@ public:
     void setEditHook(EditHook hook) { m_editHook = std::move(hook); }
     // Printing leaves out the picture, the icon and the switch, and always draws hidden values.
     void setPrintMode(bool on);
+    // In print mode the card comes out `zoom` times the size it has on the screen.
+    void setPrintZoom(double zoom) { m_printZoom = zoom; }
     bool showsHidden() const { return m_showHidden; }
     // Shows the hidden value, or hides it again, as a click on the switch does.
     void toggleHidden();
@@ -80,6 +82,9 @@ public:
     // comes out at the size it has on the screen, whatever the device's resolution and the
     // painter's mapping.
     void paintCard(QPainter& painter, const QRect& cardRect);
+    // In print mode the height `cardRect` grows to (at least its own) so that the
+    // values wrapped onto lines below their places fit.
+    int printedHeight(QPainter& painter, const QRect& cardRect);
     // The texts the last painting drew, in order.
     const QStringList& paintedTexts() const { return m_painted; }
     // What the card shows, line by line, in the display's coordinates (laid out
@@ -138,7 +143,7 @@ protected:
 private:
     static Fonts makeFonts(bool print);
     // How much larger than on the screen one pixel of the layout is drawn with `painter`.
-    static QSizeF printScale(const QPainter& painter);
+    QSizeF printScale(const QPainter& painter) const;
 
     void paintLayout(QPainter& painter, const QRect& cardRect);
     // Lays the card out at `width` without showing it; gives the lowest y it paints.
@@ -178,6 +183,7 @@ private:
     bool m_laidOut = false;
     bool m_measuring = false;
     bool m_printMode = false;
+    double m_printZoom = 1;
     bool m_showHidden = false;
     bool m_firstPaint = true;
 };

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -59,24 +60,48 @@ void CCardPrinter::print(const CCategory& category, QPrinter& printer)
         return showMessage(PrintTexts::kNoInit);
 
     const std::vector<CCard*> cards = printedCards(category);
-    auto next = cards.begin();
-    for (bool firstPage = true; firstPage || next != cards.end(); firstPage = false) {
-        if (!firstPage && !printer.newPage()) {
-            printer.abort();
-            painter.end();
-            return showMessage(PrintTexts::kNoPage);
+    // The cells of a row are as tall as its tallest card, whose long values
+    // wrap below; a row that does not fit under the rows before it starts a
+    // new page, and one taller than a page is drawn smaller to fit on one.
+    const int columns = (pageWidth - 1) / cellWidth;
+    int y = 0;
+    for (auto next = cards.begin(); next != cards.end();) {
+        std::vector<std::unique_ptr<CShowCardDialog>> row;
+        int rowHeight = cellHeight;
+        for (; next != cards.end() && static_cast<int>(row.size()) < columns; ++next) {
+            std::unique_ptr<CShowCardDialog> display(createCardDisplay(**next, m_sound, m_programDir, nullptr));
+            if (!display)
+                continue;
+            display->setPrintMode(true);
+            painter.setTransform(QTransform(xScale, 0, 0, yScale, 0, 0));
+            rowHeight = std::max(rowHeight, qRound(display->printedHeight(painter, QRect(0, 0, kCellWidth, kCellHeight)) * yScale));
+            row.push_back(std::move(display));
         }
-        for (int y = 0; y + cellHeight < pageHeight && next != cards.end(); y += cellHeight)
-            for (int x = 0; x + cellWidth < pageWidth && next != cards.end(); x += cellWidth) {
-                std::unique_ptr<CShowCardDialog> display(createCardDisplay(**next++, m_sound, m_programDir, nullptr));
-                if (!display)
-                    continue;
-                display->setPrintMode(true);
-                painter.setTransform(QTransform(xScale, 0, 0, yScale, x, y));
-                display->paintCard(painter, QRect(0, 0, kCellWidth, kCellHeight));
-            }
+        if (y > 0 && y + rowHeight >= pageHeight) {
+            if (!startNewPage(printer, painter))
+                return showMessage(PrintTexts::kNoPage);
+            y = 0;
+        }
+        const double zoom = rowHeight < pageHeight ? 1.0 : (pageHeight - 1.0) / rowHeight;
+        int x = 0;
+        for (const auto& display : row) {
+            display->setPrintZoom(zoom);
+            painter.setTransform(QTransform(xScale, 0, 0, yScale, x, y));
+            display->paintCard(painter, QRect(0, 0, qRound(kCellWidth * zoom), qRound(rowHeight * zoom / yScale)));
+            x += qRound(cellWidth * zoom);
+        }
+        y += qRound(rowHeight * zoom);
     }
     painter.end();
+}
+
+bool startNewPage(QPrinter& printer, QPainter& painter)
+{
+    if (printer.newPage())
+        return true;
+    printer.abort();
+    painter.end();
+    return false;
 }
 
 void CCardPrinter::showMessage(const char* text) { m_ui.messageBox(text, MB_OK); }

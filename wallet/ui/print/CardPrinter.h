@@ -1,7 +1,9 @@
 // Prints the cards of a category as card pictures in a grid of cells of
 // 2.5 x 2 inches, row by row, left to right, as many pages as they need.
-// Each card is drawn by the display of its kind in print mode, as vectors;
-// free-form cards have no picture and are left out.
+// Each card is drawn by the display of its kind in print mode, as vectors,
+// every value whole: one too long for its place wraps, and the cells of its
+// row grow downwards to hold it. Free-form cards have no picture and are
+// left out (the list prints them).
 #pragma once
 
 #include "platform/CString.h"
@@ -9,6 +11,7 @@
 class CCategory;
 class ICardSoundPlayer;
 class IUserInterface;
+class QPainter;
 class QPrinter;
 
 class CCardPrinter {
@@ -35,3 +38,7 @@ private:
 // The name of the job: the wallet's name, and " : " with the category's name
 // unless the category is the wallet's root.
 CString printJobName(const CCategory& category);
+
+// Starts the next page of a job that `painter` draws; when the printer
+// cannot, aborts the job, ends the painter and gives false.
+bool startNewPage(QPrinter& printer, QPainter& painter);

@@ -5,10 +5,13 @@
 #include "frame/SharedPrinter.h"
 #include "frame/UiServices.h"
 #include "model/Category.h"
+#include "model/WalletDoc.h"
 #include "platform/FileReplace.h"
+#include "print/CardListPrinter.h"
 #include "print/CardPrinter.h"
 #include "print/PrintDialogs.h"
 #include "print/PrintTexts.h"
+#include "views/CategoryUnlock.h"
 #include "zenthoLib/Base/UserInterface.h"
 #include "zenthoLib/Ui/QtText.h"
 
@@ -41,16 +44,43 @@ std::optional<bool> CPrintCommands::commandEnabled(int id)
 void CPrintCommands::print()
 {
     QPrinter& printer = m_services.printer.printer();
-    if (!m_dialogs.choosePrinter(printer))
+    const std::optional<PrintStyle> style = m_dialogs.choosePrinter(printer, m_style);
+    if (!style)
         return;
+    m_style = *style;
     // A printout to a file holds the cards' values: the file is made anew,
     // private to its owner, before the printer writes into it (where it
     // cannot be made, the printer says so when it starts).
     if (const QString file = printer.outputFileName(); !file.isEmpty())
         writePrivateFile(file.toStdString(), {});
+    CCategory* category = m_frame.selectedCategory();
     // Without a selected category there is nothing to print, as in an empty one.
-    if (const CCategory* category = m_frame.selectedCategory())
-        CCardPrinter(m_services.ui, m_services.sound, fromQString(m_services.programDir)).print(*category, printer);
-    else
+    if (!category)
         m_services.ui.messageBox(PrintTexts::kNoCards, MB_OK);
+    else if (m_style == PrintStyle::CardGrid)
+        CCardPrinter(m_services.ui, m_services.sound, fromQString(m_services.programDir)).print(*category, printer);
+    else {
+        openSealedCategories(*category);
+        CCardListPrinter(m_services.ui).print(*category, printer);
+    }
+}
+
+void CPrintCommands::openSealedCategories(CCategory& top)
+{
+    std::vector<CCategory*> sealed;
+    collectSealed(top, sealed);
+    // The password is asked for once; refused, the sealed categories stay sealed and the list says so.
+    if (sealed.empty() || m_services.document.obtainDocumentKey() != CWalletDoc::kKeyHeld)
+        return;
+    for (CCategory* category : sealed)
+        if (!openSealedCategory(m_services, *category))
+            return;
+}
+
+void CPrintCommands::collectSealed(CCategory& category, std::vector<CCategory*>& sealed)
+{
+    if (category.isEncrypted() && category.hasSealedCards())
+        sealed.push_back(&category);
+    for (const auto& subcategory : category.getSubcategories())
+        collectSealed(*subcategory, sealed);
 }

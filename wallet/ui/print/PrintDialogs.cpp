@@ -1,9 +1,23 @@
 #include "print/PrintDialogs.h"
 
+#include "print/PrintTexts.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
 #include <QPrintDialog>
 
-bool CQtPrintDialogs::choosePrinter(QPrinter& printer)
+std::optional<PrintStyle> CQtPrintDialogs::choosePrinter(QPrinter& printer, PrintStyle preset)
 {
     QPrintDialog dialog(&printer, m_parent);
-    return dialog.exec() == QDialog::Accepted;
+    auto* asList = new QCheckBox(QString::fromLatin1(PrintTexts::kPrintAsList), &dialog);
+    asList->setAccessibleName(QString(QString::fromLatin1(PrintTexts::kPrintAsList)).remove(QLatin1Char('&')));
+    asList->setObjectName(QStringLiteral("printAsList"));
+    asList->setChecked(preset == PrintStyle::List);
+    // The dialog lays its parts out in a column: the choice goes above its
+    // buttons, where it is seen at once.
+    if (auto* column = qobject_cast<QBoxLayout*>(dialog.layout()))
+        column->insertWidget(column->count() - 1, asList);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return asList->isChecked() ? PrintStyle::List : PrintStyle::CardGrid;
 }

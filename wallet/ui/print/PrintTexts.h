@@ -1,4 +1,4 @@
-// The messages of printing.
+// The messages and captions of printing.
 #pragma once
 
 namespace PrintTexts {
@@ -9,5 +9,11 @@ inline constexpr const char* kNoCards = "There are not cards in current category
 inline constexpr const char* kNoInit = "Printer would not initalize";
 inline constexpr const char* kNoPage = "Could not start page";
 inline constexpr const char* kCellTooBig = "The printable area of the page is smaller than one card";
+
+// The print dialog's choice of a list instead of the cards' pictures.
+inline constexpr const char* kPrintAsList = "Print as &list";
+// The list's label of a card's notes, and what stands for the cards of a category left sealed.
+inline constexpr const char* kNotesLabel = "Notes";
+inline constexpr const char* kSealedNotListed = "Encrypted category: its cards are printed only after the wallet's password is given.";
 
 } // namespace PrintTexts

@@ -1,0 +1,52 @@
+#include "print/CardListPrinter.h"
+
+#include "print/CardListDocument.h"
+#include "print/CardPrinter.h"
+#include "print/PrintTexts.h"
+#include "zenthoLib/Base/UserInterface.h"
+#include "zenthoLib/Ui/QtText.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QTextDocument>
+#include <QTextFrame>
+
+namespace {
+
+// The margin round the list on every page: 0.6 inches in the pixels of a
+// 96-dpi screen, which the text layout scales to the printer's.
+constexpr double kMargin = 0.6 * 96;
+
+} // namespace
+
+void CCardListPrinter::print(const CCategory& category, QPrinter& printer)
+{
+    printer.setDocName(toQString(printJobName(category)));
+    if (!holdsCards(category))
+        return showMessage(PrintTexts::kNoCards);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return showMessage(PrintTexts::kNoInit);
+
+    // The list is laid out for the printer, in its pixels, page by page: no line is split between two pages.
+    const std::unique_ptr<QTextDocument> list = cardListDocument(category);
+    list->documentLayout()->setPaintDevice(&printer);
+    QTextFrameFormat frame = list->rootFrame()->frameFormat();
+    frame.setMargin(kMargin);
+    list->rootFrame()->setFrameFormat(frame);
+    const QSizeF page(printer.width(), printer.height());
+    list->setPageSize(page);
+    for (int index = 0; index < list->pageCount(); ++index) {
+        if (index > 0 && !startNewPage(printer, painter))
+            return showMessage(PrintTexts::kNoPage);
+        const QRectF shown(QPointF(0, index * page.height()), page);
+        painter.save();
+        painter.translate(0, -shown.top());
+        list->drawContents(&painter, shown);
+        painter.restore();
+    }
+    painter.end();
+}
+
+void CCardListPrinter::showMessage(const char* text) { m_ui.messageBox(text, MB_OK); }
