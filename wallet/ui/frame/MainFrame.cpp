@@ -34,6 +34,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
@@ -189,6 +190,11 @@ void CMainFrame::createPanes()
     layout->addWidget(m_outer, 1);
     setCentralWidget(central);
     m_activeView = m_tree;
+    // Tab goes round the panes in the order they stand; a hidden pane is passed over.
+    m_cardView->setFocusPolicy(Qt::StrongFocus);
+    QWidget* const round[] = {m_tree, &m_quickSearch->field(), m_list, &m_quickSearch->hitsView(), m_cardView, m_notesView};
+    for (std::size_t i = 0; i + 1 < std::size(round); ++i)
+        setTabOrder(round[i], round[i + 1]);
 }
 
 bool CMainFrame::event(QEvent* event)
@@ -199,6 +205,17 @@ bool CMainFrame::event(QEvent* event)
         return true;
     }
     return QMainWindow::event(event);
+}
+
+void CMainFrame::keyPressEvent(QKeyEvent* event)
+{
+    // Return that no pane took (on the card or its notes) edits the selection.
+    QAction* edit = m_actions.value(CommandId::Edit);
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && edit->isEnabled()) {
+        edit->trigger();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void CMainFrame::followFocus(QWidget* now)
@@ -295,7 +312,8 @@ bool CMainFrame::runCommand(int id)
         {NewCard, &CMainFrame::newCard},         {NewCategory, &CMainFrame::newCategory},
         {EditCard, &CMainFrame::editCard},       {EditCategory, &CMainFrame::editCategory},
         {DeleteCard, &CMainFrame::deleteCard},   {DeleteCategory, &CMainFrame::deleteCategory},
-        {Delete, &CMainFrame::deleteSelection},  {Exit, &CMainFrame::closeFrame},
+        {Delete, &CMainFrame::deleteSelection},  {Edit, &CMainFrame::editSelection},
+        {Exit, &CMainFrame::closeFrame},
         {HelpTopics, &CMainFrame::showManual},   {QuickSearch, &CMainFrame::focusQuickSearch},
     };
     for (const FrameCommand& command : kFrameCommands) {
@@ -329,6 +347,8 @@ std::optional<bool> CMainFrame::commandEnabled(int id)
         return canDeleteCategory();
     case Delete:
         return m_selectedCard || canDeleteCategory();
+    case Edit:
+        return *commandEnabled(EditCard) || *commandEnabled(EditCategory);
     case Exit:
     case HelpTopics:
     case QuickSearch:
