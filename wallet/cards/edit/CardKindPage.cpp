@@ -1,6 +1,7 @@
 #include "CardKindPage.h"
 
 #include "ControlId.h"
+#include "CutInputNotice.h"
 #include "EditableList.h"
 #include "EditorTexts.h"
 #include "SecretFieldRow.h"
@@ -48,18 +49,6 @@ int leadingNumber(const QString& text)
 std::unique_ptr<CFieldCard> newCardOf(int typeId)
 {
     return std::unique_ptr<CFieldCard>(dynamic_cast<CFieldCard*>(createCard(typeId).release()));
-}
-
-// Keeps a multi-line edit at `limit` characters while the user types.
-void limitWhileTyping(QPlainTextEdit* edit, int limit)
-{
-    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, limit] {
-        const QString text = edit->toPlainText();
-        if (text.size() <= limit)
-            return;
-        edit->setPlainText(text.left(limit));
-        edit->moveCursor(QTextCursor::End);
-    });
 }
 
 // A field's name in words, for a control the page shows without a caption
@@ -192,7 +181,7 @@ QWidget* CCardKindPage::makeControl(const PageControl& control, Bound& entry)
         const int lines = *control.caption ? 5 : 14;
         edit->setFixedHeight(edit->fontMetrics().lineSpacing() * lines + 12);
         if (control.limit != kNoLimit)
-            limitWhileTyping(edit, control.limit);
+            limitWithNotice(*edit, control.limit);
         entry.widget = edit;
         return edit;
     }
@@ -215,6 +204,7 @@ QWidget* CCardKindPage::makeControl(const PageControl& control, Bound& entry)
             list->setInsertPolicy(QComboBox::NoInsert);
             if (control.limit != kNoLimit)
                 list->lineEdit()->setMaxLength(control.limit);
+            noticeCutInput(*list->lineEdit());
         }
         entry.widget = list;
         return list;
@@ -227,6 +217,7 @@ QWidget* CCardKindPage::makeControl(const PageControl& control, Bound& entry)
             edit->setMaxLength(control.limit);
         if (control.type == T::Digits)
             edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+        noticeCutInput(*edit);
         entry.widget = edit;
         if (const auto rules = secretRules(control))
             return new CSecretFieldRow(*edit, control.field, *rules, body());
