@@ -42,6 +42,9 @@ bool benchEdits(const BenchSettings& settings, const std::string& largeWallet, i
 // derivation: its open against the classic open plus the key derivation,
 // its edits against the classic ones, its size against the classic file's.
 bool benchStrong(const BenchSettings& settings, const std::string& classicWallet, int cards, Rows& rows);
+// Two copies of the wallet apart by 1 000 changed cards: the three-way merge
+// of the other copy into this one against one open.
+bool benchMerge(const BenchSettings& settings, const std::string& wallet, int cards, Rows& rows);
 // The tool's tree and search through the view that reads without writing,
 // against the open they went through before, with the bytes each wrote.
 bool benchViewing(const BenchSettings& settings, const std::string& wallet, int cards, Rows& rows);

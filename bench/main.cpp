@@ -164,7 +164,8 @@ int main(int argc, char** argv)
         const BenchWallet large = benchWallet(folder, largest, SampleText::Lengths::Everyday);
         const std::size_t first = rows.size();
         if (!benchEdits(arguments.settings, large.path, largest, small.path, kSmallWalletCards, rows) ||
-            !benchStrong(arguments.settings, large.path, largest, rows) || !benchHealth(arguments.settings, self, large.path, largest, rows))
+            !benchStrong(arguments.settings, large.path, largest, rows) || !benchHealth(arguments.settings, self, large.path, largest, rows) ||
+            !benchMerge(arguments.settings, large.path, largest, rows))
             return 1;
         for (std::size_t row = first; row < rows.size(); ++row)
             rows[row].texts = large.texts;

@@ -53,8 +53,8 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 for run in $(seq "$runs"); do
     rm -f "$data/w.wal" "$data/db.kdbx"
-    "$cli" create "$data/w.wal" >/dev/null
-    measure "$cli" import-from "$data/w.wal" "$data/bench.xml" --new-password-file "$data/pw" >> "$data/keldra.runs"
+    "$cli" create "$data/w.wal" --classic >/dev/null
+    measure "$cli" import-from "$data/w.wal" "$data/bench.xml" --classic --new-password-file "$data/pw" >> "$data/keldra.runs"
     measure sh -c "printf 'bench\nbench\n' | keepassxc-cli import -q -p '$data/bench.xml' '$data/db.kdbx'" >> "$data/keepassxc.runs"
 done
 read -r _ open_kib < <(measure "$cli" tree "$data/w.wal" --decrypt --password-file "$data/pw")

@@ -11,6 +11,7 @@ packages=(
     libgtest-dev
     libgmock-dev
     nettle-dev
+    libgmp-dev
     libsodium-dev
     libxml2-dev
     nlohmann-json3-dev
@@ -42,6 +43,9 @@ packages=(
     xclip
     wl-clipboard
     bash-completion
+    dbus-bin
+    dbus-daemon
+    libsecret-tools
 )
 
 missing=()

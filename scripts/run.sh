@@ -15,13 +15,14 @@ cmake --install "$top/build" --prefix "$demo/usr" >/dev/null
 export KELDRA_REGISTRY="$demo/registry" KELDRA_DRIVE_C="$demo/c" XDG_CONFIG_HOME="$demo/config"
 mkdir -p "$demo/Documents" "$XDG_CONFIG_HOME"
 echo "XDG_DOCUMENTS_DIR=\"$demo/Documents\"" >"$XDG_CONFIG_HOME/user-dirs.dirs"
-# The first start opens "My Wallet.wal" of the documents folder: the demo wallet.
-wallet="$demo/Documents/My Wallet.wal"
+# The demo wallet is strong, as every new wallet: its password is "demo".
+wallet="$demo/Documents/Demo.wal"
+printf 'demo\n' >"$demo/password"
 
 run() {
     echo
-    echo "\$ keldra-cli $*"
-    "$demo/usr/bin/keldra-cli" "$@"
+    echo "\$ keldra-cli $* --password-file PASSWORD"
+    "$demo/usr/bin/keldra-cli" "$@" --password-file "$demo/password"
 }
 run create "$wallet"
 run import "$wallet" "$top/media/demo/demo-wallet.json"
@@ -31,8 +32,8 @@ run search "$wallet" example
 
 echo
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-    echo "\$ keldra    (close the window to end)"
-    "$demo/usr/bin/keldra"
+    echo "\$ keldra Demo.wal    (its password: demo; close the window to end)"
+    "$demo/usr/bin/keldra" "$wallet"
 else
     echo "No display: run this from a desktop session to see the program Wallet in its window."
 fi

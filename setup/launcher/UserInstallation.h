@@ -1,9 +1,10 @@
 // The per-user installation step. The Windows installer created the
 // program's registry key for the machine; on Linux the registry is the
 // user's own, so the launcher makes the key for each user before the first
-// start: "home", "defaultWalletDir", the default settings and "lastFile",
-// with a first, empty wallet. It never changes a value or a file that is
-// already there.
+// start: "home", "defaultWalletDir" and the default settings. It makes no
+// wallet and no "lastFile": without one the program opens on its welcome
+// page, where the person chooses. It never changes a value that is already
+// there.
 #pragma once
 
 #include <string>
@@ -18,12 +19,6 @@ struct InstallLayout {
     std::string program() const { return programDir + "/Wallet"; }
 };
 
-// The user's documents folder: XDG_DOCUMENTS_DIR of $XDG_CONFIG_HOME/user-dirs.dirs
-// (~/.config), else ~/Documents when it exists, else the home folder.
-std::string userDocumentsFolder();
-
-// Completes the application key with whatever of it is missing and, when
-// "lastFile" was missing, creates that wallet as a new empty one if no such
-// file exists. Failures are told through `ui`; false when the key could not
-// be made whole.
-bool prepareUserInstallation(const InstallLayout& layout, const std::string& documentsFolder, IUserInterface& ui);
+// Completes the application key with whatever of it is missing. Failures
+// are told through `ui`; false when the key could not be made whole.
+bool prepareUserInstallation(const InstallLayout& layout, IUserInterface& ui);

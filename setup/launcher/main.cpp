@@ -46,7 +46,7 @@ int main(int argc, char** argv)
 {
     StandardErrorInterface ui;
     const InstallLayout layout = installedLayout();
-    prepareUserInstallation(layout, userDocumentsFolder(), ui);
+    prepareUserInstallation(layout, ui);
 
     std::vector<char*> arguments(argv, argv + argc);
     const std::string program = layout.program();

@@ -29,25 +29,89 @@ unsigned modeOf(const std::string& path)
 
 } // namespace
 
-// Without --into the cards go into one new encrypted category named after
-// the source and the day; the wallet's first password is set for it.
-TEST_F(CliTest, ImportFromMakesOneEncryptedCategoryAndPrintsTheSummary)
+// Without --into the cards go into one new category named after the source
+// and the day: in a strong wallet a plain one, since the whole file is encrypted.
+TEST_F(CliOnStrongWallet, ImportFromMakesOneCategoryAndPrintsTheSummary)
 {
-    ok({"create", wallet, "--name", "W", "--classic"});
-    const std::string pw = passwordFile("moving-in");
-    const CliResult imported = ok({"import-from", wallet, interchangeFixture("bitwarden.json"), "--new-password-file", pw});
+    ok({"create", wallet, "--name", "W"});
+    const CliResult imported = ok({"import-from", wallet, interchangeFixture("bitwarden.json")});
     const std::string category = "Bitwarden JSON " + today();
-    EXPECT_EQ(imported.out, "Imported from Bitwarden JSON into the new encrypted category \"" + category + "\":\n"
+    EXPECT_EQ(imported.out, "Imported from Bitwarden JSON into the new category \"" + category + "\":\n"
                             "  categories: 4\n"
                             "  cards: 6 (Contact 1, Credit Card 1, Free Form 1, ID Card 1, Password 1, Web Site 1)\n"
                             "  values moved into notes: 10\n"
                             "  skipped: 0\n");
+    EXPECT_EQ(imported.err, "");
+    EXPECT_EQ(ok({"tree", wallet}).out, "[strong]\nW/\n  " + category + "/\n"
+                                        "    Finance/\n"
+                                        "      Cards/\n"
+                                        "        Visa  (Credit Card)\n"
+                                        "      Online banking  (Web Site)\n"
+                                        "    Personal/\n"
+                                        "      Dora  (Contact)\n"
+                                        "      Passport  (ID Card)\n"
+                                        "    Locker  (Free Form)\n"
+                                        "    Wi-Fi  (Password)\n");
+    EXPECT_EQ(ok({"show", wallet, category + "/Finance/Cards/Visa", "--field", "cardNumber"}).out, "4111111111111111");
+}
+
+// A classic wallet kept classic gets one new encrypted category; its first
+// password is set for it.
+TEST_F(CliTest, ImportFromKeepingTheClassicFormatMakesOneEncryptedCategory)
+{
+    ok({"create", wallet, "--name", "W", "--classic"});
+    const std::string pw = passwordFile("moving-in");
+    const CliResult imported = ok({"import-from", wallet, interchangeFixture("bitwarden.json"), "--classic", "--new-password-file", pw});
+    const std::string category = "Bitwarden JSON " + today();
+    EXPECT_EQ(imported.out.substr(0, imported.out.find('\n')), "Imported from Bitwarden JSON into the new encrypted category \"" + category + "\":");
     EXPECT_EQ(ok({"tree", wallet}).out, "W/\n  " + category + "/  [locked: 2 sealed cards]\n"
                                         "    Finance/  [locked: 1 sealed cards]\n"
                                         "      Cards/  [locked: 1 sealed cards]\n"
                                         "    Personal/  [locked: 2 sealed cards]\n");
     EXPECT_EQ(ok({"show", wallet, category + "/Finance/Cards/Visa", "--field", "cardNumber", "--password-file", pw}).out,
               "4111111111111111");
+}
+
+// Into a classic wallet the import first offers the strong format; kept
+// classic, what is too large to be sealed goes into a plain category only
+// when the person agrees, else nothing is imported.
+TEST_F(CliTest, ImportFromIntoAClassicWalletFollowsTheAnswers)
+{
+    const std::string pw = passwordFile("pw");
+    const std::string source = interchangeFixture("keepassxc-large.csv");
+    const std::string category = "KeePassXC CSV " + today();
+    const struct {
+        std::vector<std::string> options;
+        int status;
+        std::string tree; // empty: the file as it was
+        const char* said;
+    } cases[] = {
+        {{}, 1, "", "Convert it to the strong format before the import?"},
+        {{"--no"}, 1, "", "Nothing was imported: the wallet is as it was."},
+        {{"--classic", "--no"}, 1, "", "Import them whole into the category \"Too large to encrypt\""},
+        {{"--yes"}, 0, "[strong]\nW/\n  " + category + "/\n    Large/\n      Deploy key  (Password)\n      Recovery codes  (Password)\n"
+                        "      Server  (Password)\n      Small  (Password)\n", ""},
+        {{"--strong"}, 0, "[strong]\nW/\n  " + category + "/\n    Large/\n      Deploy key  (Password)\n      Recovery codes  (Password)\n"
+                           "      Server  (Password)\n      Small  (Password)\n", ""},
+        {{"--classic", "--yes"}, 0, "W/\n  " + category + "/  [encrypted]\n    Large/  [locked: 2 sealed cards]\n    Too large to encrypt/\n"
+                                      "      Large/\n        Deploy key  (Password)\n        Recovery codes  (Password)\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.empty() ? "no answer" : c.options[0] + (c.options.size() > 1 ? " " + c.options[1] : ""));
+        std::filesystem::remove(wallet);
+        ok({"create", wallet, "--name", "W", "--classic"});
+        const std::string before = readFile(wallet);
+        std::vector<std::string> args{"import-from", wallet, source, "--new-password-file", pw};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliResult result = runCli(args);
+        EXPECT_EQ(result.status, c.status) << result.err;
+        EXPECT_NE(result.err.find(c.said), std::string::npos) << result.err;
+        if (c.tree.empty()) {
+            EXPECT_EQ(readFile(wallet), before);
+        } else {
+            EXPECT_EQ(ok({"tree", wallet, "--password-file", pw}).out, c.tree);
+        }
+    }
 }
 
 // The format comes from the content; one that is not certain is asked for.
@@ -65,7 +129,7 @@ TEST_F(CliTest, ImportFromDetectsTheFormatOrAsksForIt)
     EXPECT_EQ(runCli({"import-from", wallet, both, "--format", "lastpass-csv"}).status, 2);
 
     ok({"add-category", wallet, "Browser"});
-    const CliResult chosen = ok({"import-from", wallet, both, "--format", "chromium-csv", "--into", "Browser", "--yes"});
+    const CliResult chosen = ok({"import-from", wallet, both, "--format", "chromium-csv", "--into", "Browser", "--classic", "--yes"});
     EXPECT_NE(chosen.out.find("Imported from Chromium CSV into \"/Browser\":"), std::string::npos);
     EXPECT_EQ(ok({"tree", wallet}).out, "test/\n  Browser/\n    x  (Web Site)\n");
 }
@@ -87,17 +151,17 @@ TEST_F(CliTest, ImportFromAddsAllOrNothing)
     EXPECT_EQ(readFile(wallet), before);
 }
 
-// Secrets go into a plain category only when the person says so.
+// Secrets go into a plain category of a classic wallet only when the person says so.
 TEST_F(CliTest, ImportFromIntoAPlainCategoryAsksFirst)
 {
     ok({"create", wallet, "--classic"});
     ok({"add-category", wallet, "Plain"});
     const std::string source = interchangeFixture("firefox.csv");
-    const CliResult refused = runCli({"import-from", wallet, source, "--into", "Plain"});
+    const CliResult refused = runCli({"import-from", wallet, source, "--into", "Plain", "--classic"});
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.err.find("The imported passwords and secrets will be stored unencrypted in \"/Plain\". Continue?"), std::string::npos);
     EXPECT_EQ(ok({"tree", wallet}).out, "test/\n  Plain/\n");
-    ok({"import-from", wallet, source, "--into", "Plain", "--yes"});
+    ok({"import-from", wallet, source, "--into", "Plain", "--classic", "--yes"});
     EXPECT_EQ(ok({"tree", wallet}).out, "test/\n  Plain/\n    forum.example.org  (Web Site)\n    intranet.example.com  (Web Site)\n");
 }
 
@@ -128,8 +192,8 @@ TEST_F(CliTest, ExportFormatIsPrivateWarnsAndOpensSealedCardsOnlyWithThePassword
     const std::string json = file("out.json");
     ok({"export", wallet, "--format", "bitwarden-json", "-o", json, "--password-file", pw});
     const std::string second = file("second.wal");
-    ok({"create", second, "--classic"});
-    ok({"import-from", second, json, "--new-password-file", pw});
+    ok({"create", second, "--password-file", pw});
+    ok({"import-from", second, json, "--password-file", pw});
     const std::string category = "Bitwarden JSON " + today();
     EXPECT_EQ(ok({"show", second, category + "/Safe/Hidden", "--field", "password", "--password-file", pw}).out, "deep");
     EXPECT_EQ(runCli({"export", wallet, "--format", "text"}).status, 2);

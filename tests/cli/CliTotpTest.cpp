@@ -68,7 +68,7 @@ TEST_F(CliTotpTest, ImportedEntriesGiveTheRightCode)
         {"bitwarden.json", "Finance/Online banking", "Finance"},
     };
     for (const Source& source : sources) {
-        ok({"import-from", wallet, std::string(KELDRA_TESTDATA) + "/interchange/" + source.file, "--into", "/", "--yes"});
+        ok({"import-from", wallet, std::string(KELDRA_TESTDATA) + "/interchange/" + source.file, "--into", "/", "--classic", "--yes"});
         EXPECT_EQ(code(source.card, "1700000000"), "324550\n") << source.file;
         ok({"delete", wallet, source.top, "--yes"});
     }

@@ -192,23 +192,29 @@ TEST(ImportFixtures, EqualSiblingNamesKept)
 }
 
 // Imported for an encrypted category: every category is marked encrypted,
-// and a card too large to be sealed is skipped with its reason.
-TEST(ImportFixtures, SealedImportMarksCategoriesAndSkipsOversizedCards)
+// and a card too large to be sealed goes whole into a category that is not,
+// in the groups it came from.
+TEST(ImportFixtures, SealedImportMarksCategoriesAndSetsOversizedCardsApart)
 {
     const std::string csv = "name,url,username,password,note\nbig,https://big.example,u,p," + std::string(5000, 'x') +
         "\nsmall,https://small.example,u,p,\n";
     const MappedImport mapped = imported(Format::ChromiumCsv, csv, true);
     EXPECT_TRUE(mapped.holder->isEncrypted());
-    ASSERT_EQ(mapped.holder->getCards().size(), 1u);
-    EXPECT_EQ(utf8(mapped.holder->getCards().front()->getName()), "small");
-    ASSERT_EQ(mapped.summary.skipped.size(), 1u);
-    EXPECT_EQ(mapped.summary.skipped[0].where, "line 2");
-    EXPECT_NE(mapped.summary.skipped[0].reason.find("too large"), std::string::npos);
+    std::vector<std::string> tree;
+    treeLines(*mapped.holder, "", tree);
+    EXPECT_EQ(tree, (std::vector<std::string>{"Too large to encrypt/", "Too large to encrypt/big", "small"}));
+    EXPECT_FALSE(mapped.holder->getSubcategories().front()->isEncrypted());
+    EXPECT_EQ(mapped.summary.unsealed, std::vector<std::string>{"line 2"});
+    EXPECT_TRUE(mapped.summary.skipped.empty());
+    EXPECT_EQ(mapped.summary.categories, 1u);
 
-    const MappedImport nested = imported(Format::KeePassXcCsv, fixture("keepassxc.csv"), true);
-    const CCategory& household = *nested.holder->getSubcategories().front();
-    EXPECT_TRUE(household.isEncrypted());
-    EXPECT_TRUE(household.getSubcategories().front()->isEncrypted());
+    const MappedImport nested = imported(Format::KeePassXcCsv, fixture("keepassxc-large.csv"), true);
+    tree.clear();
+    treeLines(*nested.holder, "", tree);
+    EXPECT_EQ(tree, (std::vector<std::string>{"Large/", "Large/Server", "Large/Small", "Too large to encrypt/", "Too large to encrypt/Large/",
+                                              "Too large to encrypt/Large/Deploy key", "Too large to encrypt/Large/Recovery codes"}));
+    EXPECT_TRUE(nested.holder->getSubcategories().front()->isEncrypted());
+    EXPECT_FALSE(nested.holder->getSubcategories().back()->getSubcategories().front()->isEncrypted());
 }
 
 // A card whose joined values outgrow what an import takes is skipped, so that

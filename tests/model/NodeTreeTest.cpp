@@ -253,7 +253,7 @@ TEST_F(NodeTree, VersionOneCardsTakeTheirTypesIconAndMendOddSettings)
 TEST_F(NodeTree, UnsupportedVersionIsReported)
 {
     bool loaded = true;
-    readRecord(Encoding::File, passwordCard(3, 0, 0), 0, 4, loaded);
+    readRecord(Encoding::File, passwordCard(3, 0, 0), 0, CNode::kStableIdVersion + 1, loaded);
     EXPECT_FALSE(loaded);
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Load unsupported version of CNode!"});
 }

@@ -33,6 +33,9 @@ TEST_F(Password, LockedVaultOpensOnlyWithThePasswordAfterReopening)
             answerPassword("pw");
         }
         ASSERT_TRUE(doc->openWalletFile(walletPath()));
+        if (promptOnOpen) {
+            EXPECT_EQ(ui.passwordWallets, std::vector<std::string>(2, walletPath().str())) << "the prompt names the wallet";
+        }
         vault = child(doc->getRoot(), "Vault");
         ASSERT_NE(vault, nullptr);
         EXPECT_TRUE(vault->isEncrypted());

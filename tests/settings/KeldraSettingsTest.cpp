@@ -81,6 +81,29 @@ TEST_F(KeldraSettings, EverySettingReadsBackUnchanged)
     EXPECT_EQ(back.lockedUntil(), 1000000000u);
 }
 
+TEST_F(KeldraSettings, TheSecretServiceIsOneMoreBitOfTheFlagsWord)
+{
+    CKeldraOptions options;
+    EXPECT_FALSE(options.servesSecrets()) << "off by default";
+    options.setServesSecrets(true);
+    ASSERT_EQ(registry.saveOptions(&options), 0);
+    const std::vector<BYTE> stored = storedOptions();
+    ASSERT_EQ(stored.size(), 24u) << "the value keeps its length";
+    EXPECT_EQ(stored[20], 0x4C | 0x80);
+    EXPECT_EQ(stored[21], 0);
+
+    // A value the Windows program wrote has the bit clear; every other setting reads as before.
+    std::vector<BYTE> windows = stored;
+    windows[20] = 0x4C | 0x01;
+    storeOptions(windows);
+    CKeldraOptions back;
+    back.setServesSecrets(true);
+    ASSERT_EQ(registry.readOptions(&back), 0);
+    EXPECT_FALSE(back.servesSecrets());
+    EXPECT_TRUE(back.inactivityEnabled());
+    EXPECT_TRUE(back.lockoutEnabled());
+}
+
 TEST_F(KeldraSettings, ShortValuesLeaveTheSettingsAsTheyWere)
 {
     const std::vector<BYTE> blobs[] = {

@@ -27,6 +27,7 @@ public:
     std::vector<UINT> messageTypes;
     std::vector<PasswordMode> passwordModes;
     std::vector<bool> strongOffers;
+    std::vector<std::string> passwordWallets;
     std::vector<std::string> saveFileFilters;
     std::vector<int> quitRequests;
 
@@ -46,6 +47,7 @@ public:
     {
         passwordModes.push_back(mode);
         strongOffers.push_back(entry.offerStrong);
+        passwordWallets.push_back(entry.wallet.str());
         if (passwordAnswers.empty())
             return false;
         // The double wipes its copies like a real dialog, so that tests can

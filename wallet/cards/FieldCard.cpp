@@ -3,6 +3,8 @@
 #include "model/StreamValues.h"
 #include "platform/CodePage.h"
 
+#include <algorithm>
+
 namespace {
 
 bool occursIn(const CString& field, const CString& text, bool caseSensitive)
@@ -100,6 +102,18 @@ bool CFieldCard::exportText(COutputStream& out)
             return false;
     }
     return !kind->exportsNotes || writeExportLine(out, "Notes : ", notes);
+}
+
+CString CFieldCard::fieldLabel(int field) const
+{
+    const auto line = std::ranges::find(kind->exportLines, field, &ExportLine::field);
+    if (line == kind->exportLines.end())
+        return CString();
+    std::string label = (line->captionField == kNoField ? CString(line->label) : text(line->captionField)).str();
+    while (!label.empty() && (label.back() == ':' || label.back() == ' '))
+        label.pop_back();
+    const std::size_t start = label.find_first_not_of(' ');
+    return CString(start == std::string::npos ? std::string() : label.substr(start));
 }
 
 bool CFieldCard::matches(const CString& text, bool includeHidden, bool caseSensitive) const

@@ -23,6 +23,10 @@ public:
     const CardKind& getKind() const { return *kind; }
     FieldType fieldType(int field) const { return kind->fields[static_cast<std::size_t>(field)].type; }
     const char* fieldName(int field) const { return kind->fields[static_cast<std::size_t>(field)].name; }
+    // The label of `field` as its export line names it (or the text of the
+    // field that captions it), without the " : " after it; empty for a field
+    // the export leaves out.
+    CString fieldLabel(int field) const;
     // The stored values: the text of a text field, the number of any other.
     const CString& text(int field) const { return values[static_cast<std::size_t>(field)].text; }
     int number(int field) const { return values[static_cast<std::size_t>(field)].number; }

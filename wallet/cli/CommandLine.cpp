@@ -84,6 +84,8 @@ const OptionSpec kOptions[] = {
     {"--at", CliOption::At, "UNIX_TIME", [](CommandLine& c, const std::string& v) { return takeNumber<std::int64_t>(c.at, v, 0, 1ll << 40); }},
     {"--breached", CliOption::Breached, "FILE", [](CommandLine& c, const std::string& v) { return takeText(c.breachedList, v); }},
     {"--days", CliOption::Days, "N", [](CommandLine& c, const std::string& v) { return takeNumber(c.days, v, 0, 36500); }},
+    {"--base", CliOption::Base, "BASE", [](CommandLine& c, const std::string& v) { return takeText(c.base, v); }},
+    {"--dry-run", CliOption::DryRun, nullptr, [](CommandLine&, const std::string&) { return true; }},
 };
 
 const OptionSpec* findOption(const std::string& name)

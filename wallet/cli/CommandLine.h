@@ -50,6 +50,8 @@ enum class CliOption {
     At,
     Breached,
     Days,
+    Base,
+    DryRun,
     // How many there are (no option).
     Count
 };
@@ -108,6 +110,7 @@ struct CommandLine {
     std::int64_t at = -1;
     std::string breachedList;
     int days = 60;
+    std::string base;
 
     bool has(CliOption option) const { return given.has(option); }
 };

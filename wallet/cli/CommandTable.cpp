@@ -15,9 +15,11 @@ const CommandSpec kCommands[] = {
      "one card's fields with the labels of the text export (or a category's settings); --field: one value by its dump name"},
     {"dump", "FILE", CliOption::Decrypt | CliOption::Output, 1, 1, runDump, "the whole wallet as JSON (format in docs/cli.md)"},
     {"import", "FILE JSON", CliOption::Into | kNewPassword, 2, 2, runImport, "adds the nodes of a JSON file (\"-\": standard input) below a category"},
-    {"import-from", "FILE SOURCE", CliOption::Format | CliOption::Into | kNewPassword, 2, 2, runImportFrom,
+    {"import-from", "FILE SOURCE", CliOption::Format | CliOption::Into | CliOption::Strong | CliOption::Classic | kNewPassword, 2, 2, runImportFrom,
      "adds the logins, cards, identities and notes of another manager's export (keepass-xml, keepassxc-csv, bitwarden-json, "
-     "chromium-csv, firefox-csv; detected when --format is not given), in a new encrypted category unless --into"},
+     "chromium-csv, firefox-csv; detected when --format is not given), in a new category unless --into; a classic wallet is "
+     "offered the strong format first (--strong converts it, --classic keeps it), and entries too large for its sealed cards "
+     "go into a category that is not encrypted when the person agrees"},
     {"export", "FILE", kDecryptChoice | CliOption::Output | CliOption::Format, 1, 1, runExport,
      "the text export, to OUT or standard output; with --format keepassxc-csv|bitwarden-json another manager's file (not encrypted)"},
     {"search", "FILE TEXT", CliOption::Hidden | CliOption::Case | CliOption::Decrypt, 2, 2, runSearch, "cards holding TEXT, one per line: category path TAB card name"},
@@ -44,6 +46,9 @@ const CommandSpec kCommands[] = {
     {"convert", "FILE", CliOption::To | kNewPassword, 1, 1, runConvert,
      "writes the wallet anew in the strong format (the whole file encrypted) or the classic one (the Windows program's)"},
     {"compact", "FILE", {}, 1, 1, runCompact, "opens the wallet, which compacts it and upgrades older versions"},
+    {"merge", "FILE OTHER", CliOption::Base | CliOption::DryRun, 2, 2, runMerge,
+     "merges OTHER (a conflict copy, the other machine's file) into FILE and lists what it changes; three-way with --base, else "
+     "two-way (nothing deleted); --dry-run writes nothing"},
     {"check", "FILE", {}, 1, 1, runCheck, "checks the structure, the password and every sealed card without changing the file"},
 };
 

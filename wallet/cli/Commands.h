@@ -33,6 +33,7 @@ int runCompact(WalletSession&, const CommandLine&);
 int runConvert(WalletSession&, const CommandLine&);
 int runPasswd(WalletSession&, const CommandLine&);
 int runCheck(WalletSession&, const CommandLine&);
+int runMerge(WalletSession&, const CommandLine&);
 
 int runTree(WalletSession&, const CommandLine&);
 int runShow(WalletSession&, const CommandLine&);

@@ -237,7 +237,7 @@ int copyNode(WalletSession& session, const CommandLine& line, bool move)
     if (move && node->getParent() == target)
         return fail("\"" + nodePath(*node) + "\" is already there."), 1;
     CWalletDoc& doc = session.document();
-    if (!session.prepareTarget(*target, holdsEncryption(*node)) || !doc.pasteNode(*node, *target))
+    if (!session.prepareTarget(*target, holdsEncryption(*node)) || !doc.pasteNode(*node, *target, move))
         return 1;
     if (!move)
         return 0;

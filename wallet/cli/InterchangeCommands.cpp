@@ -70,38 +70,40 @@ int runImportFrom(WalletSession& session, const CommandLine& line)
         return fail(error);
     if (!session.start() || !session.open(line.arguments[0]))
         return 1;
-    CCategory* target = session.findCategory(line.has(CliOption::Into) ? line.into : "/");
+    CWalletDoc& doc = session.document();
+    const FormatAnswer answer = line.has(CliOption::Strong) ? FormatAnswer::Strong : line.has(CliOption::Classic) ? FormatAnswer::Classic : FormatAnswer::Ask;
+    if (!line.has(CliOption::Into)) {
+        const auto imported = importAsNewCategory(doc, session.ui(), file, *format, answer);
+        if (!imported)
+            return 1;
+        std::cout << importSummaryText(imported->summary, formatInfo(*format).source, imported->place);
+        return 0;
+    }
+    // The conversion reads the tree anew: the target is looked for afterwards.
+    if (!offerStrongFormat(doc, session.ui(), answer))
+        return 1;
+    CCategory* target = session.findCategory(line.into);
     if (!target)
         return 1;
-    const bool sealed = !line.has(CliOption::Into) || target->isEncrypted();
+    const bool sealed = target->isEncrypted();
     const std::string question = "The imported passwords and secrets will be stored unencrypted in \"" + nodePath(*target) + "\". Continue?";
-    if (!sealed && session.ui().messageBox(fromTerminal(question), MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return 1;
-    if (!session.prepareTarget(*target, sealed))
+    if (!sealed && doc.getFileFormat() == WalletFormat::Classic &&
+        session.ui().messageBox(fromTerminal(question), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return 1;
     MappedImport mapped = file.map(sealed);
-    CWalletDoc& doc = session.document();
-    std::string place;
-    if (!line.has(CliOption::Into)) {
-        const std::string name = importCategoryName(*format);
-        // "Cant" kept as the original wrote it.
-        if (!addImportAsCategory(doc, *target, mapped, name))
-            return fail("Cant save the category");
-        place = "the new encrypted category \"" + name + "\"";
-    } else {
-        // Every node of the file, each added by the document's own operation.
-        CCategory& holder = *mapped.holder;
-        while (!holder.getSubcategories().empty()) {
-            if (!addNode(doc, *target, holder.takeCategory(holder.getSubcategories().front().get())))
-                return 1;
-        }
-        while (!holder.getCards().empty()) {
-            if (!addNode(doc, *target, holder.takeCard(holder.getCards().front().get())))
-                return 1;
-        }
-        place = "\"" + nodePath(*target) + "\"";
+    if (!acceptUnsealed(session.ui(), mapped.summary) || !session.prepareTarget(*target, sealed))
+        return 1;
+    // Every node of the file, each added by the document's own operation.
+    CCategory& holder = *mapped.holder;
+    while (!holder.getSubcategories().empty()) {
+        if (!addNode(doc, *target, holder.takeCategory(holder.getSubcategories().front().get())))
+            return 1;
     }
-    std::cout << importSummaryText(mapped.summary, formatInfo(*format).source, place);
+    while (!holder.getCards().empty()) {
+        if (!addNode(doc, *target, holder.takeCard(holder.getCards().front().get())))
+            return 1;
+    }
+    std::cout << importSummaryText(mapped.summary, formatInfo(*format).source, "\"" + nodePath(*target) + "\"");
     return 0;
 }
 

@@ -24,7 +24,8 @@ namespace {
 
 class WalletChecker {
 public:
-    WalletChecker(CFileInputStream& in, std::uint32_t size) : size(size), in(in) {}
+    // `newestVersion`: 3 for a classic file, 4 for a strong file's image.
+    WalletChecker(CFileInputStream& in, std::uint32_t size, unsigned int newestVersion) : size(size), in(in), newestVersion(newestVersion) {}
 
     bool readHeader(CSizedArray& checkBlock);
     void checkCategory(std::uint32_t offset, const std::string& path);
@@ -53,6 +54,7 @@ private:
     }
 
     CFileInputStream& in;
+    unsigned int newestVersion;
     const CCryptUtil* key = nullptr;
     std::set<std::uint32_t> visited;
 };
@@ -73,7 +75,7 @@ bool WalletChecker::seek(std::uint32_t offset, const std::string& what)
 bool WalletChecker::readHeader(CSizedArray& checkBlock)
 {
     WalletHeader header;
-    const WalletHeaderResult result = readWalletHeader(in, header, checkBlock);
+    const WalletHeaderResult result = readWalletHeader(in, header, checkBlock, newestVersion);
     version = header.fileVersion;
     rootOffset = header.rootOffset;
     switch (result) {
@@ -117,9 +119,10 @@ void WalletChecker::checkCategory(std::uint32_t offset, const std::string& path)
     for (std::uint32_t i = 0; readOk && i < count; ++i)
         readOk = read(in, cardOffsets.emplace_back());
     int defaultType = 0, orderFlag = 0, encrypted = 0, time = 0;
+    unsigned int idLow = 0, idHigh = 0;
     CString name, icon, notes;
     readOk = readOk && read(in, defaultType) && read(in, orderFlag) && read(in, encrypted) && read(in, name) && read(in, icon) &&
-        read(in, notes) && read(in, time);
+        read(in, notes) && read(in, time) && (version < CNode::kStableIdVersion || (read(in, idLow) && read(in, idHigh)));
     if (!readOk) {
         problem((path.empty() ? std::string("The root category") : what) + " has a damaged record at offset " + std::to_string(offset) + ".");
         return;
@@ -248,7 +251,7 @@ int runCheck(WalletSession& session, const CommandLine& line)
         session.ui().messageBox("Cannot open file!", MB_OK | MB_ICONERROR);
         return 1;
     }
-    WalletChecker checker(in, size);
+    WalletChecker checker(in, size, strong ? CNode::kStableIdVersion : kWalletFileVersion);
     CSizedArray checkBlock;
     std::string verdict = "not checked";
     CCryptUtil key;

@@ -250,17 +250,50 @@ bool fitsSealed(CCard& card)
 bool namedBefore(const ImportedCard& a, const ImportedCard& b) { return a.card->getName().CompareNoCase(b.card->getName()) < 0; }
 bool namedAfter(const std::unique_ptr<CCategory>& a, const std::unique_ptr<CCategory>& b) { return a->getName().CompareNoCase(b->getName()) > 0; }
 
+std::unique_ptr<CCategory> importCategory(const CString& name, bool encrypted)
+{
+    auto category = std::make_unique<CCategory>(name, IconNames::kDefaultCategoryIndex, 0, encrypted);
+    category->setIconIndex(NodeTreeState::iconIndex().variantIndex(IconNames::kDefaultCategoryIndex));
+    return category;
+}
+
+// The plain category a group's cards go to when they cannot be sealed: made
+// when the first such card comes, inside its parent's (the holder for kUnsealedCategory).
+class UnsealedPlace {
+public:
+    UnsealedPlace(CCategory& holder, ImportSummary& summary) : holder(&holder), name(kUnsealedCategory), summary(summary) {}
+    UnsealedPlace(UnsealedPlace& parent, const CString& name) : parent(&parent), name(name), summary(parent.summary) {}
+
+    CCategory& category()
+    {
+        if (!made) {
+            auto category = importCategory(name, false);
+            made = category.get();
+            ++summary.categories;
+            (parent ? parent->category() : *holder).insertCategory(std::move(category));
+        }
+        return *made;
+    }
+
+private:
+    CCategory* holder = nullptr;
+    UnsealedPlace* parent = nullptr;
+    CString name;
+    ImportSummary& summary;
+    CCategory* made = nullptr;
+};
+
 class Mapper {
 public:
     Mapper(bool sealed, ImportSummary& summary) : sealed(sealed), summary(summary) {}
 
-    void fill(ImportedGroup& group, CCategory& category)
+    void fill(ImportedGroup& group, CCategory& category, UnsealedPlace& unsealed)
     {
         std::vector<std::unique_ptr<CCategory>> children;
         for (const std::unique_ptr<ImportedGroup>& sub : group.groups) {
-            auto& child = children.emplace_back(std::make_unique<CCategory>(walletText(sub->name), IconNames::kDefaultCategoryIndex, 0, sealed));
-            child->setIconIndex(NodeTreeState::iconIndex().variantIndex(IconNames::kDefaultCategoryIndex));
-            fill(*sub, *child);
+            auto& child = children.emplace_back(importCategory(walletText(sub->name), sealed));
+            UnsealedPlace unsealedChild(unsealed, child->getName());
+            fill(*sub, *child, unsealedChild);
             ++summary.categories;
         }
         group.byName.clear();
@@ -275,14 +308,14 @@ public:
         // end (equal names keep the file's order, as inserting one by one would).
         std::stable_sort(group.cards.begin(), group.cards.end(), namedBefore);
         for (ImportedCard& made : group.cards) {
-            if (sealed && !made.tooLargeToSeal.empty()) {
-                summary.skipped.push_back(
-                    {made.tooLargeToSeal, "too large for a card of an encrypted category (" + std::to_string(kSealBufferSize) + " bytes at most)"});
-                continue;
-            }
             summary.valuesInNotes += made.valuesInNotes;
             ++summary.cardsPerKind[made.card->getTypeId()];
-            category.insertCard(std::move(made.card));
+            if (sealed && !made.tooLargeToSeal.empty()) {
+                summary.unsealed.push_back(made.tooLargeToSeal);
+                unsealed.category().insertCard(std::move(made.card));
+            } else {
+                category.insertCard(std::move(made.card));
+            }
         }
         std::vector<ImportedCard>().swap(group.cards);
     }
@@ -317,7 +350,8 @@ MappedImport mapImport(ImportSource&& source, bool sealed)
     MappedImport mapped;
     mapped.holder = std::make_unique<CCategory>(CString(), IconNames::kDefaultCategoryIndex, 0, sealed);
     mapped.summary.skipped = std::move(source.skipped);
-    Mapper(sealed, mapped.summary).fill(source.root, *mapped.holder);
+    UnsealedPlace unsealed(*mapped.holder, mapped.summary);
+    Mapper(sealed, mapped.summary).fill(source.root, *mapped.holder, unsealed);
     source = ImportSource();
     return mapped;
 }

@@ -23,12 +23,19 @@ namespace Interchange {
 // kind's fields by their names ("accessInfo", "lostCardNumber").
 inline constexpr const char* kKindLabel = "Keldra card kind";
 
+// The category, not encrypted, that takes the cards too large to be sealed
+// when an import goes into encrypted categories; it stands in the imported
+// category and repeats the groups of the cards it holds.
+inline constexpr const char* kUnsealedCategory = "Too large to encrypt";
+
 struct ImportSummary {
     std::size_t categories = 0;
-    // Cards made, by type id.
+    // Cards made, by type id (those in kUnsealedCategory too).
     std::map<int, std::size_t> cardsPerKind;
     std::size_t valuesInNotes = 0;
     std::vector<SkippedItem> skipped;
+    // Where the entries stood whose cards went into kUnsealedCategory.
+    std::vector<std::string> unsealed;
 };
 
 struct MappedImport {
@@ -46,8 +53,8 @@ void addEntry(ImportSource& source, ImportedGroup& group, const ImportedEntry& e
 void skipEntryOverValueLimit(ImportSource& source, const std::string& where);
 
 // The source's groups as categories holding its cards, taken out of the
-// source. With `sealed`, every category is marked encrypted and a card too
-// large for an encrypted category is skipped.
+// source. With `sealed`, every category is marked encrypted, and a card too
+// large for an encrypted category goes whole into kUnsealedCategory.
 MappedImport mapImport(ImportSource&& source, bool sealed);
 
 // One card as an entry of another manager: its kind, and the values of its

@@ -1,17 +1,35 @@
 #include "ImportIntoWallet.h"
 
+#include "ImportFile.h"
 #include "images/IconIndex.h"
 #include "images/IconNames.h"
 #include "model/Category.h"
+#include "model/CryptRecord.h"
 #include "model/NodeTreeState.h"
 #include "model/WalletDoc.h"
 #include "platform/CodePage.h"
+#include "zenthoLib/Base/UserInterface.h"
 
 #include <ctime>
 
 namespace Interchange {
 
 namespace {
+
+// How many of the entries too large to be sealed the question names.
+constexpr std::size_t kNamedEntries = 10;
+
+const char* const kStrongFormatOffer =
+    "This wallet is kept in the classic format, the one the Windows program reads: it seals each card of an encrypted "
+    "category in 4096 bytes at most and leaves the rest of the file readable.\n"
+    "Convert it to the strong format before the import? The whole wallet is then encrypted and takes every entry whole; "
+    "the Windows program cannot open it.\n"
+    "Yes: convert, then import. No: import into the classic wallet. Cancel: import nothing.";
+// "Cant" kept as the original wrote it, like every message the person sees.
+const char* const kCannotSaveCategory = "Cant save the category";
+const char* const kNothingImported = "Nothing was imported: the wallet is as it was.";
+
+CString personText(const std::string& utf8) { return CString(wideToAnsi(utf8ToWide(utf8))); }
 
 std::string today()
 {
@@ -23,17 +41,79 @@ std::string today()
     return text;
 }
 
+std::string unsealedQuestion(const ImportSummary& summary)
+{
+    const std::size_t count = summary.unsealed.size();
+    std::string text = std::to_string(count) + " entries are too large for a card of an encrypted category (" +
+                       std::to_string(kSealBufferSize) + " bytes at most):\n";
+    for (std::size_t i = 0; i < count && i < kNamedEntries; ++i)
+        text += "  " + summary.unsealed[i] + "\n";
+    if (count > kNamedEntries)
+        text += "  and " + std::to_string(count - kNamedEntries) + " more\n";
+    return text + "Import them whole into the category \"" + kUnsealedCategory +
+           "\", which is not encrypted, so that anyone who has the wallet file can read them? No imports nothing.";
+}
+
 } // namespace
 
 std::string importCategoryName(Format format) { return std::string(formatInfo(format).source) + " " + today(); }
 
 bool addImportAsCategory(CWalletDoc& document, CCategory& target, MappedImport& mapped, const std::string& name)
 {
-    mapped.holder->setName(CString(wideToAnsi(utf8ToWide(name))));
+    mapped.holder->setName(personText(name));
     mapped.holder->setIconIndex(NodeTreeState::iconIndex().variantIndex(IconNames::kDefaultCategoryIndex));
     ++mapped.summary.categories;
     // Added as pasted: the new category brings every record below it.
     return document.addCategory(target, std::move(mapped.holder), true);
+}
+
+bool offerStrongFormat(CWalletDoc& document, IUserInterface& ui, FormatAnswer answer)
+{
+    if (document.getFileFormat() == WalletFormat::Strong || answer == FormatAnswer::Classic)
+        return true;
+    if (answer == FormatAnswer::Ask) {
+        switch (ui.messageBox(CString(kStrongFormatOffer), MB_YESNOCANCEL | MB_ICONQUESTION)) {
+        case IDYES:
+            break;
+        case IDNO:
+            return true;
+        default:
+            return false;
+        }
+    }
+    return document.convertWalletFile(WalletFormat::Strong);
+}
+
+bool acceptUnsealed(IUserInterface& ui, const ImportSummary& summary)
+{
+    if (summary.unsealed.empty())
+        return true;
+    if (ui.messageBox(personText(unsealedQuestion(summary)), MB_YESNO | MB_ICONWARNING) == IDYES)
+        return true;
+    ui.messageBox(CString(kNothingImported), MB_OK | MB_ICONINFORMATION);
+    return false;
+}
+
+std::optional<ImportedInto> importAsNewCategory(CWalletDoc& document, IUserInterface& ui, ImportFile& file, Format format,
+                                                FormatAnswer answer)
+{
+    if (!offerStrongFormat(document, ui, answer))
+        return std::nullopt;
+    // A classic wallet keeps the imported secrets in a new encrypted category:
+    // once the person accepted what it cannot hold, its password is asked
+    // for, or its first one set (which writes to the file).
+    const bool sealed = document.getFileFormat() == WalletFormat::Classic;
+    MappedImport mapped = file.map(sealed);
+    if (!acceptUnsealed(ui, mapped.summary) || (sealed && !document.ensureKeyForEncryption()))
+        return std::nullopt;
+    const std::string name = importCategoryName(format);
+    CCategory* added = mapped.holder.get();
+    if (!addImportAsCategory(document, document.getRoot(), mapped, name)) {
+        ui.messageBox(CString(kCannotSaveCategory), MB_OK | MB_ICONWARNING);
+        return std::nullopt;
+    }
+    return ImportedInto{added, (sealed ? "the new encrypted category \"" : "the new category \"") + name + "\"",
+                        std::move(mapped.summary)};
 }
 
 } // namespace Interchange

@@ -16,6 +16,9 @@ std::string importSummaryText(const ImportSummary& summary, const std::string& s
     text += "  categories: " + std::to_string(summary.categories) + "\n";
     text += "  cards: " + std::to_string(cards) + (kinds.empty() ? "" : " (" + kinds + ")") + "\n";
     text += "  values moved into notes: " + std::to_string(summary.valuesInNotes) + "\n";
+    if (!summary.unsealed.empty())
+        text += "  too large to be sealed, in \"" + std::string(kUnsealedCategory) + "\" (not encrypted): " +
+                std::to_string(summary.unsealed.size()) + "\n";
     text += "  skipped: " + std::to_string(summary.skipped.size()) + "\n";
     for (const SkippedItem& item : summary.skipped)
         text += "    " + item.where + ": " + item.reason + "\n";

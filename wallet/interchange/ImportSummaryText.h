@@ -8,7 +8,8 @@
 namespace Interchange {
 
 // "Imported from <source> into <place>:" and the counts: categories, cards
-// per kind, values moved into notes, and every skipped item with its reason.
+// per kind, values moved into notes, the cards too large to be sealed, and
+// every skipped item with its reason.
 std::string importSummaryText(const ImportSummary& summary, const std::string& source, const std::string& place);
 
 } // namespace Interchange

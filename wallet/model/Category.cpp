@@ -122,13 +122,14 @@ bool readOffsets(ZenthoIO::CInputStream& in, std::vector<std::uint32_t>& offsets
 
 } // namespace
 
-CCategory::CCategory() : CNode(kCategoryTypeId, kNoPosition)
+CCategory::CCategory() : CNode(kCategoryTypeId, kNoPosition), formatVersion(NodeTreeState::recordVersion())
 {
     iconIndex = IconNames::kDefaultCategoryIndex;
 }
 
 CCategory::CCategory(const CString& name, int iconIndex, int defaultCardType, bool encrypted)
-    : CNode(kCategoryTypeId, kNoPosition), defaultCardType(defaultCardType), encrypted(encrypted ? 1 : 0)
+    : CNode(kCategoryTypeId, kNoPosition), defaultCardType(defaultCardType), encrypted(encrypted ? 1 : 0),
+      formatVersion(NodeTreeState::recordVersion())
 {
     this->name = name;
     this->iconIndex = iconIndex;
@@ -203,6 +204,13 @@ bool CCategory::saveSubcategories(COutputStream& out, std::vector<std::uint32_t>
 
 bool CCategory::saveCards(COutputStream& out, std::vector<std::uint32_t>& offsets)
 {
+    // Sealed records of another record version are opened, to be sealed
+    // again in the version being written.
+    if (hasSealedCards() && writeSubtree && formatVersion != NodeTreeState::recordVersion()) {
+        ICardSealer* sealer = NodeTreeState::cardSealer();
+        if (!sealer || !sealer->openSealedCards(*this))
+            return false;
+    }
     if (hasSealedCards())
         return saveSealedRecords(out, offsets);
     for (const auto& card : cards) {

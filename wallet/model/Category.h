@@ -17,9 +17,6 @@ public:
     using Cards = std::vector<std::unique_ptr<CCard>>;
     using Subcategories = std::vector<std::unique_ptr<CCategory>>;
 
-    // The file version of a category made in memory.
-    static constexpr unsigned int kCurrentFormatVersion = 3;
-
     // An empty category, as the node factory makes it before `load`.
     CCategory();
     CCategory(const CString& name, int iconIndex, int defaultCardType, bool encrypted);
@@ -65,7 +62,11 @@ public:
     void setDefaultCardType(int type) { defaultCardType = type; }
     bool isEncrypted() const { return encrypted != 0; }
     void setEncrypted(bool on) { encrypted = on ? 1 : 0; }
+    // The record version of its sealed records: the version of the file it
+    // was read from, or of the records being written when it was made or
+    // its cards were sealed.
     unsigned int getFormatVersion() const { return formatVersion; }
+    void setFormatVersion(unsigned int version) { formatVersion = version; }
 
     // The encrypted card records read from the file and not opened yet, with
     // the offset of each.
@@ -97,6 +98,6 @@ private:
     std::vector<CSizedArray> sealedCards;
     std::uint32_t sealedCount = 0;
     std::vector<std::uint32_t> sealedPositions;
-    unsigned int formatVersion = kCurrentFormatVersion;
+    unsigned int formatVersion;
     bool writeSubtree = false;
 };

@@ -4,6 +4,7 @@
 #include "model/CryptRecord.h"
 #include "model/DocumentKey.h"
 #include "model/NodeFactory.h"
+#include "model/NodeTreeState.h"
 #include "zenthoLib/Base/SizedArray.h"
 
 namespace {
@@ -25,18 +26,19 @@ bool CDocumentCardSealer::hasDocumentKey() const { return documentKey() != nullp
 
 bool CDocumentCardSealer::openSealedCards(CCategory& category)
 {
-    if (!category.hasSealedCards())
-        return true;
     const CCryptUtil* key = documentKey();
-    if (!key)
-        return false;
+    return !category.hasSealedCards() || (key && openSealedCardsWith(*key, category));
+}
+
+bool openSealedCardsWith(const CCryptUtil& key, CCategory& category)
+{
     const auto& records = category.getSealedCards();
     const auto& positions = category.getSealedPositions();
     std::vector<std::unique_ptr<CCard>> opened;
     for (std::size_t i = 0; i < records.size(); ++i) {
         std::unique_ptr<CNode> node;
         const auto readCard = [&](ZenthoIO::CInputStream& in) { return readNode(in, node, category.getFormatVersion()); };
-        if (!openSealedRecord(*key, records[i], readCard) || !node || !node->isCard())
+        if (!openSealedRecord(key, records[i], readCard) || !node || !node->isCard())
             return false;
         node->setRecordPosition(positions[i]);
         opened.emplace_back(static_cast<CCard*>(node.release()));
@@ -73,6 +75,7 @@ bool CDocumentCardSealer::resealCards(CCategory& category)
     }
     category.deleteAllCards();
     category.setSealedCards(std::move(records), std::move(positions));
+    category.setFormatVersion(NodeTreeState::recordVersion());
     return true;
 }
 

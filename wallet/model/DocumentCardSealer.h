@@ -6,6 +6,7 @@
 #include "model/CardSealer.h"
 
 class CCategory;
+class CCryptUtil;
 
 class CDocumentCardSealer : public ICardSealer {
 public:
@@ -22,6 +23,10 @@ public:
     bool openAll(CCategory& category);
     bool resealAll(CCategory& category);
 };
+
+// Opens the category's sealed records with `key` (a key other than the
+// document's: another copy of the wallet); all or none.
+bool openSealedCardsWith(const CCryptUtil& key, CCategory& category);
 
 // Whether the category or one below it is encrypted.
 bool hasEncryptedCategory(const CCategory& category);

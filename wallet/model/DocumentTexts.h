@@ -19,6 +19,17 @@ inline constexpr const char* kReadOnly = "Can not open read-only files";
 inline constexpr const char* kDamaged = "The wallet file is damaged or was changed!";
 // Kept as the original wrote it ("occured"), like every message the person sees.
 inline constexpr const char* kReadError = "An error occured while reading from file!";
+// The wallet's file was replaced or written by another program while open.
+inline constexpr const char* kFileReplaced =
+    "The wallet file was replaced or changed by another program, and the two could not be merged.\n"
+    "Nothing was written to it: the change was not saved.";
+// What came in from another copy of the wallet: the text, then the list of changes.
+inline constexpr const char* kMergedReplaced = "The wallet file was replaced by another copy of the wallet.\nIt was merged into this one: ";
+inline constexpr const char* kMergedChanged = "The wallet file was changed by another program.\nIt was merged into this one: ";
+inline constexpr const char* kWrittenAnew = "The wallet file was removed by another program.\nThe wallet was written to it anew.";
+// Before the password of another copy of the wallet is asked for.
+inline constexpr const char* kOtherPassword =
+    "The other copy of this wallet has another password.\nEnter it to merge its encrypted categories.";
 
 // Kept as the original wrote it ("occured"), like every message the person sees.
 inline constexpr const char* kPasswordInitError = "An error occured while initializing passwords!";

@@ -212,6 +212,15 @@ bool CFileOutputStream::readArrayAt(std::uint32_t offset, CSizedArray& array)
            readExactly(array.getData(), size, std::uint64_t{offset} + sizeof sizeBytes);
 }
 
+bool CFileOutputStream::readValueAt(std::uint32_t offset, std::uint32_t& value)
+{
+    unsigned char bytes[4];
+    if (!writable() || !writeOut() || !readExactly(bytes, sizeof bytes, offset))
+        return false;
+    value = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+    return true;
+}
+
 bool CFileOutputStream::syncAndSetPosition(std::uint32_t target) { return flush() && moveTo(target); }
 
 bool CFileOutputStream::getCurrentStreamPosition(std::uint32_t& current)

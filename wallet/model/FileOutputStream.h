@@ -46,6 +46,8 @@ public:
     // lies at `offset`, once what is pending is written out; the writing
     // position stays where it was.
     bool readArrayAt(std::uint32_t offset, CSizedArray& array);
+    // The same for the unsigned 32-bit value at `offset` (an offset slot).
+    bool readValueAt(std::uint32_t offset, std::uint32_t& value);
     // From now on full buffers of a larger size are written on a thread of
     // their own while the next is filled; whatever needs the file as written
     // (flush, a seek, a read back, close) waits for them, and a failed write

@@ -24,6 +24,8 @@ public:
     int open(const std::string& path, int flags, mode_t mode) override;
     // Closing the held descriptor keeps it: the storage closes it when it goes.
     bool close(int handle) override;
+    // The held descriptor; -1 before the first open.
+    int handle() const { return held; }
 
     bool lockExclusive(int handle) override { return files().lockExclusive(handle); }
     bool lockShared(int handle) override { return files().lockShared(handle); }

@@ -1,6 +1,7 @@
 #include "Node.h"
 
 #include "LegacyIcons.h"
+#include "NodeIdentity.h"
 #include "NodeTreeState.h"
 #include "StreamValues.h"
 #include "images/IconNames.h"
@@ -50,7 +51,13 @@ bool CNode::save(COutputStream& out)
 {
     const CString& iconName = NodeTreeState::iconIndex().iconName(iconIndex);
     const auto time = static_cast<int>(static_cast<std::uint32_t>(modifiedTime));
-    return write(out, name) && write(out, iconName) && write(out, notes) && write(out, time);
+    if (!(write(out, name) && write(out, iconName) && write(out, notes) && write(out, time)))
+        return false;
+    if (NodeTreeState::recordVersion() < kStableIdVersion)
+        return true;
+    if (stableId == 0)
+        stableId = newStableId();
+    return write(out, static_cast<unsigned int>(stableId)) && write(out, static_cast<unsigned int>(stableId >> 32));
 }
 
 bool CNode::load(ZenthoIO::CInputStream& in, unsigned int version)
@@ -62,11 +69,17 @@ bool CNode::load(ZenthoIO::CInputStream& in, unsigned int version)
             return false;
         // Cards of that version show their type's icon whatever they stored.
         iconIndex = isCategory() ? legacyCategoryIconIndex(legacyIcon) : IconNames::cardTypeIconIndex(typeId);
-    } else if (version == 2 || version == 3) {
+    } else if (version >= 2 && version <= kStableIdVersion) {
         CString iconName;
         if (!(read(in, name) && read(in, iconName) && read(in, notes) && read(in, time)))
             return false;
         iconIndex = NodeTreeState::iconIndex().imageIndex(iconName, isCard());
+        unsigned int low = 0, high = 0;
+        if (version == kStableIdVersion) {
+            if (!(read(in, low) && read(in, high)))
+                return false;
+            stableId = static_cast<std::uint64_t>(high) << 32 | low;
+        }
     } else {
         NodeTreeState::showMessage("Load unsupported version of CNode!");
         return false;

@@ -34,10 +34,23 @@ public:
     // Copy, a drag) without its address, which a later node may reuse.
     std::uint32_t getNodeId() const { return nodeId; }
 
+    // The record version from which the node part also stores the node's
+    // stable id (the image of a strong file).
+    static constexpr unsigned int kStableIdVersion = 4;
+    // What identifies the node in every copy of the wallet, through renames,
+    // moves and edits: a number (never 0) stored with the node in records
+    // of kStableIdVersion, drawn at random the first time such a record is
+    // written, unless a whole tree's writer gave it one from its place
+    // (NodeIdentity.h). 0 while the node has none (a node of a classic file,
+    // a new node, a copy).
+    std::uint64_t getStableId() const { return stableId; }
+    void setStableId(std::uint64_t id) { stableId = id; }
+
     bool isCategory() const { return typeId == kCategoryTypeId; }
     bool isCard() const { return typeId != kCategoryTypeId; }
 
-    // The name, the icon's name, the notes and the low 32 bits of the time.
+    // The name, the icon's name, the notes and the low 32 bits of the time;
+    // in records of kStableIdVersion then the stable id, low half first.
     bool save(COutputStream& out) override;
     bool load(ZenthoIO::CInputStream& in, unsigned int version) override;
 
@@ -59,4 +72,5 @@ protected:
 
 private:
     std::uint32_t nodeId;
+    std::uint64_t stableId = 0;
 };

@@ -8,6 +8,7 @@ namespace {
 
 struct State {
     bool rewriteMode = false;
+    unsigned int recordVersion = 3;
     int orderFlag = 0;
     const IIconIndex* iconIndex = nullptr;
     ICardSealer* sealer = nullptr;
@@ -27,6 +28,10 @@ namespace NodeTreeState {
 bool rewriteMode() { return state().rewriteMode; }
 
 void setRewriteMode(bool on) { state().rewriteMode = on; }
+
+unsigned int recordVersion() { return state().recordVersion; }
+
+void setRecordVersion(unsigned int version) { state().recordVersion = version; }
 
 int orderFlag() { return state().orderFlag; }
 

@@ -15,6 +15,11 @@ namespace NodeTreeState {
 bool rewriteMode();
 void setRewriteMode(bool on);
 
+// The version of the records being written: 3 for a classic file, 4 for
+// the image of a strong file, whose node records carry the node's stable id.
+unsigned int recordVersion();
+void setRecordVersion(unsigned int version);
+
 // Written into every category record; the last category read sets it.
 int orderFlag();
 void setOrderFlag(int value);

@@ -430,6 +430,23 @@ StrongOpenResult CStrongFile::unlock(const CString& password)
                                                        header.data(), kKeyNonceAt, header.data() + kKeyNonceAt, wrapping.data()) != 0)
             return StrongOpenResult::WrongPassword;
     }
+    return openLog();
+}
+
+StrongOpenResult CStrongFile::unlockWithKeyOf(const CStrongFile& known)
+{
+    if (sodium_memcmp(header.data() + kFileIdAt, known.header.data() + kFileIdAt, kFileIdSize) != 0)
+        return StrongOpenResult::WrongPassword;
+    {
+        const GuardedKey::Use from(known.fileKey);
+        const GuardedKey::Fill to(fileKey);
+        std::memcpy(to.data(), from.data(), GuardedKey::kSize);
+    }
+    return openLog();
+}
+
+StrongOpenResult CStrongFile::openLog()
+{
     std::array<unsigned char, kCommitPlainSize> commitRecord{};
     {
         const GuardedKey::Use key(fileKey);
@@ -676,6 +693,12 @@ bool CStrongFile::commit()
     overwrites.clear();
     compact = false;
     return true;
+}
+
+void CStrongFile::abandon()
+{
+    failed = true;
+    fileApi().lockShared(handle);
 }
 
 IFileApi& CStrongFile::image() { return *imageApi; }

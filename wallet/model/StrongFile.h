@@ -9,6 +9,7 @@
 #pragma once
 
 #include "model/FileInputStream.h"
+#include "model/FileOnDisk.h"
 #include "model/SecretBytes.h"
 #include "model/StrongKeys.h"
 #include "platform/FileApi.h"
@@ -49,6 +50,10 @@ public:
     // Derives the password's key, unwraps the file key (the derived key is
     // wiped at once), checks the commit record and replays the log.
     StrongOpenResult unlock(const CString& password);
+    // Unlocks with the file key of `known` when both files carry the same
+    // file id (copies of one wallet, no password changed between them): no
+    // password and no key derivation are needed. WrongPassword otherwise.
+    StrongOpenResult unlockWithKeyOf(const CStrongFile& known);
 
     // A new empty strong file at `path` (created, or emptied once locked)
     // under the password, with the parameters for new files.
@@ -71,6 +76,11 @@ public:
     // committed since. Rewriting such a file would give the same image in
     // the same frames.
     bool isCompact() const { return compact; }
+    // Whether `nativePath` still leads to this file, as its last commit left it.
+    FileOnDisk onDisk(const std::string& nativePath) const { return fileOnDisk(fileApi(), handle, nativePath, logEnd); }
+    // The file is no longer the wallet's: nothing more is written to it,
+    // not even what is pending when it is closed, and others may read it.
+    void abandon();
 
 private:
     class ImageApi;
@@ -80,6 +90,8 @@ private:
     CStrongFile();
     static std::unique_ptr<CStrongFile> openHandle(const std::string& path, bool readers, bool truncate);
     bool readHeader(std::uint64_t fileSize);
+    // With the file key unwrapped: checks the commit record and replays the log.
+    StrongOpenResult openLog();
     // Reads the log up to `end` into the image, checking each frame and the
     // chain hash of them all.
     StrongOpenResult replayLog(std::uint64_t end, const unsigned char* committedHash);

@@ -8,6 +8,7 @@
 #include "model/FileInputStream.h"
 #include "model/FileOutputStream.h"
 #include "model/NodeFactory.h"
+#include "model/NodeIdentity.h"
 #include "model/NodeTreeState.h"
 #include "model/SearchResult.h"
 #include "model/WalletFile.h"
@@ -95,11 +96,13 @@ void CWalletDoc::deleteContents()
     for (IDocumentObserver* observer : observers)
         observer->onContentsDeleting();
     searchResult.reset();
+    NodeTreeState::setRecordVersion(kWalletFileVersion);
     resetTree();
     if (store)
         store->close();
     store.reset();
     viewed.reset();
+    baseStorage.reset();
     storage.reset();
     unlockingKey = CSmartPtr<CCryptUtil>();
     setDocumentKey(nullptr);
@@ -107,15 +110,37 @@ void CWalletDoc::deleteContents()
     rootPointerOffset = Serializable::kNoPosition;
     pathName.Empty();
     storageFailure = false;
+    baseLength = 0;
+    baseSlots.clear();
+    baseKey = CSmartPtr<CCryptUtil>();
+    otherKey = CSmartPtr<CCryptUtil>();
 }
 
 bool CWalletDoc::canEdit() const { return isFileOpen() && !storageFailure; }
+
+bool CWalletDoc::readyToWrite(std::initializer_list<const CNode*> pinned) { return canEdit() && followFileOnDisk(pinned); }
 
 bool CWalletDoc::failEdit()
 {
     if (store && store->getError() != 0)
         storageFailure = true;
+    else if (storage)
+        storage->noteOwnWrites();
     return false;
+}
+
+bool CWalletDoc::patch(std::uint32_t slot, std::uint32_t value)
+{
+    std::uint32_t old = 0;
+    if (!baseStorage && std::uint64_t{slot} + 4 <= baseLength && !baseSlots.count(slot)) {
+        if (!store->readValueAt(slot, old))
+            return false;
+        baseSlots[slot] = old;
+    }
+    if (!patchSlot(*store, slot, value))
+        return false;
+    storage->noteOwnWrites();
+    return true;
 }
 
 bool CWalletDoc::readyForCards(CCategory& category)
@@ -146,13 +171,13 @@ bool CWalletDoc::updateSlot(CCategory* parent, CNode& child, bool writeChild, in
             return false;
     }
     if (!parent)
-        return patchSlot(*store, rootPointerOffset, child.getPosition());
+        return patch(rootPointerOffset, child.getPosition());
     const int index = childIndex >= 0 ? childIndex : indexInParent(*parent, child);
     if (index < 0)
         return false;
     const auto subcategoryCount = static_cast<std::uint32_t>(parent->getSubcategories().size());
     const std::uint32_t slot = parent->getPosition() + (child.isCard() ? 12 + 4 * subcategoryCount : 8) + 4 * static_cast<std::uint32_t>(index);
-    return patchSlot(*store, slot, child.getPosition());
+    return patch(slot, child.getPosition());
 }
 
 bool CWalletDoc::writeNodeAndSlot(CNode& node)
@@ -165,7 +190,7 @@ bool CWalletDoc::writeNodeAndSlot(CNode& node)
 
 bool CWalletDoc::addCard(CCategory& category, std::unique_ptr<CCard> card)
 {
-    if (!canEdit() || !card || !readyForCards(category))
+    if (!card || !readyToWrite({&category}) || !readyForCards(category))
         return false;
     CCard* added = card.get();
     if (!appendCard(category, *added))
@@ -181,7 +206,7 @@ bool CWalletDoc::addCard(CCategory& category, std::unique_ptr<CCard> card)
 
 bool CWalletDoc::addCategory(CCategory& parent, std::unique_ptr<CCategory> category, bool pasted)
 {
-    if (!canEdit() || !category)
+    if (!category || !readyToWrite({&parent}))
         return false;
     CCategory* added = category.get();
     added->setWriteSubtree(pasted);
@@ -200,9 +225,10 @@ bool CWalletDoc::addCategory(CCategory& parent, std::unique_ptr<CCategory> categ
 
 bool CWalletDoc::updateCard(CCard& card)
 {
-    CCategory* category = card.getParent();
-    if (!canEdit() || !category)
+    if (!card.getParent() || !readyToWrite({&card}))
         return false;
+    // A merge may have moved it.
+    CCategory* category = card.getParent();
     // The slot to patch is the card's place in the category's stored record,
     // which is its place before re-sorting.
     const int storedIndex = indexInParent(*category, card);
@@ -243,7 +269,7 @@ void CWalletDoc::restoreStoredCard(CCategory& category, CCard& card)
 
 bool CWalletDoc::updateCategory(CCategory& category, bool encryptionChanged)
 {
-    if (!canEdit())
+    if (!readyToWrite({&category}))
         return false;
     if (!encryptionChanged)
         return writeNodeAndSlot(category) || failEdit();
@@ -267,8 +293,10 @@ bool CWalletDoc::updateCategory(CCategory& category, bool encryptionChanged)
 
 bool CWalletDoc::deleteCard(CCard* card)
 {
-    CCategory* category = card ? card->getParent() : nullptr;
-    if (!canEdit() || !category || !category->removeCard(card))
+    if (!card || !card->getParent() || !readyToWrite({card}))
+        return false;
+    CCategory* category = card->getParent();
+    if (!category->removeCard(card))
         return false;
     if (!writeNodeAndSlot(*category))
         return failEdit();
@@ -278,8 +306,10 @@ bool CWalletDoc::deleteCard(CCard* card)
 
 bool CWalletDoc::deleteCategory(CCategory* category)
 {
-    CCategory* parent = category ? category->getParent() : nullptr;
-    if (!canEdit() || !parent || !parent->removeCategory(category))
+    if (!category || !category->getParent() || !readyToWrite({category}))
+        return false;
+    CCategory* parent = category->getParent();
+    if (!parent->removeCategory(category))
         return false;
     if (!writeNodeAndSlot(*parent))
         return failEdit();
@@ -287,7 +317,7 @@ bool CWalletDoc::deleteCategory(CCategory* category)
     return true;
 }
 
-bool CWalletDoc::pasteNode(CNode& node, CCategory& target)
+bool CWalletDoc::pasteNode(CNode& node, CCategory& target, bool moving)
 {
     if (!canEdit())
         return false;
@@ -304,6 +334,8 @@ bool CWalletDoc::pasteNode(CNode& node, CCategory& target)
     std::unique_ptr<CNode> copy(static_cast<CNode*>(node.clone()));
     if (!copy)
         return false;
+    if (moving)
+        copyStableIds(node, *copy);
     if (copy->isCard())
         return addCard(target, std::unique_ptr<CCard>(static_cast<CCard*>(copy.release())));
     return addCategory(target, std::unique_ptr<CCategory>(static_cast<CCategory*>(copy.release())), true);

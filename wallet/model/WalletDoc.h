@@ -5,6 +5,7 @@
 // request) goes through the user interface given at construction.
 #pragma once
 
+#include "model/TreeMerge.h"
 #include "model/UpdateHint.h"
 #include "model/WalletStorage.h"
 #include "zenthoLib/Base/SmartPtr.h"
@@ -12,6 +13,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,11 +29,14 @@ class CKeldraOptions;
 class CKeldraRegistry;
 class CNode;
 class IUserInterface;
+enum class PasswordMode;
 struct PasswordEntry;
 class SearchResult;
 class CDocumentCardSealer;
 class CSizedArray;
 enum class FileSharing;
+struct WalletPointers;
+struct WalletTree;
 
 class CWalletDoc {
 public:
@@ -73,6 +79,8 @@ public:
     // A new wallet file with an empty root named `walletName`; hint 6. A
     // strong one asks for its password first (the wallet's password).
     bool createWalletFile(const CString& path, const CString& walletName, WalletFormat format = WalletFormat::Classic);
+    // A new strong wallet file whose password the person gave already.
+    bool createStrongWalletFile(const CString& path, const CString& walletName, const CString& password);
     // The format of the open wallet (classic when none is open).
     WalletFormat getFileFormat() const;
     // Writes the open wallet anew in `format` into a fresh file that
@@ -110,14 +118,40 @@ public:
     // Deletes the node (the category with its subtree); hint 1 or 4.
     bool deleteCard(CCard* card);
     bool deleteCategory(CCategory* category);
-    // Adds a copy of the node (with its subtree) to `target`.
-    bool pasteNode(CNode& node, CCategory& target);
+    // Adds a copy of the node (with its subtree) to `target`. The first half
+    // of a move (the node is deleted next) gives the copy the node's stable
+    // ids, so that other copies of the wallet see the node moved.
+    bool pasteNode(CNode& node, CCategory& target, bool moving = false);
     // The node of the tree with the identity `nodeId` (CNode::getNodeId);
     // null when no node of the tree has it (any more).
     CNode* findNode(std::uint32_t nodeId);
     // Opens the category's sealed cards (asking for the password when no key
     // is held); hint 7.
     bool openEncryptedCategory(CCategory& category);
+
+    // --- The file on disk and other copies of the wallet ----------------
+
+    // Keeps the wallet's name leading to the document's file. Every edit
+    // asks this before it writes; the program also asks when the desktop
+    // says the file changed. When a sync tool renamed another file over it,
+    // or someone else wrote into it, nothing more is written to the held
+    // file: the file now on disk is merged into the tree (three-way, with
+    // the state last loaded or merged as the base; two-way when the file
+    // was written into), the merged wallet is written as a new file in its
+    // place (temporary file, sync, rename) and kept open, the views get hint
+    // 6 and the person is told what came in. A name that leads nowhere gets
+    // the wallet written anew. The `pinned` nodes, which the caller goes on
+    // to use, are never deleted by the merge. False after the message when
+    // it could not be done; the document then refuses every edit.
+    bool followFileOnDisk(std::initializer_list<const CNode*> pinned = {});
+    // Merges the wallet at `otherPath` (another copy: a conflict copy, the
+    // other machine's file) into the tree, three-way with the wallet at
+    // `basePath` as the base, or two-way (nothing deleted) without one.
+    // `changes` lists what it changed; with `write` the merged wallet takes
+    // the file's place (temporary file, sync, rename) when anything changed,
+    // else nothing is written (a viewed wallet serves). False after the
+    // message when a file could not be read or a password was refused.
+    bool mergeWalletFile(const CString& otherPath, const CString* basePath, bool write, std::vector<MergeChange>& changes);
 
     // --- Password -------------------------------------------------------
 
@@ -165,6 +199,28 @@ private:
     void notify(const UpdateHint& hint);
     void notifyWritten(CNode& node);
     bool canEdit() const;
+    // canEdit, and the file on disk is the one the document holds (after a
+    // merge, when it was not).
+    bool readyToWrite(std::initializer_list<const CNode*> pinned = {});
+    // Overwrites an offset slot once what was appended is durable, noting
+    // the slot's old value when it lies in the base (in the open file).
+    bool patch(std::uint32_t slot, std::uint32_t value);
+    // The wallet as the file now holds it becomes the base of a merge.
+    void takeAsBase();
+    // The tree of another copy of the wallet, read apart (a strong one
+    // opened with this wallet's file key, or its password).
+    bool readOtherWallet(const CString& path, WalletTree& tree);
+    // The base, read back from the held file.
+    bool readBase(WalletTree& base);
+    bool mergeIntoTree(WalletTree& theirs, WalletTree* base, bool askForBaseKey, std::vector<const CNode*> pinned,
+                       std::vector<MergeChange>& changes);
+    // The key that opens a tree's sealed records: the document's, the one
+    // before a password change, or the other copy's password, asked for
+    // when `mayAsk`.
+    CSmartPtr<CCryptUtil> keyOfTree(const WalletTree& tree, bool mayAsk);
+    // Writes the tree into a new file that takes the wallet's place and
+    // keeps it open, every node where it was.
+    bool writeMergedWallet();
     // Whether cards may go into the category: a plain one, or an encrypted
     // one whose sealed cards are open under the held key.
     bool readyForCards(CCategory& category);
@@ -183,7 +239,9 @@ private:
     // Picks the storage by the file's header; a strong file asks for its
     // password here.
     bool openStorage(const CString& path, FileSharing sharing);
-    bool createStrongStorage(const CString& path);
+    // `password`: the wallet's given password; null: asked for here.
+    bool createWallet(const CString& path, const CString& walletName, WalletFormat format, const CString* password);
+    bool createStrongStorage(const CString& path, const CString* password);
     // The wallet's password for a strong file: the one it has, checked, or
     // a first one set now.
     bool strongFilePassword(CString& password);
@@ -203,10 +261,10 @@ private:
     // Writes the tree into a copy made by `makeCopy`, which takes the
     // wallet's place; the wallet is then read again and kept open.
     bool compactInto(const CString& path, const StorageMaker& makeCopy);
-    bool readWallet(const CString& path, bool askPassword, bool keepKey);
-    bool readWalletFrom(CFileInputStream& in, bool askPassword, bool keepKey);
+    bool readWallet(const CString& path, bool promptPassword, bool keepKey);
+    bool readWalletFrom(CFileInputStream& in, bool promptPassword, bool keepKey);
     bool writeTemporaryCopy(const std::string& target, const StorageMaker& makeCopy, std::string& temporary,
-                            std::unique_ptr<CWalletStorage>& copyStorage, std::unique_ptr<CFileOutputStream>& copy);
+                            std::unique_ptr<CWalletStorage>& copyStorage, std::unique_ptr<CFileOutputStream>& copy, WalletPointers& pointers);
     bool replaceWallet(const std::string& target, const std::string& temporary, CFileOutputStream& copy);
     bool prepareUpgrade();
     bool openStore(const CString& path, bool truncate);
@@ -214,6 +272,8 @@ private:
     bool keepOpen(const CString& path);
     void walletLoaded(const CString& path);
 
+    // Asks through the user interface, naming the wallet the password is for.
+    bool askPassword(PasswordMode mode, PasswordEntry& entry);
     int enterPassword();
     void countWrongPassword();
     void lockOut();
@@ -243,10 +303,26 @@ private:
     CSmartPtr<CCryptUtil> unlockingKey;
     std::vector<IDocumentObserver*> observers;
     CString pathName;
+    // The wallet a password is asked for: the one being opened or created,
+    // which then is the open one.
+    CString passwordWallet;
     std::uint32_t rootPointerOffset;
     std::uint32_t indexPointerOffset = 0;
     unsigned int fileVersion = 3;
     int wrongPasswordCount = 0;
     bool storageFailure = false;
     bool remembersLastFile = true;
+    // The base of a merge: the length the file had when it was loaded (or
+    // last merged or written whole), the old value of every slot of it
+    // overwritten since, and the key of its sealed records when the
+    // password changed since (null: the document key's).
+    std::uint64_t baseLength = 0;
+    std::map<std::uint32_t, std::uint32_t> baseSlots;
+    // The file that holds the base once the wallet was written whole into
+    // another one since (a conversion, a new strong password); null while
+    // the open file holds it.
+    std::unique_ptr<CWalletStorage> baseStorage;
+    CSmartPtr<CCryptUtil> baseKey;
+    // The key of the password given for another copy of the wallet.
+    CSmartPtr<CCryptUtil> otherKey;
 };

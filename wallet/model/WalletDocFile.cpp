@@ -13,6 +13,7 @@
 #include "model/FileOutputStream.h"
 #include "model/NodeFactory.h"
 #include "model/NodeTreeState.h"
+#include "model/OpenFailureTexts.h"
 #include "model/TreeDisposal.h"
 #include "model/WalletFile.h"
 #include "images/IconNames.h"
@@ -35,22 +36,11 @@ bool isReadOnlyPath(const CString& path)
     return fileApi().isReadOnly(toNativePath(path), readOnly) && readOnly;
 }
 
-const char* headerMessage(WalletHeaderResult result)
-{
-    switch (result) {
-    case WalletHeaderResult::InvalidFormat:
-        return DocumentTexts::kInvalidFormat;
-    case WalletHeaderResult::NewerVersion:
-        return DocumentTexts::kNewerVersion;
-    default:
-        return DocumentTexts::kCannotOpen;
-    }
-}
-
 } // namespace
 
 bool CWalletDoc::openStore(const CString& path, bool truncate)
 {
+    NodeTreeState::setRecordVersion(storage->recordVersion());
     store = std::make_unique<CFileOutputStream>(storage->files());
     if (store->open(path, truncate))
         return true;
@@ -69,21 +59,33 @@ void CWalletDoc::walletLoaded(const CString& path)
 
 bool CWalletDoc::createWalletFile(const CString& path, const CString& walletName, WalletFormat format)
 {
+    return createWallet(path, walletName, format, nullptr);
+}
+
+bool CWalletDoc::createStrongWalletFile(const CString& path, const CString& walletName, const CString& password)
+{
+    return createWallet(path, walletName, WalletFormat::Strong, &password);
+}
+
+bool CWalletDoc::createWallet(const CString& path, const CString& walletName, WalletFormat format, const CString* password)
+{
     deleteContents();
+    passwordWallet = path;
     if (isReadOnlyPath(path)) {
         showMessage(DocumentTexts::kReadOnly);
         return false;
     }
     if (format == WalletFormat::Classic)
         storage = classicWalletStorage();
-    else if (!createStrongStorage(path)) {
+    else if (!createStrongStorage(path, password)) {
         deleteContents();
         return false;
     }
     WalletPointers pointers;
+    NodeTreeState::setRecordVersion(storage->recordVersion());
     root = std::make_unique<CCategory>(walletName, kNewWalletRootIcon, 0, false);
     if (!openStore(path, true) || !writeWalletHeader(*store, documentCheckBlock(), pointers) || !store->seekToEnd() ||
-        !root->save(*store) || !patchSlot(*store, pointers.rootPointerOffset, root->getPosition())) {
+        !root->save(*store) || !patch(pointers.rootPointerOffset, root->getPosition())) {
         deleteContents();
         showMessage(DocumentTexts::kCannotCreate);
         return false;
@@ -91,11 +93,12 @@ bool CWalletDoc::createWalletFile(const CString& path, const CString& walletName
     rootPointerOffset = pointers.rootPointerOffset;
     indexPointerOffset = pointers.indexPointerOffset;
     fileVersion = kWalletFileVersion;
+    takeAsBase();
     walletLoaded(path);
     return true;
 }
 
-bool CWalletDoc::readWallet(const CString& path, bool askPassword, bool keepKey)
+bool CWalletDoc::readWallet(const CString& path, bool promptPassword, bool keepKey)
 {
     CFileInputStream in(storage->files());
     if (!in.open(path)) {
@@ -107,16 +110,17 @@ bool CWalletDoc::readWallet(const CString& path, bool askPassword, bool keepKey)
         showMessage(readOnly ? DocumentTexts::kReadOnly : DocumentTexts::kCannotOpen);
         return false;
     }
-    return readWalletFrom(in, askPassword, keepKey) && in.close();
+    return readWalletFrom(in, promptPassword, keepKey) && in.close();
 }
 
-bool CWalletDoc::readWalletFrom(CFileInputStream& in, bool askPassword, bool keepKey)
+bool CWalletDoc::readWalletFrom(CFileInputStream& in, bool promptPassword, bool keepKey)
 {
     documentCheckBlock().done();
     if (!keepKey)
         setDocumentKey(nullptr);
     WalletHeader header;
-    if (const WalletHeaderResult result = readWalletHeader(in, header, documentCheckBlock()); result != WalletHeaderResult::Read) {
+    if (const WalletHeaderResult result = readWalletHeader(in, header, documentCheckBlock(), storage->recordVersion());
+        result != WalletHeaderResult::Read) {
         showMessage(headerMessage(result));
         return false;
     }
@@ -128,7 +132,7 @@ bool CWalletDoc::readWalletFrom(CFileInputStream& in, bool askPassword, bool kee
     fileVersion = header.fileVersion;
     rootPointerOffset = header.pointers.rootPointerOffset;
     indexPointerOffset = header.pointers.indexPointerOffset;
-    if (askPassword && documentCheckBlock().getSize() != 0 && obtainDocumentKey() != kKeyHeld)
+    if (promptPassword && documentCheckBlock().getSize() != 0 && obtainDocumentKey() != kKeyHeld)
         return false;
     std::unique_ptr<CNode> node;
     CCardListReader cardLists;
@@ -147,13 +151,16 @@ bool CWalletDoc::readWalletFrom(CFileInputStream& in, bool askPassword, bool kee
     return true;
 }
 
-// Sealed records of versions 1 and 2 hold the card layout of their version;
-// they are opened here so that the rewrite seals them in today's layout.
+// Sealed records of versions 1 and 2 hold the card layout of their version,
+// and those of a strong file's image of version 3 no ids; they are opened
+// here so that the rewrite seals them in today's layout (a strong file's
+// password is the key already held, as a rule).
 bool CWalletDoc::prepareUpgrade()
 {
-    if (fileVersion >= kWalletFileVersion || !hasEncryptedCategory(*root))
+    if (fileVersion >= storage->recordVersion() || !hasEncryptedCategory(*root))
         return true;
-    showMessage(DocumentTexts::kUpgradeNeedsPassword);
+    if (storage->format() == WalletFormat::Classic || !isUnlocked())
+        showMessage(DocumentTexts::kUpgradeNeedsPassword);
     if (obtainDocumentKey() != kKeyHeld)
         return false;
     if (!sealer->openAll(*root)) {
@@ -168,7 +175,8 @@ bool CWalletDoc::prepareUpgrade()
 // (replaceWallet): at every moment the wallet's name holds either the old
 // file or the new one, whole.
 bool CWalletDoc::writeTemporaryCopy(const std::string& target, const StorageMaker& makeCopy, std::string& temporary,
-                                    std::unique_ptr<CWalletStorage>& copyStorage, std::unique_ptr<CFileOutputStream>& copy)
+                                    std::unique_ptr<CWalletStorage>& copyStorage, std::unique_ptr<CFileOutputStream>& copy,
+                                    WalletPointers& pointers)
 {
     if (!createTemporaryFileBeside(target, kTemporaryPrefix, temporary)) {
         showMessage(DocumentTexts::kCannotOpen);
@@ -182,10 +190,12 @@ bool CWalletDoc::writeTemporaryCopy(const std::string& target, const StorageMake
     }
     if (written) {
         copy->writeBehind();
-        WalletPointers pointers;
+        const unsigned int storedVersion = NodeTreeState::recordVersion();
+        NodeTreeState::setRecordVersion(copyStorage->recordVersion());
         NodeTreeState::setRewriteMode(true);
         written = writeWholeWallet(*copy, *root, documentCheckBlock(), pointers);
         NodeTreeState::setRewriteMode(false);
+        NodeTreeState::setRecordVersion(storedVersion);
     }
     if (!written) {
         copy.reset();
@@ -209,14 +219,18 @@ bool CWalletDoc::replaceWallet(const std::string& target, const std::string& tem
 bool CWalletDoc::openWalletFile(const CString& path)
 {
     deleteContents();
+    passwordWallet = path;
     if (!openStorage(path, FileSharing::Exclusive) || !readWallet(path, options.promptOnOpen(), false) || !prepareUpgrade()) {
         deleteContents();
         return false;
     }
     // A file the compaction would only write again as it is stays in place.
-    if (fileVersion == kWalletFileVersion && storage->isCompact())
-        return keepOpen(path);
-    return compactInto(path, [this](const std::string& temporary) { return storage->copyInto(temporary); });
+    const bool opened = fileVersion == storage->recordVersion() && storage->isCompact()
+                            ? keepOpen(path)
+                            : compactInto(path, [this](const std::string& temporary) { return storage->copyInto(temporary); });
+    if (opened)
+        takeAsBase();
+    return opened;
 }
 
 bool CWalletDoc::compactInto(const CString& path, const StorageMaker& makeCopy)
@@ -225,7 +239,8 @@ bool CWalletDoc::compactInto(const CString& path, const StorageMaker& makeCopy)
     std::string temporary;
     std::unique_ptr<CWalletStorage> copyStorage;
     std::unique_ptr<CFileOutputStream> copy;
-    if (!writeTemporaryCopy(target, makeCopy, temporary, copyStorage, copy)) {
+    WalletPointers pointers;
+    if (!writeTemporaryCopy(target, makeCopy, temporary, copyStorage, copy, pointers)) {
         deleteContents();
         return false;
     }
@@ -239,7 +254,11 @@ bool CWalletDoc::compactInto(const CString& path, const StorageMaker& makeCopy)
         replaced = replaceWallet(target, temporary, *copy);
     }
     copy.reset();
-    storage = std::move(copyStorage);
+    std::unique_ptr<CWalletStorage> replacedStorage = std::exchange(storage, std::move(copyStorage));
+    // A wallet written whole while it is open keeps the file it had: the
+    // base of the merges to come is there.
+    if (baseLength != 0 && !baseStorage)
+        baseStorage = std::move(replacedStorage);
     if (!replaced || !readWallet(path, false, true)) {
         deleteContents();
         return false;
@@ -255,6 +274,7 @@ bool CWalletDoc::keepOpen(const CString& path)
         deleteContents();
         return false;
     }
+    storage->noteOwnWrites();
     walletLoaded(path);
     return true;
 }
@@ -265,6 +285,7 @@ bool CWalletDoc::keepOpen(const CString& path)
 bool CWalletDoc::viewWalletFile(const CString& path)
 {
     deleteContents();
+    passwordWallet = path;
     if (!openStorage(path, FileSharing::Readers)) {
         deleteContents();
         return false;

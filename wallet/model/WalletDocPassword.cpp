@@ -18,19 +18,6 @@
 #include "zenthoLib/Base/SmartPtr.h"
 #include "zenthoLib/Base/UserInterface.h"
 
-namespace {
-
-void commitPositions(CCategory& category)
-{
-    category.commitPendingPosition();
-    for (const auto& card : category.getCards())
-        card->commitPendingPosition();
-    for (const auto& subcategory : category.getSubcategories())
-        commitPositions(*subcategory);
-}
-
-} // namespace
-
 bool CWalletDoc::hasPassword() const { return documentCheckBlock().getSize() != 0; }
 
 bool CWalletDoc::isUnlocked() const { return documentKey() != nullptr; }
@@ -54,12 +41,18 @@ int CWalletDoc::obtainDocumentKey()
     return enterPassword();
 }
 
+bool CWalletDoc::askPassword(PasswordMode mode, PasswordEntry& entry)
+{
+    entry.wallet = passwordWallet;
+    return ui.askPassword(mode, entry);
+}
+
 int CWalletDoc::enterPassword()
 {
     CSmartPtr<CCryptUtil> key;
     {
         PasswordEntry entry;
-        if (!ui.askPassword(PasswordMode::Enter, entry))
+        if (!askPassword(PasswordMode::Enter, entry))
             return kKeyRefused;
         key = makePasswordKey(entry.first);
     }
@@ -117,7 +110,7 @@ bool CWalletDoc::renewFileForPassword(const PasswordEntry& entry, const CString&
 
 bool CWalletDoc::askNewPassword(PasswordEntry& entry)
 {
-    if (!ui.askPassword(PasswordMode::Set, entry))
+    if (!askPassword(PasswordMode::Set, entry))
         return false;
     if (entry.first == entry.second)
         return true;
@@ -151,7 +144,7 @@ bool CWalletDoc::changePassword()
         return setPassword(true);
     PasswordEntry entry;
     entry.offerStrong = offersStrongFormat();
-    if (!ui.askPassword(PasswordMode::Change, entry))
+    if (!askPassword(PasswordMode::Change, entry))
         return false;
     if (entry.second != entry.third) {
         showMessage(DocumentTexts::kRetypedDiffers);
@@ -177,7 +170,7 @@ bool CWalletDoc::changePassword()
 
 bool CWalletDoc::reKey(CCryptUtil& newKey)
 {
-    if (!canEdit()) {
+    if (!readyToWrite()) {
         showMessage(DocumentTexts::kRekeyInternalError);
         return false;
     }
@@ -205,8 +198,14 @@ bool CWalletDoc::reKey(CCryptUtil& newKey)
         return false;
     }
     CSmartPtr<CCryptUtil> previous(documentKey());
+    // The base of a merge keeps its cards sealed under the key before.
+    const bool firstChange = !baseKey;
+    if (firstChange)
+        baseKey = previous;
     setDocumentKey(&newKey);
     if (!writeNewIndexBlock(checkBlock, hasEncrypted)) {
+        if (firstChange)
+            baseKey = CSmartPtr<CCryptUtil>();
         setDocumentKey(previous);
         failEdit();
         showMessage(DocumentTexts::kRekeyInternalError);
@@ -230,14 +229,14 @@ bool CWalletDoc::writeNewIndexBlock(CSizedArray& checkBlock, bool rewriteTree)
     if (rewriteTree) {
         NodeTreeState::setRewriteMode(true);
         root->setWriteSubtree(true);
-        bool written = root->save(*store) && patchSlot(*store, indexBlock, root->getPosition());
+        bool written = root->save(*store) && patch(indexBlock, root->getPosition());
         root->setWriteSubtree(false);
-        written = written && patchSlot(*store, indexPointerOffset, indexBlock);
+        written = written && patch(indexPointerOffset, indexBlock);
         NodeTreeState::setRewriteMode(false);
         if (!written)
             return false;
-        commitPositions(*root);
-    } else if (!patchSlot(*store, indexBlock, root->getPosition()) || !patchSlot(*store, indexPointerOffset, indexBlock)) {
+        commitPendingPositions(*root);
+    } else if (!patch(indexBlock, root->getPosition()) || !patch(indexPointerOffset, indexBlock)) {
         return false;
     }
     rootPointerOffset = indexBlock;

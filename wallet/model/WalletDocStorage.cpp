@@ -4,9 +4,11 @@
 
 #include "model/CheckBlock.h"
 #include "model/CryptUtil.h"
+#include "model/DocumentCardSealer.h"
 #include "model/DocumentKey.h"
 #include "model/DocumentTexts.h"
 #include "model/FileOutputStream.h"
+#include "model/OpenFailureTexts.h"
 #include "model/StrongFile.h"
 #include "platform/FileApi.h"
 #include "platform/NativePath.h"
@@ -15,15 +17,6 @@
 #include "zenthoLib/Base/UserInterface.h"
 
 #include <memory>
-
-namespace {
-
-const char* strongOpenMessage(StrongOpenResult result)
-{
-    return result == StrongOpenResult::Damaged ? DocumentTexts::kDamaged : DocumentTexts::kCannotOpen;
-}
-
-} // namespace
 
 WalletFormat CWalletDoc::getFileFormat() const { return storage ? storage->format() : WalletFormat::Classic; }
 
@@ -48,7 +41,7 @@ bool CWalletDoc::openStorage(const CString& path, FileSharing sharing)
     CSmartPtr<CCryptUtil> key;
     {
         PasswordEntry entry;
-        if (!ui.askPassword(PasswordMode::Enter, entry))
+        if (!askPassword(PasswordMode::Enter, entry))
             return false;
         result = file->unlock(entry.first);
         if (result == StrongOpenResult::Opened)
@@ -70,18 +63,21 @@ bool CWalletDoc::openStorage(const CString& path, FileSharing sharing)
 
 // A new strong file's password is the wallet's: the inner wallet gets its
 // check block, and the key is held.
-bool CWalletDoc::createStrongStorage(const CString& path)
+bool CWalletDoc::createStrongStorage(const CString& path, const CString* password)
 {
     PasswordEntry entry;
-    if (!askNewPassword(entry))
-        return false;
-    CSmartPtr<CCryptUtil> key = makePasswordKey(entry.first);
+    if (!password) {
+        if (!askNewPassword(entry))
+            return false;
+        password = &entry.first;
+    }
+    CSmartPtr<CCryptUtil> key = makePasswordKey(*password);
     CSizedArray checkBlock;
     if (!key || !makeStoredCheckBlock(*key, checkBlock)) {
         showMessage(DocumentTexts::kSetPasswordError);
         return false;
     }
-    std::unique_ptr<CStrongFile> file = CStrongFile::create(toNativePath(path), entry.first);
+    std::unique_ptr<CStrongFile> file = CStrongFile::create(toNativePath(path), *password);
     if (!file) {
         showMessage(DocumentTexts::kCannotCreate);
         return false;
@@ -109,7 +105,7 @@ bool CWalletDoc::strongFilePassword(CString& password)
         return true;
     }
     PasswordEntry entry;
-    if (!ui.askPassword(PasswordMode::Enter, entry))
+    if (!askPassword(PasswordMode::Enter, entry))
         return false;
     CSmartPtr<CCryptUtil> key = makePasswordKey(entry.first);
     const CheckBlockResult result = key ? testStoredCheckBlock(*key, documentCheckBlock()) : CheckBlockResult::DecryptFailed;
@@ -129,7 +125,7 @@ bool CWalletDoc::strongFilePassword(CString& password)
 
 bool CWalletDoc::convertWalletFile(WalletFormat format)
 {
-    if (!canEdit())
+    if (!readyToWrite())
         return false;
     if (getFileFormat() == format)
         return true;
@@ -143,8 +139,14 @@ bool CWalletDoc::convertWalletFile(WalletFormat format)
     return converted;
 }
 
+// Sealed cards are opened first (the key is held), so that the rewrite
+// gives every card the id of its place.
 bool CWalletDoc::convertToStrong(const CString& password)
 {
+    if (!sealer->openAll(*root)) {
+        showMessage(DocumentTexts::kReadError);
+        return false;
+    }
     // The copy the maker keeps is wiped with it.
     const std::shared_ptr<CString> kept(new CString(password), [](CString* text) {
         secureWipe(*text);

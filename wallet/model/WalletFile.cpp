@@ -2,6 +2,8 @@
 
 #include "model/Category.h"
 #include "model/FileOutputStream.h"
+#include "model/NodeIdentity.h"
+#include "model/NodeTreeState.h"
 #include "model/StreamValues.h"
 #include "platform/CString.h"
 #include "zenthoLib/Base/SizedArray.h"
@@ -16,7 +18,7 @@ bool writeOffset(COutputStream& out, std::uint32_t value) { return write(out, st
 
 bool writeWalletHeader(COutputStream& out, const CSizedArray& checkBlock, WalletPointers& pointers)
 {
-    if (!write(out, kHeaderMark) || !write(out, CString(kWalletSignature)) || !write(out, kWalletFileVersion) ||
+    if (!write(out, kHeaderMark) || !write(out, CString(kWalletSignature)) || !write(out, NodeTreeState::recordVersion()) ||
         !out.getCurrentStreamPosition(pointers.indexPointerOffset) || !writeOffset(out, pointers.indexPointerOffset + 4) ||
         !out.getCurrentStreamPosition(pointers.rootPointerOffset))
         return false;
@@ -28,10 +30,21 @@ bool writeWholeWallet(CFileOutputStream& out, CCategory& root, const CSizedArray
 {
     if (!writeWalletHeader(out, checkBlock, pointers))
         return false;
+    if (NodeTreeState::recordVersion() >= CNode::kStableIdVersion)
+        assignPlaceIds(root);
     root.setWriteSubtree(true);
     const bool saved = root.save(out);
     root.setWriteSubtree(false);
     return saved && out.setCurrentPosition(pointers.rootPointerOffset) && writeOffset(out, root.getPosition());
+}
+
+void commitPendingPositions(CCategory& root)
+{
+    root.commitPendingPosition();
+    for (const auto& card : root.getCards())
+        card->commitPendingPosition();
+    for (const auto& subcategory : root.getSubcategories())
+        commitPendingPositions(*subcategory);
 }
 
 bool patchSlot(CFileOutputStream& out, std::uint32_t slot, std::uint32_t value)
@@ -39,7 +52,7 @@ bool patchSlot(CFileOutputStream& out, std::uint32_t slot, std::uint32_t value)
     return out.syncAndSetPosition(slot) && writeOffset(out, value) && out.flush();
 }
 
-WalletHeaderResult readWalletHeader(ZenthoIO::CInputStream& in, WalletHeader& header, CSizedArray& checkBlock)
+WalletHeaderResult readWalletHeader(ZenthoIO::CInputStream& in, WalletHeader& header, CSizedArray& checkBlock, unsigned int newestVersion)
 {
     int mark = 0;
     if (!read(in, mark))
@@ -49,7 +62,7 @@ WalletHeaderResult readWalletHeader(ZenthoIO::CInputStream& in, WalletHeader& he
         return WalletHeaderResult::InvalidFormat;
     if (!read(in, header.fileVersion))
         return WalletHeaderResult::ReadError;
-    if (header.fileVersion > kWalletFileVersion)
+    if (header.fileVersion > newestVersion)
         return WalletHeaderResult::NewerVersion;
     if (!in.getCurrentStreamPosition(header.pointers.indexPointerOffset))
         return WalletHeaderResult::InvalidFormat;

@@ -23,13 +23,19 @@ struct WalletPointers {
     std::uint32_t indexPointerOffset = 0;
 };
 
-// The header and an index block whose root offset is still 0.
+// The header (with the version of the records being written) and an index
+// block whose root offset is still 0.
 bool writeWalletHeader(COutputStream& out, const CSizedArray& checkBlock, WalletPointers& pointers);
 
 // The header, every record of the tree and the root's offset in its slot,
 // into a new file, which nothing reads before it is whole: the caller syncs
-// it before it takes the wallet's place.
+// it before it takes the wallet's place. Records that carry ids give every
+// node without one the id of its place (NodeIdentity.h).
 bool writeWholeWallet(CFileOutputStream& out, CCategory& root, const CSizedArray& checkBlock, WalletPointers& pointers);
+
+// After the tree was written to a file in rewrite mode: the offsets it was
+// written at become every node's own.
+void commitPendingPositions(CCategory& root);
 
 // Writes `value` at `slot` once everything appended before is durable, then
 // flushes.
@@ -51,5 +57,7 @@ struct WalletHeader {
 };
 
 // Reads the header and the index block (the check block into `checkBlock`);
-// the stream must stand at 0.
-WalletHeaderResult readWalletHeader(ZenthoIO::CInputStream& in, WalletHeader& header, CSizedArray& checkBlock);
+// the stream must stand at 0. A version above `newestVersion` is newer
+// than this reader knows (a classic file knows 3, a strong file's image 4).
+WalletHeaderResult readWalletHeader(ZenthoIO::CInputStream& in, WalletHeader& header, CSizedArray& checkBlock,
+                                    unsigned int newestVersion = kWalletFileVersion);

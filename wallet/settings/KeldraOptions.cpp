@@ -11,6 +11,7 @@ const CKeldraOptions::FlagBit CKeldraOptions::kFlagBits[] = {
     {&CKeldraOptions::m_inactivityCloses, kInactivityClosesFlag},
     {&CKeldraOptions::m_lockedOut, kLockedOutFlag},
     {&CKeldraOptions::firstRun, kFirstRunFlag},
+    {&CKeldraOptions::m_servesSecrets, kSecretServiceFlag},
 };
 
 int CKeldraOptions::saveAppData(COutputStream& out)

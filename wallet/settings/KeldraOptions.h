@@ -1,7 +1,8 @@
-// The wallet's settings: password prompt on open, what inactivity does, and
-// the lock-out after too many wrong passwords. Stored after the options
-// record's base part as inactivity minutes, attempts, lock-out minutes,
-// locked-until (32-bit each) and a flags word.
+// The wallet's settings: password prompt on open, what inactivity does, the
+// lock-out after too many wrong passwords and whether the program serves the
+// desktop's secrets. Stored after the options record's base part as
+// inactivity minutes, attempts, lock-out minutes, locked-until (32-bit each)
+// and a flags word.
 #pragma once
 
 #include "zenthoLib/Base/AppOptions.h"
@@ -22,6 +23,8 @@ public:
     static constexpr int kInactivityLocksFlag = 0x08;
     static constexpr int kInactivityClosesFlag = 0x10;
     static constexpr int kLockedOutFlag = 0x20;
+    // A bit the Windows program never set and ignores when it reads the word.
+    static constexpr int kSecretServiceFlag = 0x80;
 
     int saveAppData(COutputStream& out) override;
     // Leaves every setting unchanged unless the whole part could be read.
@@ -51,6 +54,10 @@ public:
     int lockoutMinutes() const { return m_lockoutMinutes; }
     void setLockoutMinutes(int minutes) { m_lockoutMinutes = minutes; }
 
+    // Whether the program serves the desktop's secrets (the Secret Service).
+    bool servesSecrets() const { return m_servesSecrets; }
+    void setServesSecrets(bool on) { m_servesSecrets = on; }
+
     bool isLockedOut() const { return m_lockedOut; }
     // The end of the lock-out in seconds since 1 January 1970 (UTC).
     DWORD lockedUntil() const { return m_lockedUntil; }
@@ -69,7 +76,7 @@ private:
         int CKeldraOptions::*field;
         int bit;
     };
-    static const FlagBit kFlagBits[7];
+    static const FlagBit kFlagBits[8];
 
     int m_promptOnOpen = 0;
     int m_inactivityEnabled = 0;
@@ -80,5 +87,6 @@ private:
     int m_attempts = 3;
     int m_lockoutMinutes = 10;
     int m_lockedOut = 0;
+    int m_servesSecrets = 0;
     DWORD m_lockedUntil = 0;
 };

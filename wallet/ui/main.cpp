@@ -1,5 +1,6 @@
 // Keldra, the wallet program.
 #include "app/AppDialogs.h"
+#include "app/ProgramIcon.h"
 #include "app/QtUserInterface.h"
 #include "app/WalletApp.h"
 #include "cards/edit/EditorChoosers.h"
@@ -30,7 +31,7 @@ int main(int argc, char** argv)
     hardenProcess();
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Keldra"));
-    QApplication::setDesktopFileName(QStringLiteral("com.quorvex.Keldra"));
+    QApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
     installFontSubstitutes();
 
     CQtUserInterface ui;

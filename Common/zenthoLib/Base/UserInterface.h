@@ -41,6 +41,9 @@ struct PasswordEntry {
     // wallet; set by the dialog when the person chose so.
     bool offerStrong = false;
     bool strong = false;
+    // The wallet file the password is for (Windows form), for the dialog
+    // to name; empty when the asker has none.
+    CString wallet;
 
     PasswordEntry() = default;
     PasswordEntry(const PasswordEntry&) = delete;

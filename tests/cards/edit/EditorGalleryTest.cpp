@@ -31,7 +31,7 @@ protected:
 TEST_F(EditorGalleryTest, RendersTheSheetPagesAndTheChoosers)
 {
     const char* const pages[] = {"kind", "properties", "media"};
-    for (const int typeId : {0, 6, 7, 10, 15}) {
+    for (const int typeId : {0, 6, 7, 10, 15, 26}) {
         const std::unique_ptr<CFieldCard> card = filledCard(typeId);
         CCardSheet sheet(*card, ui, choosers, QStringLiteral("/opt/keldra"));
         for (int page = 0; page < sheet.tabs().count(); ++page) {

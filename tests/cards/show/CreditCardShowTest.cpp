@@ -65,14 +65,14 @@ TEST(CreditCardShowTest, PaintsTheFieldsInOrderWithThePinBehindItsSwitch)
     ASSERT_TRUE(display);
     paint(*display);
     EXPECT_EQ(display->paintedTexts(), QStringList({"Northern Bank", "4000 1234 5678 9010", "Expires : ", "09/28", "ANNA LINDQVIST",
-                                                    "Show Pin", "Call this number if card is lost:", "+44 20 7946 0999"}));
+                                                    "Call this number if card is lost:", "+44 20 7946 0999", "Show Pin"}));
 
     QTest::mouseClick(display.get(), Qt::LeftButton, {}, display->hiddenSwitchRect().center());
     paint(*display);
     const QStringList shown = display->paintedTexts();
-    ASSERT_GE(shown.size(), 7);
-    EXPECT_EQ(shown[5], "Hide Pin");
-    EXPECT_EQ(shown[6], "4321");
+    ASSERT_EQ(shown.size(), 9);
+    EXPECT_EQ(shown[7], "Hide Pin");
+    EXPECT_EQ(shown[8], "4321");
 
     display->setPrintMode(true);
     paint(*display);

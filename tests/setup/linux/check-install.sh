@@ -24,6 +24,8 @@ ls "$usr"/lib*/keldra/libzenthoLib.so* >/dev/null 2>&1 || fail "missing libzenth
 [ "$(ls "$usr/share/keldra/media/icons/Standart" | wc -l)" = "$(ls "$source/media/icons/Standart" | wc -l)" ] ||
     fail "the icon folder is not complete"
 [ -d "$usr/share/keldra/media/icons/Custom" ] || fail "missing the Custom icon folder"
+# The program keeps the desktop's passwords only while the person runs it: no bus starts it.
+[ ! -e "$usr/share/dbus-1" ] || fail "a D-Bus service file is installed: $(find "$usr/share/dbus-1" -type f)"
 for size in 16 22 24 32 48 64 128 256; do
     for icon in apps/$id mimetypes/application-x-keldra-wallet; do
         file="$usr/share/icons/hicolor/${size}x${size}/$icon.png"
@@ -55,26 +57,26 @@ for f in strong.wal plain.wal renamed.bin; do
     [ "$type" = "application/x-keldra-wallet" ] || fail "$f is recognised as '$type'"
 done
 
-# The first start of a user: the launcher makes the settings and the first
-# wallet, pointing at the installed folders, before it starts the program.
-# The program runs without a display and is ended after a few seconds; a
-# wallet it opened is in the recent files of the user's part of the registry.
+# The first start of a user: the launcher makes the settings, pointing at
+# the installed folders, and no wallet; the program opens on its welcome page
+# (it runs without a display and is still running when it is ended after a
+# few seconds). Nothing appears in the documents folder until the user chooses.
 start_installed() {
-    QT_QPA_PLATFORM=offscreen timeout -s TERM 8 "$usr/bin/keldra" >"$root/out" 2>&1 || true
+    QT_QPA_PLATFORM=offscreen timeout -s TERM 8 "$usr/bin/keldra" >"$root/out" 2>&1
+    [ $? -eq 124 ] || { fail "the program ended by itself"; cat "$root/out"; }
 }
 rm -rf "$KELDRA_REGISTRY"
 mkdir -p "$HOME/Documents"
 start_installed
 [ -x "$usr/libexec/keldra/Wallet" ] || fail "the program is not installed"
-grep -qF "My Wallet.wal" "$KELDRA_REGISTRY/HKEY_CURRENT_USER.reg" 2>/dev/null ||
-    { fail "the program did not open the first wallet"; cat "$root/out"; }
 settings="$KELDRA_REGISTRY/HKEY_LOCAL_MACHINE.reg"
 expected_data=$(printf '%s' "$usr/share/keldra/" | sed 's|/|\\\\|g')
 grep -qF "\"defaultWalletDir\"=\"$expected_data\"" "$settings" || { fail "defaultWalletDir"; cat "$settings"; }
-check "the first wallet is sound" "$usr/bin/keldra-cli" check "$HOME/Documents/My Wallet.wal"
-before=$(md5sum "$settings" "$HOME/Documents/My Wallet.wal")
+grep -qF '"lastFile"' "$settings" && fail "the first start named a last wallet"
+[ -z "$(ls -A "$HOME/Documents")" ] || fail "the first start made a file in the documents folder: $(ls "$HOME/Documents")"
+before=$(md5sum "$settings")
 start_installed
-[ "$(md5sum "$settings" "$HOME/Documents/My Wallet.wal")" = "$before" ] || fail "a second start changed the settings or the wallet"
+[ "$(md5sum "$settings")" = "$before" ] || fail "a second start changed the settings"
 
 if [ "$failures" -eq 0 ]; then echo "installed tree: all checks passed"; exit 0; fi
 exit 1

@@ -6,8 +6,22 @@
 #include "support/EnvScope.h"
 #include "frame/CommandIds.h"
 #include "model/StrongKeys.h"
+#include "app/WelcomePage.h"
+#include "views/WalletTreeView.h"
+#include "interchange/ImportIntoWallet.h"
+#include "secrets/SecretServiceSwitch.h"
+#include "support/PrivateBus.h"
+#include "ui/importexport/ScriptedImportExportDialogs.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFileDialog>
 
 #include <sodium.h>
@@ -22,6 +36,8 @@ namespace {
 class ScriptedAppDialogs : public IAppDialogs {
 public:
     std::deque<QString> filesToOpen;
+    std::vector<QString> openFolders;
+    std::deque<QString> folders;
     std::deque<QString> newFiles;
     std::vector<QString> newFileFolders;
     bool opensExisting = true;
@@ -31,7 +47,11 @@ public:
     int missingLastFilePrompts = 0;
     std::vector<QString> aboutLinks;
 
-    std::optional<QString> chooseWalletToOpen(QWidget*) override { return take(filesToOpen); }
+    std::optional<QString> chooseWalletToOpen(QWidget*, const QString& startFolder) override
+    {
+        openFolders.push_back(startFolder);
+        return take(filesToOpen);
+    }
     bool opensExistingForMissingLastFile(QWidget*) override
     {
         ++missingLastFilePrompts;
@@ -44,6 +64,7 @@ public:
         strong = newFileStrong;
         return take(newFiles);
     }
+    std::optional<QString> chooseFolder(QWidget*, const QString&) override { return take(folders); }
     void printSetup(QWidget*, QPrinter&) override {}
     void showAbout(QWidget*, const QString& link) override { aboutLinks.push_back(link); }
 
@@ -82,7 +103,7 @@ protected:
     }
     bool start()
     {
-        app = std::make_unique<CWalletApp>(ui, appDialogs, choosers, sound, &frameDialogs);
+        app = std::make_unique<CWalletApp>(ui, appDialogs, choosers, sound, &frameDialogs, &importDialogs);
         return app->initInstance();
     }
     std::string nativeFile(const char* name) const { return base.file(name); }
@@ -104,7 +125,51 @@ protected:
     ScriptedChoosers choosers;
     SilentSound sound;
     ScriptedFrameDialogs frameDialogs;
+    ScriptedImportExportDialogs importDialogs;
     std::unique_ptr<CWalletApp> app;
+};
+
+// A first start: no last wallet, a home with its documents folder, and new
+// strong files that take cheap key-derivation parameters.
+class WelcomeTest : public WalletAppTest {
+protected:
+    WelcomeTest()
+    {
+        std::filesystem::create_directories(documents());
+        setKdfParametersForNewFiles(&cheap);
+    }
+    ~WelcomeTest() override { setKdfParametersForNewFiles(nullptr); }
+
+    std::string documents() const { return base.file("home/Documents"); }
+    std::vector<std::string> documentsFiles() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(documents()))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+    CWelcomePage* page() const { return app->mainFrame()->findChild<CWelcomePage*>(); }
+    // The welcome page once it has gone (it goes when the event loop deletes it).
+    bool pageGone() const
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return page() == nullptr;
+    }
+    void typePasswords(const char* password, const char* confirm)
+    {
+        page()->passwordField().setText(QString::fromLatin1(password));
+        page()->confirmField().setText(QString::fromLatin1(confirm));
+    }
+    int fileVersion(const std::string& path) const
+    {
+        std::ifstream in(path, std::ios::binary);
+        in.seekg(60);
+        return in.get();
+    }
+
+    const KdfParameters cheap{static_cast<std::uint32_t>(crypto_pwhash_ALG_ARGON2ID13), 1, crypto_pwhash_MEMLIMIT_MIN};
+    EnvScope home{"HOME", base.file("home")};
+    EnvScope config{"XDG_CONFIG_HOME", base.file("config")};
 };
 
 } // namespace
@@ -158,16 +223,128 @@ TEST_F(WalletAppTest, AnEndedLockoutIsClearedAndShortOptionsAreRepaired)
     EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST_F(WalletAppTest, WithoutALastWalletTheWindowStartsEmpty)
+TEST_F(WelcomeTest, WithoutALastWalletTheWindowOpensOnTheWelcomePageAndMakesNothing)
 {
     install();
     ASSERT_TRUE(start());
     ASSERT_NE(app->mainFrame(), nullptr);
     EXPECT_TRUE(app->mainFrame()->isVisible());
+    ASSERT_NE(page(), nullptr);
+    EXPECT_TRUE(page()->isVisible());
+    EXPECT_FALSE(page()->showsForm());
+    EXPECT_FALSE(app->mainFrame()->treeView().isVisible());
     EXPECT_FALSE(app->document()->isFileOpen());
     EXPECT_TRUE(ui.passwordModes.empty());
     EXPECT_EQ(appDialogs.missingLastFilePrompts, 0);
     EXPECT_EQ(app->mainFrame()->windowTitle(), "Keldra");
+    EXPECT_TRUE(documentsFiles().empty());
+    for (QAbstractButton* choice : {&page()->createChoice(), &page()->openChoice(), &page()->importChoice()})
+        EXPECT_EQ(choice->accessibleName(), choice->text());
+}
+
+// A new wallet: its name, its folder and its password typed twice; it is
+// strong, and Back makes nothing.
+TEST_F(WelcomeTest, CreatingTakesANameAFolderAndThePasswordTwiceAndMakesAStrongWallet)
+{
+    install();
+    ASSERT_TRUE(start());
+    page()->createChoice().click();
+    ASSERT_TRUE(page()->showsForm());
+    EXPECT_EQ(page()->nameField().text(), "My Wallet");
+    EXPECT_EQ(page()->walletPath(), QString::fromStdString(documents() + "/My Wallet.wal"));
+    EXPECT_FALSE(page()->createButton().isEnabled()) << "no wallet without a password";
+    typePasswords("Tr0ub4dor&3", "Tr0ub4dor&4");
+    EXPECT_FALSE(page()->createButton().isEnabled()) << "the two differ";
+    EXPECT_EQ(page()->findChild<QLabel*>("problem")->text(), "The two passwords differ.");
+    EXPECT_GT(page()->findChild<QProgressBar*>("strengthMeter")->value(), 40);
+    page()->backButton().click();
+    EXPECT_FALSE(page()->showsForm());
+    EXPECT_TRUE(documentsFiles().empty());
+
+    // Another folder, another name, the same password twice.
+    std::filesystem::create_directories(base.file("wallets"));
+    appDialogs.folders.push_back(QString::fromStdString(base.file("wallets")));
+    page()->createChoice().click();
+    EXPECT_TRUE(page()->passwordField().text().isEmpty()) << "Back wiped the fields";
+    page()->folderButton().click();
+    page()->nameField().setText("Family");
+    typePasswords("Tr0ub4dor&3", "Tr0ub4dor&3");
+    ASSERT_TRUE(page()->createButton().isEnabled());
+    page()->createButton().click();
+    const std::string made = base.file("wallets/Family.wal");
+    ASSERT_TRUE(std::filesystem::exists(made));
+    EXPECT_EQ(fileVersion(made), 4);
+    EXPECT_TRUE(app->document()->isFileOpen());
+    EXPECT_EQ(app->document()->getRoot().getName(), "Family");
+    EXPECT_TRUE(ui.passwordModes.empty()) << "the page's password, asked nowhere else";
+    EXPECT_TRUE(pageGone());
+    EXPECT_TRUE(app->mainFrame()->treeView().isVisible());
+    EXPECT_TRUE(documentsFiles().empty());
+    app.reset();
+
+    // The next start opens it, with its password.
+    ui.passwordAnswers.push_back({true, "Tr0ub4dor&3", "", ""});
+    ASSERT_TRUE(start());
+    EXPECT_EQ(app->document()->getPathName(), fromNativePath(made));
+    EXPECT_EQ(page(), nullptr);
+}
+
+TEST_F(WelcomeTest, OpeningTakesTheChosenWalletAndCancelStaysOnThePage)
+{
+    install();
+    ASSERT_TRUE(start());
+    page()->openChoice().click();
+    EXPECT_EQ(appDialogs.openFolders, std::vector<QString>{QString::fromStdString(documents())});
+    EXPECT_FALSE(app->document()->isFileOpen());
+    EXPECT_FALSE(pageGone());
+    EXPECT_TRUE(documentsFiles().empty());
+
+    makeWallet("Made.wal");
+    appDialogs.filesToOpen.push_back(QString::fromStdString(nativeFile("Made.wal")));
+    page()->openChoice().click();
+    EXPECT_EQ(app->document()->getRoot().getName(), "Made");
+    EXPECT_TRUE(pageGone());
+}
+
+// An import makes a new strong wallet holding what it read, whole; a file
+// that cannot be read, Cancel or Back make nothing.
+TEST_F(WelcomeTest, ImportingMakesANewStrongWalletWithEverythingTheFileHolds)
+{
+    install();
+    ASSERT_TRUE(start());
+    page()->importChoice().click();
+    EXPECT_FALSE(page()->showsForm()) << "no file chosen";
+    importDialogs.importFile = QString::fromStdString(nativeFile("broken.json"));
+    std::ofstream(nativeFile("broken.json")) << R"({"encrypted": false, "folders": [], "items": [{"type": 1, "name": "x", "login": {"username": ["not", "a", "text"]}}]})";
+    page()->importChoice().click();
+    EXPECT_FALSE(page()->showsForm());
+    ASSERT_EQ(ui.messages.size(), 1u) << "the reader's message";
+
+    importDialogs.importFile = QStringLiteral(KELDRA_TESTDATA "/interchange/keepassxc-large.xml");
+    page()->importChoice().click();
+    ASSERT_TRUE(page()->showsForm());
+    EXPECT_EQ(page()->findChild<QLabel*>("importSource")->text(), "Import: keepassxc-large.xml (KeePass 2 XML)");
+    page()->backButton().click();
+    EXPECT_TRUE(documentsFiles().empty());
+
+    page()->importChoice().click();
+    typePasswords("moving-in", "moving-in");
+    page()->createButton().click();
+    const std::string made = documents() + "/My Wallet.wal";
+    ASSERT_TRUE(std::filesystem::exists(made));
+    EXPECT_EQ(fileVersion(made), 4);
+    EXPECT_EQ(ui.messages.size(), 1u) << "a strong wallet takes everything without a question";
+    const std::string name = Interchange::importCategoryName(Interchange::Format::KeePassXml);
+    ASSERT_EQ(app->document()->getRoot().getSubcategories().size(), 1u);
+    const CCategory& imported = *app->document()->getRoot().getSubcategories().front();
+    EXPECT_EQ(imported.getName().str(), name);
+    EXPECT_FALSE(imported.isEncrypted());
+    ASSERT_EQ(imported.getSubcategories().size(), 1u);
+    EXPECT_EQ(imported.getSubcategories().front()->getCards().size(), 4u);
+    ASSERT_EQ(importDialogs.summaries.size(), 1u);
+    EXPECT_TRUE(importDialogs.summaries[0].startsWith(QString::fromStdString("Imported from KeePass 2 XML into the new category \"" + name + "\":")));
+    EXPECT_EQ(app->mainFrame()->selectedCategory(), &imported);
+    EXPECT_TRUE(pageGone());
 }
 
 TEST_F(WalletAppTest, TheLastWalletOpensAndJoinsTheRecentFiles)
@@ -253,6 +430,47 @@ TEST_F(WalletAppTest, NewMakesAClassicOrAStrongWallet)
     }
 }
 
+// New and Open start in the documents folder, or in the open wallet's.
+TEST_F(WalletAppTest, NewAndOpenStartInTheDocumentsOrTheOpenWalletsFolder)
+{
+    const EnvScope home("HOME", base.file("home"));
+    const EnvScope config("XDG_CONFIG_HOME", base.file("config"));
+    std::filesystem::create_directories(base.file("home/Documents"));
+    std::filesystem::create_directories(base.file("wallets"));
+    install();
+    ASSERT_TRUE(start());
+    app->runCommand(CommandId::New);
+    app->runCommand(CommandId::Open);
+    appDialogs.newFiles.push_back(QString::fromStdString(nativeFile("wallets/Mine")));
+    appDialogs.newFileStrong = false;
+    app->runCommand(CommandId::New);
+    ASSERT_TRUE(app->document()->isFileOpen());
+    app->runCommand(CommandId::New);
+    app->runCommand(CommandId::Open);
+    const QString documents = QString::fromStdString(base.file("home/Documents"));
+    const QString wallets = QString::fromStdString(base.file("wallets"));
+    EXPECT_EQ(appDialogs.newFileFolders, std::vector<QString>({documents, documents, wallets}));
+    EXPECT_EQ(appDialogs.openFolders, std::vector<QString>({documents, wallets}));
+}
+
+// The main window wears the program's icon and fits the screen: its first
+// size where it can, maximized where the screen is smaller.
+TEST_F(WalletAppTest, TheMainWindowHasTheProgramsIconAndFitsTheScreen)
+{
+    install();
+    ASSERT_TRUE(start());
+    const QIcon icon = app->mainFrame()->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (const int size : {16, 48, 256})
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+    const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const bool fits = available.width() >= 1024 && available.height() >= 680;
+    EXPECT_EQ(app->mainFrame()->isMaximized(), !fits) << "the window system sizes a maximized window";
+    if (fits) {
+        EXPECT_EQ(app->mainFrame()->size(), QSize(1024, 680));
+    }
+}
+
 TEST_F(WalletAppTest, TheAboutLinkIsTheResellerSiteOrTheMakers)
 {
     install();
@@ -278,4 +496,27 @@ TEST_F(WalletAppTest, PrintSetupNeedsCardsInTheSelectedCategory)
     card->setParent(&root);
     ASSERT_TRUE(app->document()->addCard(root, std::move(card)));
     EXPECT_EQ(app->commandEnabled(57606), true);
+}
+
+TEST_F(WalletAppTest, TheOptionsBoxStartsAndStopsKeepingTheDesktopsPasswords)
+{
+    KELDRA_SKIP_IF_MISSING(missingProgram({"dbus-daemon"}));
+    PrivateBus bus;
+    EnvScope busAddress("DBUS_SESSION_BUS_ADDRESS", bus.address());
+    install();
+    ASSERT_TRUE(start());
+    ASSERT_NE(app->secretService(), nullptr);
+    EXPECT_EQ(app->secretService()->provider(), nullptr) << "off by default";
+    for (const bool on : {true, false}) {
+        frameDialogs.optionEdits.push_back([on](CKeldraOptions& options) { options.setServesSecrets(on); });
+        app->mainFrame()->commandAction(CommandId::Options)->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(app->secretService()->provider() != nullptr, on);
+        CKeldraRegistry registry;
+        CKeldraOptions stored;
+        ASSERT_EQ(registry.init(), 1);
+        ASSERT_EQ(registry.readOptions(&stored), 0);
+        EXPECT_EQ(stored.servesSecrets(), on) << "the setting is kept";
+    }
+    EXPECT_TRUE(ui.messages.empty());
 }

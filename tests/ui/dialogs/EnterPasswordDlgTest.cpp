@@ -53,6 +53,25 @@ TEST(EnterPasswordDlg, EachModeShowsItsLabelledFieldsAndTheDialogEndsBelowTheLas
     }
 }
 
+TEST(EnterPasswordDlg, TheWalletIsNamedAboveTheFieldsWhenTheAskerGivesIt)
+{
+    ScriptedUserInterface ui;
+    CEnterPasswordDlg unnamed(PasswordMode::Enter, ui);
+    unnamed.show();
+    auto* name = unnamed.findChild<QLabel*>("walletName");
+    ASSERT_NE(name, nullptr);
+    EXPECT_FALSE(name->isVisible());
+
+    CEnterPasswordDlg named(PasswordMode::Enter, ui);
+    named.nameWallet("/home/ann/Documents/Family.wal");
+    named.show();
+    name = named.findChild<QLabel*>("walletName");
+    EXPECT_TRUE(name->isVisible());
+    EXPECT_EQ(name->text(), QString::fromUtf8("For the wallet \u201CFamily.wal\u201D\nin /home/ann/Documents"));
+    EXPECT_LT(name->geometry().bottom(), named.field(0).geometry().top());
+    EXPECT_GT(named.height(), unnamed.height());
+}
+
 TEST(EnterPasswordDlg, OkRefusesWhatTheModeForbidsAndStaysOpen)
 {
     const struct {

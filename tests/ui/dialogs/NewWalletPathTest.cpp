@@ -56,22 +56,22 @@ protected:
     RegistryScope registryScope;
     TempDir drive;
     EnvScope driveC{"KELDRA_DRIVE_C", drive.path().string()};
+    EnvScope home{"HOME", drive.file("home")};
+    EnvScope config{"XDG_CONFIG_HOME", drive.file("config")};
     CKeldraRegistry registry;
 };
 
-TEST_F(NewWalletStartFolder, FallsBackFromThePartnershipToTheDocumentsToTheProgramFolder)
+TEST_F(NewWalletStartFolder, FallsBackFromThePartnershipToTheDocumentsNeverToTheProgramFolder)
 {
     ASSERT_TRUE(registry.Create());
-    EXPECT_EQ(newWalletStartFolder(registry), "c:\\") << "nothing installed";
-
     ASSERT_TRUE(registry.SetString("home", "C:\\Program Files\\Keldra\\"));
-    EXPECT_EQ(newWalletStartFolder(registry), "C:\\Program Files\\Keldra\\");
+    EXPECT_EQ(newWalletStartFolder(), fromNativePath(drive.file("home"))) << "the desktop's documents folder: here the home";
 
     documentsFolder("C:\\Docs");
-    EXPECT_EQ(newWalletStartFolder(registry), "C:\\Docs") << "no synchronisation partnership";
+    EXPECT_EQ(newWalletStartFolder(), "C:\\Docs") << "no synchronisation partnership";
 
     setString(HKEY_CURRENT_USER, "Software\\Microsoft\\Windows CE Services\\Partners\\P1", "DisplayName", "Pocket");
-    EXPECT_EQ(newWalletStartFolder(registry), "C:\\Docs\\Pocket My Documents\\");
+    EXPECT_EQ(newWalletStartFolder(), "C:\\Docs\\Pocket My Documents\\");
 }
 
 class AskNewWalletPath : public ::testing::Test {

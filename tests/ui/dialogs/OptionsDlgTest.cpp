@@ -3,6 +3,7 @@
 #include "DialogControl.h"
 #include "settings/KeldraOptions.h"
 #include "support/ScriptedUserInterface.h"
+#include "support/ShotFolder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -44,7 +45,7 @@ TEST_F(OptionsDlgTest, ShowsTheSettingsWithTheirLabelsAndEnablesEachGroupByItsSw
         bool checked;
     } switches[] = {
         {1176, "Prompt for password on open", true}, {1165, "After ", false}, {1101, "Lock Wallet ", false},
-        {1102, "Close Wallet", true}, {1148, "Lock for", true},
+        {1102, "Close Wallet", true}, {1148, "Lock for", true}, {1201, "Keep the desktop's passwords (Secret Service)", false},
     };
     for (const auto& s : switches) {
         EXPECT_EQ(button(dlg, s.id).text(), s.text);
@@ -74,6 +75,10 @@ TEST_F(OptionsDlgTest, ShowsTheSettingsWithTheirLabelsAndEnablesEachGroupByItsSw
     button(dlg, 1148).click();
     EXPECT_EQ(groupEnabled({1000, 1101, 1102}), std::vector<bool>(3, true));
     EXPECT_EQ(groupEnabled({1020, 1021}), std::vector<bool>(2, false));
+    button(dlg, 1201).click();
+    dlg.show();
+    QApplication::processEvents();
+    saveShot(dlg, "options.png");
 }
 
 TEST_F(OptionsDlgTest, TheNumberFieldsTakeDigitsOnlyUpToTheirLength)
@@ -142,6 +147,7 @@ TEST_F(OptionsDlgTest, OkStoresEverySettingAndCancelNone)
         button(dlg, 1165).click();
         button(dlg, 1102).click();
         button(dlg, 1148).click();
+        button(dlg, 1201).click();
         edit(dlg, 1000).setText("45");
         edit(dlg, 1020).setText("9");
         edit(dlg, 1021).setText("007");
@@ -155,6 +161,7 @@ TEST_F(OptionsDlgTest, OkStoresEverySettingAndCancelNone)
     EXPECT_EQ(options.inactivityCloses(), defaults.inactivityCloses());
     EXPECT_EQ(options.lockoutEnabled(), defaults.lockoutEnabled());
     EXPECT_EQ(options.inactivityMinutes(), defaults.inactivityMinutes());
+    EXPECT_FALSE(options.servesSecrets());
 
     COptionsDlg dlg(options, ui);
     change(dlg);
@@ -166,6 +173,7 @@ TEST_F(OptionsDlgTest, OkStoresEverySettingAndCancelNone)
     EXPECT_TRUE(options.inactivityCloses());
     EXPECT_FALSE(options.inactivityLocks());
     EXPECT_FALSE(options.lockoutEnabled());
+    EXPECT_TRUE(options.servesSecrets());
     EXPECT_EQ(options.inactivityMinutes(), 45);
     EXPECT_EQ(options.attempts(), 9);
     EXPECT_EQ(options.lockoutMinutes(), 7);

@@ -46,7 +46,8 @@ TEST_F(FrameTest, MenusAndToolbarShowTheCommandsInTheirOrder)
         {"&Edit",
          {{DeleteCategory, "Delete Category"}, {DeleteCard, "Delete Card"}, {0, ""}, {EditCategory, "Edit category"},
           {EditCard, "Edit Card"}, {0, ""}, {NewCategory, "New Category"}, {NewCard, "New Card"}, {0, ""}, {Find, "&Find"},
-          {FindPrev, "Find Prev ..."}, {FindNext, "Find Next ..."}, {0, ""}, {QuickSearch, "Search"}, {CopyOneTimeCode, "Copy One-Time Code"}}},
+          {FindPrev, "Find Prev ..."}, {FindNext, "Find Next ..."}, {0, ""}, {QuickSearch, "Search"}, {CopyOneTimeCode, "Copy One-Time Code"},
+          {CopySecret, "Copy Secret"}, {CopyUserName, "Copy User Name"}, {OpenUrl, "Open URL"}}},
         {"&Help", {{HelpTopics, "&Help Topics"}, {About, "About"}}},
     };
     const QList<QAction*> menus = frame->menuBar()->actions();
@@ -110,6 +111,9 @@ TEST_F(FrameTest, PromptsTooltipsAndAcceleratorsComeWithTheActions)
         {Options, "Change Options", "", ""},
         {Lock, "Lock Wallet", "Lock", ""},
         {CopyOneTimeCode, "Copy the shown card's one-time code", "Copy One-Time Code", "Ctrl+T"},
+        {CopySecret, "Copy the selected card's password or PIN to the clipboard", "Copy Secret", "Ctrl+Shift+C"},
+        {CopyUserName, "Copy the selected card's user name or number to the clipboard", "Copy User Name", "Ctrl+B"},
+        {OpenUrl, "Open the selected card's web or mail address", "Open URL", "Ctrl+U"},
         {QuickSearch, "Find cards as you type", "Search", "Ctrl+F"},
     };
     for (const Expected& row : table) {

@@ -2,39 +2,24 @@
 
 #include "frame/CommandIds.h"
 #include "importexport/ImportExportCommands.h"
-#include "importexport/ImportExportDialogs.h"
+#include "ui/importexport/ScriptedImportExportDialogs.h"
 #include "interchange/ImportFile.h"
 #include "interchange/ImportIntoWallet.h"
 #include "cards/CardKinds.h"
 #include "cards/FieldCard.h"
+#include "model/StrongKeys.h"
+
+#include <sodium.h>
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 namespace {
 
 using Interchange::Format;
-
-// Answers the import's and the export's dialogs from a script; nothing set is Cancel.
-class ScriptedImportExportDialogs : public IImportExportDialogs {
-public:
-    QString importFile;
-    std::optional<Format> formatAnswer;
-    std::optional<ExportChoice> exportAnswer;
-    std::vector<std::vector<Format>> formatsOffered;
-    std::vector<QString> summaries;
-
-    QString chooseImportFile() override { return importFile; }
-    std::optional<Format> chooseImportFormat(const QString&, const std::vector<Format>& candidates, bool) override
-    {
-        formatsOffered.push_back(candidates);
-        return formatAnswer;
-    }
-    std::optional<ExportChoice> chooseExportFile() override { return exportAnswer; }
-    void showImportSummary(const QString& summary) override { summaries.push_back(summary); }
-};
 
 std::string bytesOf(const std::string& path)
 {
@@ -46,7 +31,13 @@ QString fixture(const char* name) { return QStringLiteral(KELDRA_TESTDATA "/inte
 
 class ImportExportTest : public FrameTest {
 protected:
-    ImportExportTest() { options.setLockoutEnabled(false); }
+    ImportExportTest()
+    {
+        const KdfParameters cheap{static_cast<std::uint32_t>(crypto_pwhash_ALG_ARGON2ID13), 1, crypto_pwhash_MEMLIMIT_MIN};
+        setKdfParametersForNewFiles(&cheap);
+        options.setLockoutEnabled(false);
+    }
+    ~ImportExportTest() override { setKdfParametersForNewFiles(nullptr); }
 
     void openImportExport()
     {
@@ -67,30 +58,65 @@ protected:
     std::unique_ptr<CImportExportCommands> commands;
 };
 
-TEST_F(ImportExportTest, ImportMakesOneEncryptedCategoryWithTheFilesGroupsAndEndsWithTheSummary)
+// The import offers a classic wallet the strong format first: converted,
+// the file's groups become one plain category (the whole file is
+// encrypted); kept classic, one encrypted category, whose first password
+// the import sets, and what is too large to be sealed only on Yes.
+TEST_F(ImportExportTest, ImportMakesOneCategoryAfterTheOfferOfTheStrongFormatAndEndsWithTheSummary)
 {
-    openImportExport();
-    EXPECT_TRUE(enabled(CommandId::ImportFrom));
-    EXPECT_TRUE(enabled(CommandId::ExportTo));
-    scripted.importFile = fixture("keepassxc.csv");
-    // The wallet has no password yet: the import sets its first one.
-    ui.passwordAnswers.push_back({true, "secret", "secret", ""});
-    EXPECT_TRUE(commands->runCommand(CommandId::ImportFrom));
-
     const std::string name = Interchange::importCategoryName(Format::KeePassXcCsv);
-    CCategory* imported = category(name);
-    ASSERT_NE(imported, nullptr);
-    EXPECT_TRUE(imported->isEncrypted());
-    EXPECT_EQ(frame->selectedCategory(), imported);
-    ASSERT_FALSE(imported->getSubcategories().empty());
-    EXPECT_EQ(imported->getSubcategories().front()->getName().str(), "Household");
-    // The format was certain: nobody was asked.
-    EXPECT_TRUE(scripted.formatsOffered.empty());
-    ASSERT_EQ(scripted.summaries.size(), 1u);
-    EXPECT_TRUE(scripted.summaries[0].startsWith(QString::fromStdString("Imported from KeePassXC CSV into the new encrypted category \"" + name + "\":")))
-        << scripted.summaries[0].toStdString();
-    // The secrets are sealed in the file.
-    EXPECT_EQ(walletBytes().find("m41l-S3cret"), std::string::npos);
+    const struct {
+        const char* answer;
+        const char* file;
+        std::vector<int> answers;
+        WalletFormat format;
+        bool imported;
+        bool encrypted;
+    } cases[] = {
+        {"Yes: converted", "keepassxc.csv", {IDYES}, WalletFormat::Strong, true, false},
+        {"No: kept classic", "keepassxc.csv", {IDNO}, WalletFormat::Classic, true, true},
+        {"No, and yes to what cannot be sealed", "keepassxc-large.csv", {IDNO, IDYES}, WalletFormat::Classic, true, true},
+        {"No, and no to what cannot be sealed", "keepassxc-large.csv", {IDNO, IDNO}, WalletFormat::Classic, false, false},
+        {"Cancel", "keepassxc.csv", {IDCANCEL}, WalletFormat::Classic, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        frame.reset();
+        doc->deleteContents();
+        std::filesystem::remove(base.file("wallet.wal"));
+        ui = ScriptedUserInterface();
+        scripted.summaries.clear();
+        openImportExport();
+        EXPECT_TRUE(enabled(CommandId::ImportFrom));
+        EXPECT_TRUE(enabled(CommandId::ExportTo));
+        const std::string before = walletBytes();
+        scripted.importFile = fixture(c.file);
+        ui.messageAnswers.assign(c.answers.begin(), c.answers.end());
+        // The wallet has no password yet: the import sets its first one.
+        ui.passwordAnswers.push_back({true, "secret", "secret", ""});
+        EXPECT_TRUE(commands->runCommand(CommandId::ImportFrom));
+        ASSERT_FALSE(ui.messages.empty());
+        EXPECT_EQ(ui.messages.front().rfind("This wallet is kept in the classic format", 0), 0u);
+        EXPECT_EQ(doc->getFileFormat(), c.format);
+        CCategory* imported = category(name);
+        ASSERT_EQ(imported != nullptr, c.imported);
+        // The format was certain: nobody was asked.
+        EXPECT_TRUE(scripted.formatsOffered.empty());
+        if (!imported) {
+            EXPECT_TRUE(scripted.summaries.empty());
+            EXPECT_EQ(walletBytes(), before);
+            continue;
+        }
+        EXPECT_EQ(imported->isEncrypted(), c.encrypted);
+        EXPECT_EQ(frame->selectedCategory(), imported);
+        ASSERT_FALSE(imported->getSubcategories().empty());
+        ASSERT_EQ(scripted.summaries.size(), 1u);
+        const std::string place = c.encrypted ? "the new encrypted category \"" : "the new category \"";
+        EXPECT_TRUE(scripted.summaries[0].startsWith(QString::fromStdString("Imported from KeePassXC CSV into " + place + name + "\":")))
+            << scripted.summaries[0].toStdString();
+        // The secrets are encrypted in the file.
+        EXPECT_EQ(walletBytes().find("m41l-S3cret"), std::string::npos);
+    }
 }
 
 TEST_F(ImportExportTest, AFileOfNoKnownFormatIsAskedAboutAndAFailingOneChangesNothing)

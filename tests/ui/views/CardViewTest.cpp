@@ -9,6 +9,7 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -62,20 +63,39 @@ protected:
     int sheetsOpened = 0;
 };
 
-TEST_F(CardViewTest, TheDisplayIsCentredOnGreyAndFollowsTheSize)
+TEST_F(CardViewTest, TheDisplayGrowsWithThePaneStaysCentredAndASmallPaneScrolls)
 {
     EXPECT_EQ(view->grab().toImage().pixel(5, 5), CCardView::kBackground);
     CShowCardDialog* display = showCard(*card);
-    EXPECT_EQ(display->parent(), view);
+    EXPECT_TRUE(view->isAncestorOf(display));
     EXPECT_TRUE(display->isVisible());
-    ASSERT_EQ(display->size(), QSize(275, 310));
-    EXPECT_EQ(display->pos(), QPoint((400 - 275) / 2, (500 - 310) / 2));
     EXPECT_EQ(notes->toPlainText(), "first notes");
     EXPECT_TRUE(notes->isReadOnly());
-
-    view->resize(200, 101);
-    EXPECT_EQ(display->pos(), QPoint(-37, -104));
-    EXPECT_EQ(view->origin(), display->pos());
+    const struct {
+        QSize pane;
+        QSize display;
+        QPoint origin;
+        bool scrolls;
+    } cases[] = {
+        {{400, 500}, {390, 310}, {5, 95}, false},
+        {{900, 400}, {550, 310}, {175, 45}, false},
+        {{285, 320}, {275, 310}, {5, 5}, false},
+        // A card that fits scrolls not for the grey margin around it.
+        {{400, 314}, {390, 310}, {5, 2}, false},
+        // Never below the card's own size: the pane scrolls instead.
+        {{200, 101}, {275, 310}, {5, 5}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pane.width());
+        view->resize(c.pane);
+        QApplication::processEvents();
+        EXPECT_EQ(display->size(), c.display);
+        EXPECT_EQ(view->origin(), c.origin);
+        EXPECT_EQ(view->horizontalScrollBar()->maximum() > 0, c.scrolls);
+        EXPECT_EQ(view->verticalScrollBar()->maximum() > 0, c.scrolls);
+    }
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    EXPECT_EQ(view->origin().y() + display->height(), view->viewport()->height() - CCardView::kMargin) << "the card's bottom scrolls into view";
 }
 
 TEST_F(CardViewTest, ANewDisplayReplacesTheOldOneAndNullLeavesTheGreyOnly)
@@ -114,7 +134,8 @@ TEST_F(CardViewTest, ClicksOnTheGreyAndInTheNotesOpenTheEditorAndCancelChangesNo
     EXPECT_EQ(sheetsOpened, 0);
 
     showCard(*card);
-    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(2, 2));
+    // The grey sheet around the card.
+    QTest::mouseClick(view->widget(), Qt::LeftButton, {}, QPoint(2, 2));
     QTest::mouseClick(notes->viewport(), Qt::LeftButton);
     QTest::mouseClick(notes->viewport(), Qt::RightButton);
     EXPECT_EQ(sheetsOpened, 2);

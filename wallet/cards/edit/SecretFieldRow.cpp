@@ -7,9 +7,39 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
 
 #include <cmath>
+
+namespace {
+
+constexpr int kEyeSize = 16;
+
+// An open eye, or one struck through while the secret is hidden.
+QPixmap eyePicture(const QColor& ink, bool struck)
+{
+    QPixmap picture(kEyeSize, kEyeSize);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ink, 1.4));
+    QPainterPath lids;
+    lids.moveTo(1, 8);
+    lids.quadTo(8, 1, 15, 8);
+    lids.quadTo(8, 15, 1, 8);
+    painter.drawPath(lids);
+    painter.setBrush(ink);
+    painter.drawEllipse(QPointF(8, 8), 2.2, 2.2);
+    if (struck)
+        painter.drawLine(QPointF(2, 14), QPointF(14, 2));
+    return picture;
+}
+
+} // namespace
 
 CSecretFieldRow::CSecretFieldRow(QLineEdit& edit, int field, const PasswordRules& rules, QWidget* parent)
     : QWidget(parent), m_edit(edit), m_rules(rules)
@@ -17,12 +47,32 @@ CSecretFieldRow::CSecretFieldRow(QLineEdit& edit, int field, const PasswordRules
     auto* line = new QHBoxLayout(this);
     line->setContentsMargins(0, 0, 0, 0);
     edit.setParent(this);
+    edit.setEchoMode(QLineEdit::Password);
+    const bool pin = rules.digits && !rules.lower && !rules.upper && !rules.symbols;
+    if (!pin) {
+        // Room for a long password, shown or as dots, without scrolling.
+        const QFontMetrics metrics = edit.fontMetrics();
+        const int widest = std::max(metrics.horizontalAdvance(QString(kShownPasswordLength, u'X')),
+                                    metrics.horizontalAdvance(QString(kShownPasswordLength, QChar(edit.style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, &edit)))));
+        edit.setMinimumWidth(widest + 2 * edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
+    }
     line->addWidget(&edit, 1);
+    m_secretName = pin ? QStringLiteral("PIN") : QStringLiteral("password");
+    m_eye = named(new QToolButton(this), kRevealControlBase + field);
+    m_eye->setCheckable(true);
+    m_eye->setFocusPolicy(Qt::StrongFocus);
+    QIcon eye;
+    const QColor ink = palette().color(QPalette::ButtonText);
+    eye.addPixmap(eyePicture(ink, true), QIcon::Normal, QIcon::Off);
+    eye.addPixmap(eyePicture(ink, false), QIcon::Normal, QIcon::On);
+    m_eye->setIcon(eye);
+    connect(m_eye, &QToolButton::toggled, this, &CSecretFieldRow::reveal);
+    reveal(false);
+    line->addWidget(m_eye);
     auto* button = named(new QPushButton(QStringLiteral("Generate"), this), kGenerateControlBase + field);
     button->setAutoDefault(false);
     button->setToolTip(QStringLiteral("Fill the field with a random %1 of %2 characters")
-                           .arg(rules.digits && !rules.lower && !rules.upper && !rules.symbols ? QStringLiteral("PIN")
-                                                                                               : QStringLiteral("password"))
+                           .arg(m_secretName)
                            .arg(rules.length));
     line->addWidget(button);
     m_strength = named(new QLabel(this), kStrengthControlBase + field);
@@ -46,6 +96,14 @@ void CSecretFieldRow::generate()
 {
     if (const auto secret = generatePassword(m_rules))
         m_edit.setText(QString::fromStdString(*secret));
+}
+
+void CSecretFieldRow::reveal(bool shown)
+{
+    m_edit.setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+    const QString caption = (shown ? QStringLiteral("Hide the %1") : QStringLiteral("Show the %1")).arg(m_secretName);
+    m_eye->setToolTip(caption);
+    m_eye->setAccessibleName(caption);
 }
 
 void CSecretFieldRow::showStrength() { m_strength->setText(strengthText(m_edit.text())); }

@@ -33,16 +33,19 @@ constexpr MakerPicture kMakerPictures[] = {
 static_assert(std::size(kMakerPictures) + 1 == std::size(Card::kCardTypes));
 
 constexpr int kLeft = 15;
+// The tops of the lines, each the least: a line goes lower when the one above it took more room.
 constexpr int kProviderTop = 10;
-constexpr int kProviderRight = 215;
 constexpr int kNumberTop = 73;
 constexpr int kExpiresTop = 100;
 constexpr int kNameTop = 125;
 constexpr int kLostCardTop = 160;
 // The PIN and its switch have the line below the number to call if the card is lost.
-constexpr QPoint kPinPlace(15, 189);
-constexpr int kTextRight = 230;
+constexpr int kPinTop = 189;
+// How far the provider and the name and number lines stop short of the card's right edge.
+constexpr int kProviderRightGap = 55;
+constexpr int kTextRightGap = 40;
 constexpr int kPictureGap = 5;
+constexpr int kLineGap = 2;
 constexpr const char* kLostCardLabel = "Call this number if card is lost:";
 
 } // namespace
@@ -73,38 +76,28 @@ void CCardCreditCardShow::drawContents(QPainter& painter, const QRect& cardRect)
     if (cardType != m_makerType)
         loadMakerPicture(cardType);
     const QPoint origin = cardRect.topLeft();
+    const int left = origin.x() + kLeft;
+    const int textRight = cardRect.right() + 1 - kTextRightGap;
     const bool drawsPicture = !printMode() && !m_makerPicture.isNull();
-    if (drawsPicture)
-        painter.drawImage(origin + m_makerPlace, m_makerPicture);
-
     // The provider stops short of the maker picture so that neither hides the other.
-    const int providerRight = drawsPicture ? std::min(kProviderRight, m_makerPlace.x() - kPictureGap) : kProviderRight;
-    const int titleHeight = QFontMetrics(fonts().title, painter.device()).height();
-    drawText(painter, QRect(origin + QPoint(kLeft, kProviderTop), QSize(providerRight - kLeft, titleHeight)), fonts().title,
-             toQString(m_creditCard.getCardProvider()));
-    drawCentred(painter, cardRect, origin.y() + kNumberTop, fonts().bigTitle, toQString(m_creditCard.getCardNumber()));
-    drawRow(painter, origin.y() + kExpiresTop, origin.x() + kLeft, cardRect.right() - kLeft, "Expires : ",
-            toQString(m_creditCard.getExpires()));
-    drawText(painter, QRect(origin + QPoint(kLeft, kNameTop), QSize(kTextRight - kLeft, titleHeight)), fonts().title,
-             toQString(m_creditCard.getNameOnCard()));
-    drawHidden(painter, cardRect, origin + kPinPlace, toQString(m_creditCard.getPin()));
-    drawLostCardRow(painter, cardRect);
-}
-
-void CCardCreditCardShow::drawLostCardRow(QPainter& painter, const QRect& cardRect)
-{
-    const QString number = toQString(m_creditCard.getLostCardNumber());
-    if (number.isEmpty())
-        return;
-    const int left = cardRect.left() + kLeft;
-    const int right = cardRect.left() + kTextRight;
-    const int top = cardRect.top() + kLostCardTop;
-    const QFontMetrics metrics(m_lostCardFont, painter.device());
-    if (metrics.horizontalAdvance(kLostCardLabel) + kValueGap + metrics.horizontalAdvance(number) <= right - left) {
-        drawRow(painter, top, left, right, kLostCardLabel, number, m_lostCardFont, m_lostCardFont);
-        return;
+    int providerRight = cardRect.right() + 1 - kProviderRightGap;
+    if (drawsPicture) {
+        const QRect picture(origin + m_makerPlace, m_makerPicture.size());
+        painter.drawImage(picture.topLeft(), m_makerPicture);
+        providerRight = std::min(providerRight, picture.left() - kPictureGap);
     }
-    // A number that does not fit beside the label goes on the line below it, whole.
-    drawText(painter, QRect(left, top, right - left, metrics.height()), m_lostCardFont, kLostCardLabel);
-    drawText(painter, QRect(left, top + metrics.height(), cardRect.right() - kLeft - left, metrics.height()), m_lostCardFont, number);
+    const auto lineTop = [&](int top) { return std::max(origin.y() + top, paintedBottom() + kLineGap); };
+
+    const QString provider = toQString(m_creditCard.getCardProvider());
+    addRow(readerLabel(Card::field("cardProvider")), provider, drawText(painter, QRect(left, origin.y() + kProviderTop, providerRight - left, 0), fonts().title, provider));
+    if (drawsPicture)
+        notePainted(QRect(origin + m_makerPlace, m_makerPicture.size()));
+    drawCentred(painter, cardRect, lineTop(kNumberTop), fonts().bigTitle, toQString(m_creditCard.getCardNumber()),
+                readerLabel(Card::field("cardNumber")));
+    drawRow(painter, lineTop(kExpiresTop), left, cardRect.right() - kLeft, "Expires : ", toQString(m_creditCard.getExpires()));
+    const QString name = toQString(m_creditCard.getNameOnCard());
+    addRow(readerLabel(Card::field("nameOnCard")), name, drawText(painter, QRect(left, lineTop(kNameTop), textRight - left, 0), fonts().title, name));
+    drawRow(painter, lineTop(kLostCardTop), left, textRight, kLostCardLabel, toQString(m_creditCard.getLostCardNumber()), m_lostCardFont,
+            m_lostCardFont);
+    drawHidden(painter, cardRect, QPoint(left, lineTop(kPinTop)), Card::field("pin"));
 }

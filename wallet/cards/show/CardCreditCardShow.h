@@ -1,7 +1,8 @@
 // The display of a credit card: the card-maker picture chosen by the card
 // type, the provider, the number in large type, the expiry, the name on the
-// card, the PIN behind its switch and the number to call if the card is lost,
-// each at its own place on the card.
+// card, the number to call if the card is lost and the PIN behind its
+// switch, each at its own place on the card or lower when the line above
+// it took more room.
 #pragma once
 
 #include "ShowCardDialog.h"
@@ -19,8 +20,6 @@ protected:
 
 private:
     void loadMakerPicture(const QString& cardType);
-    // The number to call if the card is lost, beside its label or below it when it does not fit there.
-    void drawLostCardRow(QPainter& painter, const QRect& cardRect);
 
     CCardCreditCard& m_creditCard;
     // The card type the maker picture was chosen for, and the picture with its place on the card.

@@ -7,7 +7,9 @@
 #include "cards/CardFreeForm.h"
 #include "cards/FieldCard.h"
 
-CShowCardDialog* createCardDisplay(CCard& card, ICardSoundPlayer& sound, const CString& programDir, QWidget* parent)
+namespace {
+
+CShowCardDialog* makeDisplay(CCard& card, ICardSoundPlayer& sound, const CString& programDir, QWidget* parent)
 {
     if (auto* creditCard = dynamic_cast<CCardCreditCard*>(&card))
         return new CCardCreditCardShow(*creditCard, sound, programDir, parent);
@@ -18,4 +20,15 @@ CShowCardDialog* createCardDisplay(CCard& card, ICardSoundPlayer& sound, const C
     if (!fieldCard || !layout)
         return nullptr;
     return new CShowCardDialog(*fieldCard, *layout, sound, programDir, parent);
+}
+
+} // namespace
+
+CShowCardDialog* createCardDisplay(CCard& card, ICardSoundPlayer& sound, const CString& programDir, QWidget* parent)
+{
+    CShowCardDialog* display = makeDisplay(card, sound, programDir, parent);
+    // At the card's own width, as tall as its values need.
+    if (display)
+        display->fitWidth(CShowCardDialog::kBaseSize.width());
+    return display;
 }

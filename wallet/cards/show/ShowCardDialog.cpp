@@ -1,5 +1,6 @@
 #include "ShowCardDialog.h"
 
+#include "CardDisplayAccessible.h"
 #include "CardSound.h"
 #include "cards/CardMediaPath.h"
 #include "cards/FieldCard.h"
@@ -9,20 +10,39 @@
 #include "zenthoLib/Ui/QtText.h"
 #include "zenthoLib/Ui/UrlOpener.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPicture>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
+#include <QStyleOptionFocusRect>
+#include <QTextLayout>
 #include <qdrawutil.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
-constexpr QSize kDisplaySize(275, 310);
-// The notes box below the painted area.
-constexpr QRect kNotesBox(5, 212, 262, 89);
+// The notes box below the painted area: at least at its top, 5 pixels in
+// from the left, 13 narrower than the display and 9 above its bottom; a
+// free-form card's box fills the card.
+constexpr int kNotesTop = 212;
+constexpr int kNotesLeft = 5;
+constexpr int kNotesNarrower = 13;
+constexpr int kNotesHeight = 89;
+constexpr int kNotesBottomGap = 9;
 constexpr QRect kFullNotesBox(5, 12, 262, 236);
+// Between the lowest painted text and the notes box, and between rows.
+constexpr int kNotesGap = 6;
+constexpr int kRowGap = 3;
+// The least room between a cell and the next one in its row.
+constexpr int kCellGap = 2;
+// The display's right and bottom edge that the card leaves free.
+constexpr int kCardInset = 5;
 constexpr int kMargin = 15;
 constexpr int kHeadingMargin = 5;
 constexpr int kIconOffsetFromRight = 42;
@@ -47,13 +67,71 @@ CShowCardDialog::CShowCardDialog(CFieldCard& card, const CardDisplayLayout& layo
     : QWidget(parent), m_card(card), m_layout(layout), m_sound(sound), m_programDir(programDir), m_notes(new QPlainTextEdit(this)),
       m_fonts(makeFonts(false)), m_showHidden(card.getHiddenMode() == CCard::kShowHidden)
 {
-    setFixedSize(kDisplaySize);
+    CCardDisplayAccessible::install();
+    setFixedSize(kBaseSize);
+    // The display takes the keyboard itself; the notes view beside it shows the same notes.
+    setFocusPolicy(Qt::StrongFocus);
+    m_notes->setFocusPolicy(Qt::NoFocus);
     m_notes->setReadOnly(true);
     m_notes->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_notes->setGeometry(layout.notesFillCard ? kFullNotesBox : kNotesBox);
+    m_notes->setGeometry(layout.notesFillCard ? kFullNotesBox : QRect(kNotesLeft, kNotesTop, kBaseSize.width() - kNotesNarrower, kNotesHeight));
     m_notes->setObjectName("id1027");
     refreshNotes();
     reloadPicture();
+}
+
+void CShowCardDialog::fitWidth(int width)
+{
+    const int fitted = std::max(width, kBaseSize.width());
+    const int height = heightFor(fitted);
+    setFixedSize(fitted, height);
+    if (m_layout.notesFillCard)
+        m_notes->setGeometry(kFullNotesBox.adjusted(0, 0, fitted - kBaseSize.width(), 0));
+    else
+        m_notes->setGeometry(kNotesLeft, height - kNotesBottomGap - kNotesHeight, fitted - kNotesNarrower, kNotesHeight);
+}
+
+int CShowCardDialog::heightFor(int width)
+{
+    if (m_layout.notesFillCard)
+        return kBaseSize.height();
+    const int bottom = measure(width - kCardInset, kBaseSize.height() - kCardInset);
+    const int notesTop = std::max(kNotesTop, bottom + kNotesGap);
+    return std::max(kBaseSize.height(), notesTop + kNotesHeight + kNotesBottomGap);
+}
+
+int CShowCardDialog::measure(int width, int height)
+{
+    QPicture picture;
+    QPainter painter(&picture);
+    const QScopedValueRollback<bool> measuring(m_measuring, true);
+    paintLayout(painter, QRect(0, 0, width, height));
+    return m_contentBottom;
+}
+
+const std::vector<DisplayRow>& CShowCardDialog::rows()
+{
+    if (!m_laidOut)
+        measure(width() - kCardInset, height() - kCardInset);
+    return m_rows;
+}
+
+void CShowCardDialog::toggleHidden()
+{
+    m_showHidden = !m_showHidden;
+    m_laidOut = false;
+    update();
+    // A reader hears the value, or that it is hidden, and the switch's new caption.
+    if (!QAccessible::isActive())
+        return;
+    const auto& lines = rows();
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        if (lines[line].role != DisplayRow::HiddenValue && lines[line].role != DisplayRow::Switch)
+            continue;
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        event.setChild(static_cast<int>(line));
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void CShowCardDialog::setPrintMode(bool on)
@@ -94,7 +172,14 @@ void CShowCardDialog::reloadPicture()
 void CShowCardDialog::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paintCard(painter, rect().adjusted(0, 0, -5, -5));
+    paintCard(painter, rect().adjusted(0, 0, -kCardInset, -kCardInset));
+    if (!hasFocus())
+        return;
+    // The keyboard's place: the switch when there is one, else the card.
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = m_switchRect.isNull() ? rect().adjusted(3, 3, -kCardInset - 3, -kCardInset - 3) : m_switchRect.adjusted(-3, -3, 3, 3);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }
 
 void CShowCardDialog::paintCard(QPainter& painter, const QRect& cardRect)
@@ -122,7 +207,12 @@ QSizeF CShowCardDialog::printScale(const QPainter& painter)
 void CShowCardDialog::paintLayout(QPainter& painter, const QRect& cardRect)
 {
     m_painted.clear();
+    m_rows.clear();
+    m_paintedBoxes.clear();
+    m_contentBottom = cardRect.top();
     m_switchRect = QRect();
+    m_iconRect = QRect();
+    m_linkRect = QRect();
     const QColor cardColor = toQColor(m_card.getCardColor());
     const QColor textColor = toQColor(m_card.getTextColor());
     if (m_card.getPictureReload())
@@ -141,19 +231,62 @@ void CShowCardDialog::paintLayout(QPainter& painter, const QRect& cardRect)
         else
             painter.drawRect(border);
     }
-    m_iconRect = QRect();
-    if (!m_printMode && m_card.getShowIcon() && !m_icon.isNull()) {
-        m_iconRect = QRect(cardRect.left() + cardRect.width() - kIconOffsetFromRight, cardRect.top() + kIconTop, kIconSize, kIconSize);
-        painter.drawPixmap(m_iconRect, m_icon);
-    }
-    if (m_firstPaint && !m_printMode) {
+    if (m_firstPaint && !m_printMode && !m_measuring) {
         m_firstPaint = false;
         if (m_card.getPlayOnOpen())
             if (const auto sound = cardMediaNativePath(m_card.getSoundPath(), m_programDir))
                 m_sound.play(*sound);
     }
     drawContents(painter, cardRect);
+    if (!m_printMode)
+        placeIcon(painter, cardRect);
     painter.restore();
+    m_laidOut = true;
+}
+
+void CShowCardDialog::placeIcon(QPainter& painter, const QRect& cardRect)
+{
+    if (!m_card.getShowIcon() || m_icon.isNull())
+        return;
+    // The icon's place, unless text is there: then below the text it would cover.
+    QRect icon(cardRect.left() + cardRect.width() - kIconOffsetFromRight, cardRect.top() + kIconTop, kIconSize, kIconSize);
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const QRect& box : m_paintedBoxes)
+            if (box.intersects(icon)) {
+                icon.moveTop(box.bottom() + kRowGap);
+                moved = true;
+            }
+    }
+    if (!m_measuring)
+        painter.drawPixmap(icon, m_icon);
+    notePainted(icon);
+    m_iconRect = icon;
+}
+
+void CShowCardDialog::notePainted(const QRect& box)
+{
+    if (box.isEmpty())
+        return;
+    m_paintedBoxes.push_back(box);
+    m_contentBottom = std::max(m_contentBottom, box.bottom());
+}
+
+QString CShowCardDialog::readerLabel(int field) const { return field >= 0 ? toQString(m_card.fieldLabel(field)) : QString(); }
+
+QString CShowCardDialog::itemReaderLabel(const DisplayItem& item) const
+{
+    // A line joined from several fields has no one label.
+    const bool joined = item.prefixField != kNoField || std::ranges::any_of(item.moreFields, [](int field) { return field != kNoField; });
+    return joined ? QString() : readerLabel(item.field);
+}
+
+void CShowCardDialog::addRow(const QString& label, const QString& value, const QRect& rect, DisplayRow::Role role)
+{
+    QString shortLabel = label.trimmed();
+    while (shortLabel.endsWith(u':'))
+        shortLabel = shortLabel.chopped(1).trimmed();
+    m_rows.push_back({shortLabel, value, rect, role});
 }
 
 void CShowCardDialog::drawPicture(QPainter& painter, const QRect& cardRect) const
@@ -233,6 +366,46 @@ std::optional<QString> CShowCardDialog::rowLabel(const DisplayItem& item) const
     return caption + label;
 }
 
+int CShowCardDialog::cellRight(const DisplayItem& item, const QRect& cardRect) const
+{
+    const DisplayItem* next = &item + 1;
+    const bool nextInRow = next != m_layout.items.data() + m_layout.items.size() && next->kind == DisplayItemKind::Cell && next->column > item.column;
+    return nextInRow ? cardRect.left() + next->column - kCellGap : cardRect.right() - kHeadingMargin;
+}
+
+namespace {
+
+// What a reader hears before the value of a cell: the captions above it in
+// its column and the caption that opens its row ("Left Base Curve").
+class CellCaptions {
+public:
+    void caption(int column, const QString& text, bool opensRow)
+    {
+        Column& entry = m_columns[column];
+        entry.text = entry.valueSeen || entry.text.isEmpty() ? text.trimmed() : entry.text + ' ' + text.trimmed();
+        entry.valueSeen = false;
+        if (opensRow)
+            m_rowCaption = text.trimmed();
+    }
+    QString forValue(int column)
+    {
+        Column& entry = m_columns[column];
+        entry.valueSeen = true;
+        return m_rowCaption.isEmpty() ? entry.text : m_rowCaption + ' ' + entry.text;
+    }
+    void newRow() { m_rowCaption.clear(); }
+
+private:
+    struct Column {
+        QString text;
+        bool valueSeen = false;
+    };
+    std::map<int, Column> m_columns;
+    QString m_rowCaption;
+};
+
+} // namespace
+
 void CShowCardDialog::drawContents(QPainter& painter, const QRect& cardRect)
 {
     const auto& items = m_layout.items;
@@ -242,28 +415,32 @@ void CShowCardDialog::drawContents(QPainter& painter, const QRect& cardRect)
     const int middle = cardRect.left() + cardRect.width() / 2;
     int y = cardRect.top() + 8;
     int rowPitch = 0;
+    // The next row starts a pitch below this one, or below what this one painted when that took more.
+    const auto nextRow = [&](int bottom) { y = std::max(y + rowPitch, bottom + kRowGap); };
     // Pairs keep their column by their place in the run of pairs; a line of two empty pairs takes no room.
     int pairIndex = 0;
     bool pairLineDrawn = false;
     int cellColumn = -1;
-    m_linkRect = QRect();
+    CellCaptions captions;
     for (const DisplayItem& item : items) {
         if (item.kind != DisplayItemKind::Pair) {
             if (pairLineDrawn)
-                y += rowPitch;
+                nextRow(paintedBottom());
             pairLineDrawn = false;
             pairIndex = 0;
         }
         if (cellColumn >= 0 && (item.kind != DisplayItemKind::Cell || item.column <= cellColumn)) {
-            y += rowPitch;
+            nextRow(paintedBottom());
             cellColumn = -1;
+            captions.newRow();
         }
         if (item.kind == DisplayItemKind::Heading || item.kind == DisplayItemKind::Centred) {
-            y = drawCentred(painter, cardRect, y, item.kind == DisplayItemKind::Heading ? m_fonts.bigTitle : m_fonts.title, itemText(item));
+            y = drawCentred(painter, cardRect, y, item.kind == DisplayItemKind::Heading ? m_fonts.bigTitle : m_fonts.title, itemText(item),
+                            itemReaderLabel(item));
             continue;
         }
         if (item.kind == DisplayItemKind::Hidden) {
-            drawHidden(painter, cardRect, cardRect.topLeft() + QPoint(kMargin, kSwitchTop), itemText(item));
+            drawHidden(painter, cardRect, QPoint(left, std::max(cardRect.top() + kSwitchTop, y)), item.field);
             continue;
         }
         if (rowPitch == 0) {
@@ -280,19 +457,22 @@ void CShowCardDialog::drawContents(QPainter& painter, const QRect& cardRect)
                 pairLineDrawn = true;
             }
             if (rightColumn && pairLineDrawn)
-                y += rowPitch;
+                nextRow(paintedBottom());
             pairLineDrawn = pairLineDrawn && !rightColumn;
             continue;
         }
+        if (item.kind == DisplayItemKind::Cell && item.field == kNoField)
+            captions.caption(item.column, value, cellColumn < 0);
         if (!label || value.isEmpty())
             continue;
         switch (item.kind) {
         case DisplayItemKind::Cell: {
             cellColumn = item.column;
-            const QFont& font = item.field == kNoField ? m_fonts.label : m_fonts.value;
+            const bool isCaption = item.field == kNoField;
             const int cellLeft = cardRect.left() + item.column;
-            const int cellRight = cardRect.right() - kHeadingMargin;
-            drawText(painter, QRect(cellLeft, y, cellRight - cellLeft, QFontMetrics(font, painter.device()).height()), font, value);
+            const QRect box = drawText(painter, QRect(cellLeft, y, cellRight(item, cardRect) - cellLeft, 0), isCaption ? m_fonts.label : m_fonts.value, value);
+            if (!isCaption)
+                addRow(captions.forValue(item.column), value, box);
             continue;
         }
         case DisplayItemKind::Middle: {
@@ -303,43 +483,62 @@ void CShowCardDialog::drawContents(QPainter& painter, const QRect& cardRect)
         case DisplayItemKind::TitleLine:
         case DisplayItemKind::Line: {
             const QFont& font = item.kind == DisplayItemKind::TitleLine ? m_fonts.title : m_fonts.value;
-            drawText(painter, QRect(left, y, right - left, QFontMetrics(font, painter.device()).height()), font, value);
+            addRow(itemReaderLabel(item), value, drawText(painter, QRect(left, y, right - left, 0), font, value));
             break;
         }
         case DisplayItemKind::Link:
             m_linkRect = drawRow(painter, y, left, right, *label, value, toQColor(m_linkOpened ? kVisitedLinkColor : kLinkColor));
             m_linkAddress = QString::fromLatin1(item.linkScheme) + value;
+            m_rows.back().role = DisplayRow::Link;
             break;
         default:
             drawRow(painter, y, left, right, *label, value);
             break;
         }
-        y += rowPitch;
+        nextRow(paintedBottom());
     }
 }
 
-int CShowCardDialog::drawCentred(QPainter& painter, const QRect& cardRect, int y, const QFont& font, const QString& text)
+int CShowCardDialog::drawCentred(QPainter& painter, const QRect& cardRect, int y, const QFont& font, const QString& text,
+                                 const QString& readerLabel)
 {
-    const int height = QFontMetrics(font, painter.device()).height();
     if (text.isEmpty())
         return y;
-    painter.setFont(font);
-    const QRect box(cardRect.left() + kHeadingMargin, y, cardRect.width() - 2 * kHeadingMargin, height);
-    // A text too wide for the card keeps its beginning and ends in an ellipsis.
-    const QString shown = QFontMetrics(font, painter.device()).elidedText(text, Qt::ElideRight, box.width());
-    painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, shown);
-    m_painted << text;
-    return y + height + 4;
+    const QRect box(cardRect.left() + kHeadingMargin, y, cardRect.width() - 2 * kHeadingMargin, 0);
+    const QRect used = drawText(painter, box, font, text, Qt::AlignHCenter);
+    addRow(readerLabel, text, used);
+    return used.bottom() + 1 + 4;
 }
 
-void CShowCardDialog::drawText(QPainter& painter, const QRect& box, const QFont& font, const QString& text)
+QRect CShowCardDialog::drawText(QPainter& painter, const QRect& box, const QFont& font, const QString& text, Qt::Alignment alignment)
 {
     if (box.width() <= 0 || text.isEmpty())
-        return;
-    painter.setFont(font);
-    const QString shown = QFontMetrics(font, painter.device()).elidedText(text, Qt::ElideRight, box.width());
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
-    m_painted << text;
+        return {};
+    // A text too long for its line goes on over the lines below, whole:
+    // broken between words where it can be, anywhere where it cannot.
+    QTextLayout layout(text, font, painter.device());
+    QTextOption option(alignment);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal height = 0;
+    qreal widest = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(box.width());
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    const int usedWidth = std::min(box.width(), static_cast<int>(std::ceil(widest)));
+    const int x = alignment & Qt::AlignHCenter ? box.left() + (box.width() - usedWidth) / 2 : box.left();
+    const QRect used(x, box.top(), usedWidth, static_cast<int>(std::ceil(height)));
+    if (!m_measuring) {
+        layout.draw(&painter, box.topLeft());
+        m_painted << text;
+    }
+    notePainted(used);
+    return used;
 }
 
 QRect CShowCardDialog::drawRow(QPainter& painter, int y, int left, int right, const QString& label, const QString& value,
@@ -353,49 +552,58 @@ QRect CShowCardDialog::drawRow(QPainter& painter, int y, int left, int right, co
 {
     if (value.isEmpty())
         return {};
-    const int height = QFontMetrics(valueFont, painter.device()).height();
-    // A row that runs beside the icon stops short of it.
-    if (m_iconRect.isValid() && y < m_iconRect.bottom() && y + height > m_iconRect.top())
-        right = std::min(right, m_iconRect.left() - 4);
-    int valueLeft = left;
+    QRect labelBox;
+    QPoint valueAt(left, y);
     if (!label.isEmpty()) {
-        drawText(painter, QRect(left, y, right - left, height), labelFont, label);
-        valueLeft += QFontMetrics(labelFont, painter.device()).horizontalAdvance(label) + kValueGap;
+        labelBox = drawText(painter, QRect(left, y, right - left, 0), labelFont, label);
+        const QFontMetrics labelMetrics(labelFont, painter.device());
+        const int valueLeft = left + labelMetrics.horizontalAdvance(label) + kValueGap;
+        // Beside the label when it fits there, else on the lines below it.
+        const bool besideFits = labelBox.height() <= labelMetrics.height() + 1 &&
+                                valueLeft + QFontMetrics(valueFont, painter.device()).horizontalAdvance(value) <= right;
+        valueAt = besideFits ? QPoint(valueLeft, y) : QPoint(left, labelBox.bottom() + 1);
     }
-    const QRect valueBox(valueLeft, y, right - valueLeft, height);
     const QPen cardPen = painter.pen();
     if (valueColor)
         painter.setPen(*valueColor);
-    drawText(painter, valueBox, valueFont, value);
+    const QRect valueBox = drawText(painter, QRect(valueAt, QSize(right - valueAt.x(), 0)), valueFont, value);
     painter.setPen(cardPen);
-    const int valueWidth = QFontMetrics(valueFont, painter.device()).horizontalAdvance(value);
-    return valueBox.intersected(QRect(valueLeft, y, valueWidth, height));
+    addRow(label, value, labelBox.united(valueBox));
+    return valueBox;
 }
 
-void CShowCardDialog::drawHidden(QPainter& painter, const QRect& cardRect, const QPoint& at, const QString& value)
+void CShowCardDialog::drawHidden(QPainter& painter, const QRect& cardRect, const QPoint& at, int field)
 {
+    const QString value = fieldText(field);
     if (value.isEmpty())
         return;
-    int valueLeft = at.x();
+    const int right = cardRect.right() - kMargin;
+    QPoint valueAt(at.x(), at.y() + 2);
     if (!m_printMode) {
         const char* caption = m_showHidden ? m_layout.captions.hide : m_layout.captions.show;
         const QFontMetrics metrics(m_fonts.label, painter.device());
-        m_switchRect = QRect(valueLeft, at.y(), metrics.horizontalAdvance(caption) + 12, metrics.height() + 6);
-        qDrawShadePanel(&painter, m_switchRect, palette(), false, 1);
-        painter.setFont(m_fonts.label);
-        painter.drawText(m_switchRect, Qt::AlignCenter | Qt::TextSingleLine, caption);
-        m_painted << caption;
-        valueLeft = m_switchRect.right() + 10;
+        m_switchRect = QRect(at.x(), at.y(), metrics.horizontalAdvance(caption) + 12, metrics.height() + 6);
+        if (!m_measuring) {
+            qDrawShadePanel(&painter, m_switchRect, palette(), false, 1);
+            painter.setFont(m_fonts.label);
+            painter.drawText(m_switchRect, Qt::AlignCenter | Qt::TextSingleLine, caption);
+            m_painted << caption;
+        }
+        notePainted(m_switchRect);
+        addRow(QString::fromLatin1(caption), QString(), m_switchRect, DisplayRow::Switch);
+        valueAt.setX(m_switchRect.right() + 10);
+        // A value that does not fit beside the switch goes on the lines below it.
+        if (valueAt.x() + QFontMetrics(m_fonts.title, painter.device()).horizontalAdvance(value) > right)
+            valueAt = QPoint(at.x(), m_switchRect.bottom() + kRowGap);
     }
-    if (!m_printMode && !m_showHidden)
-        return;
-    const int y = at.y() + 2;
-    const int height = QFontMetrics(m_fonts.title, painter.device()).height();
-    int right = cardRect.right() - kMargin;
-    // A value that runs beside the icon stops short of it.
-    if (m_iconRect.isValid() && y < m_iconRect.bottom() && y + height > m_iconRect.top())
-        right = std::min(right, m_iconRect.left() - 4);
-    drawText(painter, QRect(valueLeft, y, right - valueLeft, height), m_fonts.title, value);
+    // The room of a hidden value is kept, so that showing it never changes the card's size.
+    const bool shown = m_printMode || m_showHidden;
+    QRect box;
+    {
+        const QScopedValueRollback<bool> measuring(m_measuring, m_measuring || !shown);
+        box = drawText(painter, QRect(valueAt, QSize(right - valueAt.x(), 0)), m_fonts.title, value);
+    }
+    addRow(toQString(m_card.fieldLabel(field)), shown ? value : QString(), box, DisplayRow::HiddenValue);
 }
 
 void CShowCardDialog::mousePressEvent(QMouseEvent* event)
@@ -404,8 +612,7 @@ void CShowCardDialog::mousePressEvent(QMouseEvent* event)
         return QWidget::mousePressEvent(event);
     const QPoint at = event->position().toPoint();
     if (m_switchRect.contains(at)) {
-        m_showHidden = !m_showHidden;
-        update();
+        toggleHidden();
         return;
     }
     if (m_linkRect.contains(at)) {
@@ -417,12 +624,31 @@ void CShowCardDialog::mousePressEvent(QMouseEvent* event)
     editCard();
 }
 
+void CShowCardDialog::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+        if (m_switchRect.isNull())
+            return QWidget::keyPressEvent(event);
+        toggleHidden();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        editCard();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
 void CShowCardDialog::editCard()
 {
     if (!m_editHook || !m_editHook(m_card))
         return;
     m_showHidden = m_card.getHiddenMode() == CCard::kShowHidden;
     refreshNotes();
+    // The values changed: the card may need more room, or less.
+    fitWidth(width());
     update();
     emit cardChanged(&m_card);
 }

@@ -38,7 +38,7 @@ _keldra_cli()
     for ((i = 1; i < COMP_CWORD; i++)); do
         word=${COMP_WORDS[i]}
         case $word in
-        --password-file | --new-password-file | --codepage | --name | -o | --output | --into | --default-kind | --icon | --encrypt | --notes | --field | --seconds | --breached | --days | --at)
+        --password-file | --new-password-file | --codepage | --name | -o | --output | --into | --default-kind | --icon | --encrypt | --notes | --field | --seconds | --breached | --days | --at | --base)
             ((i++)) ;;
         -*) ;;
         *)
@@ -47,7 +47,7 @@ _keldra_cli()
     done
     COMPREPLY=()
     case $prev in
-    --password-file | --new-password-file | -o | --output | --breached)
+    --password-file | --new-password-file | -o | --output | --breached | --base)
         COMPREPLY=($(compgen -f -- "$cur")); return ;;
     --codepage) COMPREPLY=($(compgen -W "1252 utf-8" -- "$cur")); return ;;
     --encrypt) COMPREPLY=($(compgen -W "on off" -- "$cur")); return ;;

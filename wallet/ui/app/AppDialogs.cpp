@@ -19,9 +19,9 @@ const char* const kVersion = "v.2.6.0";
 
 } // namespace
 
-std::optional<QString> CQtAppDialogs::chooseWalletToOpen(QWidget* parent)
+std::optional<QString> CQtAppDialogs::chooseWalletToOpen(QWidget* parent, const QString& startFolder)
 {
-    const QString path = QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), QString(), QString::fromLatin1(kOpenFilter));
+    const QString path = QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), startFolder, QString::fromLatin1(kOpenFilter));
     if (path.isEmpty())
         return std::nullopt;
     return path;
@@ -56,6 +56,14 @@ std::optional<QString> CQtAppDialogs::chooseNewWalletFile(QWidget* parent, const
         return std::nullopt;
     strong = dialog->findChild<QCheckBox*>(QStringLiteral("strongFormat"))->isChecked();
     return dialog->selectedFiles().constFirst();
+}
+
+std::optional<QString> CQtAppDialogs::chooseFolder(QWidget* parent, const QString& startFolder)
+{
+    const QString folder = QFileDialog::getExistingDirectory(parent, QStringLiteral("Folder of the new wallet"), startFolder);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder;
 }
 
 void CQtAppDialogs::printSetup(QWidget* parent, QPrinter& printer)

@@ -110,6 +110,8 @@ int CQtUserInterface::messageBox(const CString& text, UINT type)
 bool CQtUserInterface::askPassword(PasswordMode mode, PasswordEntry& entry)
 {
     CEnterPasswordDlg dialog(mode, *this, m_parent, entry.offerStrong);
+    if (!entry.wallet.IsEmpty())
+        dialog.nameWallet(toQString(CString(toNativePath(entry.wallet))));
     if (m_run(dialog) != QDialog::Accepted)
         return false;
     dialog.takeEntry(entry);

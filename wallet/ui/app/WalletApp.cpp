@@ -4,6 +4,14 @@
 #include "app/WalletApp.h"
 
 #include "app/AppDialogs.h"
+#include "app/ProgramIcon.h"
+#include "app/WalletFileWatcher.h"
+#include "dialogs/DialogTexts.h"
+#include "importexport/ImportChoice.h"
+#include "importexport/ImportExportDialogs.h"
+#include "interchange/ImportIntoWallet.h"
+#include "interchange/ImportSummaryText.h"
+#include "platform/UserFolders.h"
 #include "dialogs/NewWalletPath.h"
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
@@ -12,12 +20,16 @@
 #include "model/NodeTreeState.h"
 #include "model/WalletDoc.h"
 #include "platform/NativePath.h"
+#include "secrets/SecretServiceSwitch.h"
+#include "session/SessionLock.h"
 #include "zenthoLib/Base/RegistryKey.h"
 #include "zenthoLib/Base/UserInterface.h"
 #include "zenthoLib/Ui/QtText.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -32,13 +44,17 @@ constexpr int kResellerSiteLength = 63;
 } // namespace
 
 CWalletApp::CWalletApp(IUserInterface& ui, IAppDialogs& dialogs, ICardEditorChoosers& choosers, ICardSoundPlayer& sound,
-                       IFrameDialogs* frameDialogs)
-    : m_ui(ui), m_dialogs(dialogs), m_choosers(choosers), m_sound(sound), m_frameDialogs(frameDialogs), m_images(ui)
+                       IFrameDialogs* frameDialogs, IImportExportDialogs* importDialogs)
+    : m_ui(ui), m_dialogs(dialogs), m_choosers(choosers), m_sound(sound), m_frameDialogs(frameDialogs), m_importDialogs(importDialogs),
+      m_images(ui)
 {
 }
 
 CWalletApp::~CWalletApp()
 {
+    m_fileWatcher.reset();
+    m_sessionLock.reset();
+    m_secrets.reset();
     m_frame.reset();
     m_document.reset();
     NodeTreeState::setIconIndex(nullptr);
@@ -57,16 +73,27 @@ bool CWalletApp::initInstance(const CString& namedWallet)
     if (!readSettings() || !passLockoutCheck() || !loadIconCatalogue())
         return false;
     m_recentFiles.load();
+    QApplication::setWindowIcon(programIcon());
     if (!namedWallet.IsEmpty())
         m_lastFile = namedWallet;
     createDocumentAndFrame();
-    if (!m_lastFile.IsEmpty())
+    // No wallet yet: the person chooses on the welcome page, and no file is made before.
+    if (m_lastFile.IsEmpty())
+        m_frame->showWelcomePage(new CWelcomePage(*this, QString::fromStdString(userDocumentsFolder())));
+    else
         openLastWallet();
     if (!m_frame)
         return false;
-    m_frame->show();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        m_frame->move(screen->availableGeometry().center() - m_frame->rect().center());
+    // A screen too small for the window's first size (a large scale on a
+    // small screen) gets the window maximized, within its panels.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), m_frame->size());
+    if (m_frame->width() > available.width() || m_frame->height() > available.height()) {
+        m_frame->showMaximized();
+    } else {
+        m_frame->show();
+        m_frame->move(available.center() - m_frame->rect().center());
+    }
     m_images.startBackgroundLoading();
     return true;
 }
@@ -133,6 +160,17 @@ void CWalletApp::createDocumentAndFrame()
     m_services = std::make_unique<UiServices>(
         UiServices{*m_document, m_ui, m_images, m_options, m_registry, m_choosers, m_sound, toQString(home), m_printer});
     m_frame = std::make_unique<CMainFrame>(*m_services, *this, m_frameDialogs);
+    if (!m_importDialogs) {
+        m_ownImportDialogs = std::make_unique<CQtImportExportDialogs>(m_frame.get());
+        m_importDialogs = m_ownImportDialogs.get();
+    }
+    m_secrets = std::make_unique<CSecretServiceSwitch>(*m_document, m_options, m_ui,
+                                                       [frame = m_frame.get()] { frame->dispatch(CommandId::Lock); });
+    // Queued: by then the Options dialog has closed and the settings are stored.
+    QObject::connect(m_frame->commandAction(CommandId::Options), &QAction::triggered, m_secrets.get(), &CSecretServiceSwitch::follow,
+                     Qt::QueuedConnection);
+    m_sessionLock = std::make_unique<CSessionLock>(*m_services, *m_frame);
+    m_fileWatcher = std::make_unique<CWalletFileWatcher>(*m_document);
 }
 
 void CWalletApp::openLastWallet()
@@ -159,17 +197,26 @@ bool CWalletApp::openDocument(const CString& path)
     return opened;
 }
 
+QString CWalletApp::walletStartFolder() const
+{
+    if (m_document && m_document->isFileOpen()) {
+        const std::string& open = m_document->getPathName().str();
+        return toQString(CString(toNativePath(CString(open.substr(0, open.rfind('\\'))))));
+    }
+    return toQString(CString(toNativePath(newWalletStartFolder())));
+}
+
 void CWalletApp::openWallet()
 {
-    if (const auto path = m_dialogs.chooseWalletToOpen(m_frame.get()))
+    if (const auto path = m_dialogs.chooseWalletToOpen(m_frame.get(), walletStartFolder()))
         openDocument(fromNativePath(path->toStdString()));
 }
 
 void CWalletApp::newWallet()
 {
-    const CString startFolder = newWalletStartFolder(m_registry);
     // New wallets are strong unless the person unticks the box.
     bool strong = true;
+    const CString startFolder = fromNativePath(walletStartFolder().toStdString());
     const auto path = askNewWalletPath(m_ui, m_frame.get(), startFolder, [this, &strong](const QString& folder) {
         return m_dialogs.chooseNewWalletFile(m_frame.get(), folder, strong);
     });
@@ -180,6 +227,42 @@ void CWalletApp::newWallet()
     const CString walletName = fromQString(name.contains('.') ? name.section('.', 0, -2) : name);
     if (m_document->createWalletFile(*path, walletName, strong ? WalletFormat::Strong : WalletFormat::Classic))
         m_recentFiles.add(*path);
+}
+
+void CWalletApp::openExistingWallet() { openWallet(); }
+
+std::optional<QString> CWalletApp::chooseImportFile()
+{
+    std::optional<ImportChoice> choice = chooseImport(*m_importDialogs, m_ui);
+    if (!choice)
+        return std::nullopt;
+    const QString line = QFileInfo(QString::fromStdString(choice->file.path())).fileName() + QStringLiteral(" (") +
+                         QString::fromLatin1(Interchange::formatInfo(choice->format).source) + QStringLiteral(")");
+    m_import = std::make_unique<ImportChoice>(std::move(*choice));
+    return line;
+}
+
+std::optional<QString> CWalletApp::chooseFolder(const QString& folder) { return m_dialogs.chooseFolder(m_frame.get(), folder); }
+
+bool CWalletApp::createWallet(const QString& path, const QString& name, const CString& password, bool withImport)
+{
+    if (QFileInfo::exists(path) && m_ui.messageBox(CString(DialogTexts::kOverwriteQuestion), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return false;
+    const CString walletPath = fromNativePath(path.toStdString());
+    if (!m_document->createStrongWalletFile(walletPath, fromQString(name), password))
+        return false;
+    m_recentFiles.add(walletPath);
+    const std::unique_ptr<ImportChoice> choice = withImport ? std::move(m_import) : nullptr;
+    if (!choice)
+        return true;
+    // A strong wallet takes every entry whole: the import asks nothing more.
+    using namespace Interchange;
+    if (const auto imported = importAsNewCategory(*m_document, m_ui, choice->file, choice->format, FormatAnswer::Strong)) {
+        m_frame->select(nullptr, imported->category, nullptr, imported->category);
+        m_importDialogs->showImportSummary(
+            QString::fromStdString(importSummaryText(imported->summary, formatInfo(choice->format).source, imported->place)));
+    }
+    return true;
 }
 
 QString CWalletApp::aboutLink()

@@ -4,19 +4,6 @@
 #include "clipboard/ClipboardTexts.h"
 #include "zenthoLib/Ui/QtText.h"
 
-namespace {
-
-// An export label ends in " : ", a label a person gave ends as it likes.
-QString labelOf(const CFieldCard& card, const ExportLine& line)
-{
-    QString label = line.captionField == kNoField ? QString::fromLatin1(line.label) : toQString(card.fieldText(line.captionField));
-    while (label.endsWith(QLatin1Char(':')) || label.endsWith(QLatin1Char(' ')))
-        label.chop(1);
-    return label.trimmed();
-}
-
-} // namespace
-
 std::vector<FieldCopy> cardFieldCopies(const CCard& card)
 {
     std::vector<FieldCopy> copies;
@@ -25,9 +12,9 @@ std::vector<FieldCopy> cardFieldCopies(const CCard& card)
         return copies;
     for (const ExportLine& line : fields->getKind().exportLines) {
         const QString value = toQString(fields->fieldText(line.field));
-        const QString label = labelOf(*fields, line);
+        const QString label = toQString(fields->fieldLabel(line.field));
         if (!value.isEmpty() && !label.isEmpty())
-            copies.push_back({QString::fromLatin1(ClipboardTexts::kCopyFieldPrefix) + label, value});
+            copies.push_back({QString::fromLatin1(ClipboardTexts::kCopyFieldPrefix) + label, label, value});
     }
     return copies;
 }

@@ -11,6 +11,8 @@ class CCard;
 
 struct FieldCopy {
     QString caption;
+    // The field's label alone ("Card Number").
+    QString label;
     QString value;
 };
 

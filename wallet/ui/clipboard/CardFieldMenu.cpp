@@ -14,6 +14,6 @@ void CCardFieldMenu::fill(QMenu& menu, const CCard& card)
         return;
     for (const FieldCopy& copy : cardFieldCopies(card)) {
         QAction* action = menu.addAction(copy.caption);
-        QObject::connect(action, &QAction::triggered, &m_clipboard, [this, value = copy.value] { m_clipboard.copy(value); });
+        QObject::connect(action, &QAction::triggered, &m_clipboard, [this, copy] { m_clipboard.copy(copy.value, copy.label); });
     }
 }

@@ -10,4 +10,7 @@ inline constexpr const char* kNodeFormat = "KeldraNode";
 inline constexpr const char* kPasswordHintFormat = "x-kde-passwordManagerHint";
 inline constexpr const char* kSecretHint = "secret";
 inline constexpr const char* kCopyFieldPrefix = "Copy ";
+// The status bar while a copied value waits for its clearing, and after it.
+inline constexpr const char* kCopiedCountdown = "%1 copied to the clipboard, cleared in %2 s";
+inline constexpr const char* kCleared = "Clipboard cleared";
 } // namespace ClipboardTexts

@@ -20,7 +20,7 @@ bool transferNode(UiServices& services, CNode& node, CCategory& target, bool mov
     if (!canReceive(target, node))
         return false;
     CWalletDoc& document = services.document;
-    bool done = document.pasteNode(node, target);
+    bool done = document.pasteNode(node, target, move);
     if (done && move)
         done = node.isCard() ? document.deleteCard(static_cast<CCard*>(&node)) : document.deleteCategory(static_cast<CCategory*>(&node));
     if (!done)

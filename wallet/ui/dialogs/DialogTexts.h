@@ -15,6 +15,7 @@ inline constexpr const char* kStrongFormatChoice =
 inline constexpr const char* kOptionsCaption = "Options";
 inline constexpr const char* kFieldEmpty = "Field cannot be empty";
 inline constexpr const char* kFieldZero = "Field cannot be 0";
+inline constexpr const char* kSecretServiceSwitch = "Keep the desktop's passwords (Secret Service)";
 
 // The category dialog; 65016.
 inline constexpr const char* kCreateCategoryCaption = "Create category";

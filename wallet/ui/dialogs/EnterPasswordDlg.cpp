@@ -6,6 +6,7 @@
 #include "zenthoLib/Ui/QtText.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,9 @@
 #include <utility>
 
 namespace {
+
+// The longest the wallet's folder is shown, in pixels; the middle of a longer one is left out.
+constexpr int kWalletLineWidth = 360;
 
 // The labels of each mode; a mode shows as many fields as it has labels.
 struct ModeLabels {
@@ -37,17 +41,16 @@ const ModeLabels& labelsOf(PasswordMode mode)
     return kModeLabels[0];
 }
 
-// Overwrites the field's text where the field keeps it, then clears it.
+} // namespace
+
 // The copy `text()` gives shares the field's own buffer, so writing through
 // it reaches that buffer; clearing also drops the field's undo history.
-void wipeField(QLineEdit& field)
+void wipePasswordField(QLineEdit& field)
 {
     const QString text = field.text();
     std::fill_n(const_cast<QChar*>(text.constData()), text.size(), QChar(u'\0'));
     field.clear();
 }
-
-} // namespace
 
 CEnterPasswordDlg::CEnterPasswordDlg(PasswordMode mode, IUserInterface& messages, QWidget* parent, bool offerStrong)
     : QDialog(parent), m_mode(mode), m_messages(messages)
@@ -71,6 +74,10 @@ CEnterPasswordDlg::CEnterPasswordDlg(PasswordMode mode, IUserInterface& messages
     // A fixed size: the buttons and the dialog's height follow the last shown field.
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_wallet = new QLabel(this);
+    m_wallet->setObjectName(QStringLiteral("walletName"));
+    m_wallet->hide();
+    layout->addWidget(m_wallet);
     layout->addLayout(fields);
     if (offerStrong && mode != PasswordMode::Enter) {
         m_strongBox = new QCheckBox(QString::fromLatin1(DialogTexts::kStrongFormatChoice), this);
@@ -141,8 +148,17 @@ void CEnterPasswordDlg::takeEntry(PasswordEntry& entry)
     m_entry.wipe();
 }
 
+void CEnterPasswordDlg::nameWallet(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString folder = m_wallet->fontMetrics().elidedText(file.absolutePath(), Qt::ElideMiddle, kWalletLineWidth);
+    m_wallet->setText(QStringLiteral("For the wallet \u201C%1\u201D\nin %2").arg(file.fileName(), folder));
+    m_wallet->setToolTip(file.absoluteFilePath());
+    m_wallet->show();
+}
+
 void CEnterPasswordDlg::wipeFields()
 {
     for (QLineEdit* field : m_fields)
-        wipeField(*field);
+        wipePasswordField(*field);
 }

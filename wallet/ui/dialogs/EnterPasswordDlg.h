@@ -2,7 +2,8 @@
 // enter the password, two to set a first one, three to change it. The fields
 // never echo; their texts are overwritten and cleared once taken, and when
 // the dialog goes. Where the asker offers it, a box under the fields lets
-// the new password encrypt the whole wallet too.
+// the new password encrypt the whole wallet too; a line above them names
+// the wallet the password is for.
 #pragma once
 
 #include "zenthoLib/Base/UserInterface.h"
@@ -12,6 +13,9 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+
+// Overwrites the field's text where the field keeps it, then clears it.
+void wipePasswordField(QLineEdit& field);
 
 class CEnterPasswordDlg : public QDialog {
     Q_OBJECT
@@ -28,6 +32,8 @@ public:
     // Moves the texts into `entry` (taking them from the fields first if OK
     // has not), with the format's choice, and wipes every copy the dialog held.
     void takeEntry(PasswordEntry& entry);
+    // Names the wallet (its native path) above the fields.
+    void nameWallet(const QString& path);
 
     QLineEdit& field(int index) const { return *m_fields[index]; }
     QLabel& label(int index) const { return *m_labels[index]; }
@@ -40,6 +46,7 @@ private:
 
     PasswordMode m_mode;
     IUserInterface& m_messages;
+    QLabel* m_wallet;
     QLabel* m_labels[kFieldCount];
     QLineEdit* m_fields[kFieldCount];
     QCheckBox* m_strongBox = nullptr;

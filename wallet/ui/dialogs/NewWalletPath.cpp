@@ -3,7 +3,7 @@
 #include "DialogTexts.h"
 #include "Lookups.h"
 #include "platform/NativePath.h"
-#include "settings/KeldraRegistry.h"
+#include "platform/UserFolders.h"
 #include "zenthoLib/Base/UserInterface.h"
 #include "zenthoLib/Ui/QtText.h"
 
@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr const char* kFallbackFolder = "c:\\";
 constexpr const char* kWalletExtension = "wal";
 
 bool canBeOpened(const CString& path)
@@ -22,12 +21,9 @@ bool canBeOpened(const CString& path)
 
 } // namespace
 
-CString newWalletStartFolder(const CKeldraRegistry& registry)
+CString newWalletStartFolder()
 {
-    // Reading a value leaves the registry object as it was.
-    CString programDir = kFallbackFolder;
-    const_cast<CKeldraRegistry&>(registry).getProgramDir(programDir);
-    return CString(setvane::defaultPartnershipDir(programDir.str()));
+    return CString(setvane::defaultPartnershipDir(fromNativePath(userDocumentsFolder()).str()));
 }
 
 CString completeWalletExtension(CString path)

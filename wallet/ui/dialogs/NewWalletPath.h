@@ -10,13 +10,13 @@
 #include <functional>
 #include <optional>
 
-class CKeldraRegistry;
 class IUserInterface;
 class QWidget;
 
-// The handheld's partnership folder, else the documents folder, else the
-// program's folder ("home"), else "c:\"; in the Windows form.
-CString newWalletStartFolder(const CKeldraRegistry& registry);
+// The handheld's partnership folder, else the documents folder the
+// registry names, else the desktop's documents folder (never the program's
+// own); in the Windows form.
+CString newWalletStartFolder();
 
 // A name without an extension gets ".wal" (only "wal" after a trailing dot);
 // a name with any other extension keeps it.

@@ -63,6 +63,7 @@ COptionsDlg::COptionsDlg(CKeldraOptions& options, IUserInterface& messages, QWid
     m_lockWallet = checkable<QRadioButton>(this, "Lock Wallet ", kLockWalletId, options.inactivityLocks());
     m_closeWallet = checkable<QRadioButton>(this, "Close Wallet", kCloseWalletId, options.inactivityCloses());
     m_lockout = checkable<QCheckBox>(this, "Lock for", kLockoutId, options.lockoutEnabled());
+    m_secretService = checkable<QCheckBox>(this, DialogTexts::kSecretServiceSwitch, kSecretServiceId, options.servesSecrets());
     for (int i = 0; i < kNumberCount; ++i) {
         const NumberSetting& setting = kNumberSettings[i];
         m_numbers[i] = numberField(setting.id, setting.digits);
@@ -84,6 +85,7 @@ COptionsDlg::COptionsDlg(CKeldraOptions& options, IUserInterface& messages, QWid
     grid->addWidget(text(this, "minutes"), 3, 2);
     grid->addWidget(m_numbers[kAttempts], 4, 1);
     grid->addWidget(text(this, "incorrect attempts"), 4, 2);
+    grid->addWidget(m_secretService, 5, 0, 1, 3);
 
     // Each switch enables its group while it is on.
     const auto enableInactivity = [this](bool on) {
@@ -154,4 +156,5 @@ void COptionsDlg::store()
     m_options.setInactivityCloses(m_closeWallet->isChecked());
     m_options.setLockoutEnabled(m_lockout->isChecked());
     m_options.setPromptOnOpen(m_promptOnOpen->isChecked());
+    m_options.setServesSecrets(m_secretService->isChecked());
 }

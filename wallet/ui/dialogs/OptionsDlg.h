@@ -1,7 +1,8 @@
 // The "Options" dialog on the wallet's settings: the password prompt on open,
-// what inactivity does after how many minutes, and the lock-out after a
-// number of wrong passwords. OK checks the three numbers and stores them with
-// the switches; Cancel leaves the settings as they were.
+// what inactivity does after how many minutes, the lock-out after a number
+// of wrong passwords, and whether the program keeps the desktop's passwords.
+// OK checks the three numbers and stores them with the switches; Cancel
+// leaves the settings as they were.
 #pragma once
 
 #include <QDialog>
@@ -23,6 +24,7 @@ public:
     static constexpr int kLockoutId = 1148;
     static constexpr int kAttemptsId = 1020;
     static constexpr int kLockoutMinutesId = 1021;
+    static constexpr int kSecretServiceId = 1201;
 
     COptionsDlg(CKeldraOptions& options, IUserInterface& messages, QWidget* parent = nullptr);
 
@@ -45,5 +47,6 @@ private:
     QRadioButton* m_lockWallet;
     QRadioButton* m_closeWallet;
     QCheckBox* m_lockout;
+    QCheckBox* m_secretService;
     QLineEdit* m_numbers[kNumberCount];
 };

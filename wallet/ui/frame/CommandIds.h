@@ -33,6 +33,10 @@ constexpr int FindNext = 32829;
 // Find as you type: the keyboard goes to the search field.
 constexpr int QuickSearch = 32855;
 constexpr int CopyOneTimeCode = 32854;
+// The selected card's values by shortcut.
+constexpr int CopySecret = 32856;
+constexpr int CopyUserName = 32857;
+constexpr int OpenUrl = 32858;
 // Tools
 constexpr int Export = 32815;
 constexpr int Lock = 32836;

@@ -37,6 +37,9 @@ const CommandInfo kCommands[] = {
     {FindPrev, "Find Prev ...", "Find Prev\nPrev", nullptr},
     {FindNext, "Find Next ...", "Find Next\nNext", nullptr},
     {QuickSearch, "Search", "Find cards as you type\nSearch", "Ctrl+F"},
+    {CopySecret, "Copy Secret", "Copy the selected card's password or PIN to the clipboard\nCopy Secret", "Ctrl+Shift+C"},
+    {CopyUserName, "Copy User Name", "Copy the selected card's user name or number to the clipboard\nCopy User Name", "Ctrl+B"},
+    {OpenUrl, "Open URL", "Open the selected card's web or mail address\nOpen URL", "Ctrl+U"},
     {Undo, "Undo", nullptr, "Ctrl+Z"},
     {Cut, "Cut", "Cut the selection and put it on the Clipboard\nCut", "Ctrl+X"},
     {Copy, "Copy", "Copy the selection and put it on the Clipboard\nCopy", "Ctrl+C"},
@@ -48,7 +51,7 @@ const CommandInfo kCommands[] = {
 const int kFileMenu[] = {New, Open, 0, ImportFrom, ExportTo, 0, Print, PrintSetup, 0, Exit};
 const int kToolsMenu[] = {Export, Lock, 0, Options, Password, 0, HealthReport};
 const int kWalletMenu[] = {Security};
-const int kEditMenu[] = {DeleteCategory, DeleteCard, 0, EditCategory, EditCard, 0, NewCategory, NewCard, 0, Find, FindPrev, FindNext, 0, QuickSearch, CopyOneTimeCode};
+const int kEditMenu[] = {DeleteCategory, DeleteCard, 0, EditCategory, EditCard, 0, NewCategory, NewCard, 0, Find, FindPrev, FindNext, 0, QuickSearch, CopyOneTimeCode, CopySecret, CopyUserName, OpenUrl};
 const int kHelpMenu[] = {HelpTopics, About};
 
 // Each title has its mnemonic, so that Alt and the letter open the menu.

@@ -3,7 +3,10 @@
 #include "cards/CardType.h"
 #include "cards/show/CardDisplayFactory.h"
 #include "cards/show/ShowCardDialog.h"
+#include "clipboard/CardCopyCommands.h"
+#include "clipboard/CardFieldMenu.h"
 #include "clipboard/NodeClipboard.h"
+#include "clipboard/SecretClipboard.h"
 #include "frame/CommandIds.h"
 #include "frame/CommandTable.h"
 #include "frame/DocumentCommands.h"
@@ -45,8 +48,9 @@
 
 namespace {
 
-constexpr QSize kInitialSize(680, 500);
-constexpr int kTreeWidth = 200;
+// Fits a 1366 x 768 screen with its panels.
+constexpr QSize kInitialSize(1024, 680);
+constexpr int kTreeWidth = 260;
 constexpr int kCardIconSize = 32;
 const char* const kReady = "Ready";
 
@@ -84,6 +88,11 @@ CMainFrame::CMainFrame(UiServices& services, ICommandTarget& application, IFrame
     createToolbar();
     createStatusBar();
     createPanes();
+    // The shortcuts copy through the clipboard of the card display's menu: one countdown for both.
+    CSecretClipboard& secrets = m_cardView->fieldMenu().clipboard();
+    m_documentCommands.push_back(std::make_unique<CCardCopyCommands>(*this, secrets));
+    connect(&secrets, &CSecretClipboard::statusChanged, this,
+            [this](const QString& text) { statusBar()->showMessage(text.isEmpty() ? QString::fromLatin1(kReady) : text); });
     titleFromDocument();
     m_inactivity.setObjectName(QString("timer%1").arg(kInactivityTimerId));
     connect(&m_inactivity, &QTimer::timeout, this, &CMainFrame::inactivityElapsed);
@@ -445,11 +454,12 @@ void CMainFrame::showCard(CCard& card)
         return;
     }
     m_shownCard = &card;
-    showCardLayout(card);
     CShowCardDialog* display = createCardDisplay(card, m_services.sound, fromQString(m_services.programDir), nullptr);
     if (display)
         display->setIcon(nodeIcon(m_services.images, card).pixmap(kCardIconSize, kCardIconSize));
     m_cardView->showDisplay(display, &card);
+    // The card pane takes the height of the display it holds.
+    showCardLayout(card);
 }
 
 void CMainFrame::showCardLayout(const CCard& card)
@@ -461,10 +471,24 @@ void CMainFrame::showCardLayout(const CCard& card)
 
 // --- Following the document -------------------------------------------------
 
+void CMainFrame::showWelcomePage(QWidget* page)
+{
+    m_welcome = page;
+    centralWidget()->layout()->addWidget(page);
+    m_outer->hide();
+}
+
 void CMainFrame::onUpdate(const UpdateHint& hint)
 {
     forgetRemovedNodes(hint);
     if (hint.kind == UpdateHint::TreeLoaded) {
+        // The page may be running the command that loaded the tree.
+        if (m_welcome) {
+            m_welcome->hide();
+            m_welcome->deleteLater();
+            m_welcome = nullptr;
+            m_outer->show();
+        }
         titleFromDocument();
         // A new tree starts with its root selected, once every view has it.
         QTimer::singleShot(0, this, [this] {
@@ -549,8 +573,20 @@ void CMainFrame::restartInactivityTimer()
         m_inactivity.start(m_services.options.inactivityMinutes() * 60000);
 }
 
+void CMainFrame::countSleepAsInactivity(std::chrono::milliseconds slept)
+{
+    if (!m_inactivity.isActive())
+        return;
+    const std::chrono::milliseconds left = std::chrono::milliseconds(m_inactivity.remainingTime()) - slept;
+    if (left > std::chrono::milliseconds::zero())
+        return m_inactivity.start(left);
+    inactivityElapsed();
+}
+
 void CMainFrame::inactivityElapsed()
 {
+    // The next period is a whole one again, also after a sleep cut this one short.
+    restartInactivityTimer();
     if (!m_services.options.inactivityEnabled())
         return;
     if (m_services.options.inactivityCloses())

@@ -10,8 +10,10 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
+#include <chrono>
 #include <memory>
 
 class CQuickSearch;
@@ -46,6 +48,9 @@ public:
     QAction* commandAction(int id) const override { return m_actions.value(id); }
     void runContextMenu(const std::vector<std::pair<int, const char*>>& items, QPoint globalPos) override;
     void restartInactivityTimer() override;
+    // The system slept for `slept`, which the timer's clock did not count:
+    // that time counts as inactivity.
+    void countSleepAsInactivity(std::chrono::milliseconds slept);
     void showSearchResult(SearchResult* results) override;
     // The set last shown, while the document still holds it: a new search
     // replaces the document's set.
@@ -65,6 +70,10 @@ public:
     void onUpdate(const UpdateHint& hint) override;
     void onLocking() override;
     void onContentsDeleting() override;
+
+    // Shows `page` (taken over) in place of the panes until a wallet is loaded.
+    void showWelcomePage(QWidget* page);
+    QWidget* welcomePage() const { return m_welcome; }
 
     CWalletTreeView& treeView() const { return *m_tree; }
     CWalletListView& listView() const { return *m_list; }
@@ -140,6 +149,7 @@ private:
     CCardView* m_cardView = nullptr;
     CNotesView* m_notesView = nullptr;
     CSecurityHint* m_securityHint = nullptr;
+    QPointer<QWidget> m_welcome;
     QWidget* m_activeView = nullptr;
 
     SearchResult* m_searchResult = nullptr;

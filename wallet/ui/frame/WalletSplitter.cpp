@@ -18,6 +18,8 @@ void CWalletSplitter::setWalletLayout(Layout layout, int clientHeight)
     m_list->setVisible(layout == ListLayout);
     m_card->setVisible(layout == CardLayout);
     m_notes->setVisible(layout != ListLayout);
-    if (layout == CardLayout)
-        setSizes({0, kCardViewHeight, std::max(clientHeight - kCardViewHeight, 1)});
+    if (layout == CardLayout) {
+        const int card = std::max(kCardViewHeight, std::min(m_card->sizeHint().height(), clientHeight - kLeastNotesHeight));
+        setSizes({0, card, std::max(clientHeight - card, 1)});
+    }
 }

@@ -13,8 +13,10 @@ public:
         NotesOnlyLayout = 2, // the notes view takes the column
     };
     // The height of the card view in the card layout: the card display
-    // (275 x 310 with its notes box) and a margin of 5 above and below.
+    // (275 x 310 with its notes box) and a margin of 5 above and below; more
+    // for a taller display, as long as the notes view keeps kLeastNotesHeight.
     static constexpr int kCardViewHeight = 320;
+    static constexpr int kLeastNotesHeight = 60;
 
     // The three panes in row order; the column owns them.
     CWalletSplitter(QWidget* list, QWidget* card, QWidget* notes, QWidget* parent = nullptr);

@@ -5,9 +5,9 @@
 #include "frame/CommandIds.h"
 #include "frame/IWalletFrame.h"
 #include "frame/UiServices.h"
+#include "importexport/ImportChoice.h"
 #include "importexport/ImportExportDialogs.h"
 #include "importexport/ImportExportTexts.h"
-#include "interchange/ImportFile.h"
 #include "interchange/ImportIntoWallet.h"
 #include "interchange/ImportSummaryText.h"
 #include "interchange/WalletExport.h"
@@ -59,45 +59,17 @@ void CImportExportCommands::tell(const std::string& message, unsigned int icon) 
 void CImportExportCommands::importFile()
 {
     using namespace Interchange;
-    const QString path = m_dialogs.chooseImportFile();
-    if (path.isEmpty())
-        return;
-    ImportFile file;
-    std::string error;
-    if (!file.read(path.toStdString(), error))
-        return tell(error, MB_ICONWARNING);
-    std::vector<Format> candidates = file.formats();
-    std::optional<Format> format;
-    if (candidates.size() == 1) {
-        format = candidates.front();
-    } else {
-        // Not certain: the person says which, from every format when the content matched none.
-        const bool matchedNone = candidates.empty();
-        if (matchedNone) {
-            for (const FormatInfo& info : formats())
-                candidates.push_back(info.format);
-        }
-        format = m_dialogs.chooseImportFormat(path, candidates, matchedNone);
-    }
     // Everything is read and checked before the wallet changes: a file that
     // fails anywhere leaves it as it was.
-    if (!format)
+    std::optional<ImportChoice> choice = chooseImport(m_dialogs, m_services.ui);
+    if (!choice)
         return;
-    if (!file.parse(*format, error))
-        return tell(error, MB_ICONWARNING);
-    CWalletDoc& document = m_services.document;
-    // The imported secrets go into a new encrypted category: the wallet's
-    // password is asked for, or its first one set.
-    if (!document.ensureKeyForEncryption())
+    const auto imported = importAsNewCategory(m_services.document, m_services.ui, choice->file, choice->format, FormatAnswer::Ask);
+    if (!imported)
         return;
-    MappedImport mapped = file.map(true);
-    CCategory* added = mapped.holder.get();
-    const std::string name = importCategoryName(*format);
-    if (!addImportAsCategory(document, document.getRoot(), mapped, name))
-        return tell(ImportExportTexts::kCannotSaveCategory, MB_ICONWARNING);
-    m_frame.select(nullptr, added, nullptr, added);
-    const std::string place = "the new encrypted category \"" + name + "\"";
-    m_dialogs.showImportSummary(QString::fromStdString(importSummaryText(mapped.summary, formatInfo(*format).source, place)));
+    m_frame.select(nullptr, imported->category, nullptr, imported->category);
+    m_dialogs.showImportSummary(
+        QString::fromStdString(importSummaryText(imported->summary, formatInfo(choice->format).source, imported->place)));
 }
 
 void CImportExportCommands::exportFile()

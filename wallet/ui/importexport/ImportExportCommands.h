@@ -1,6 +1,6 @@
 // File > Import... and File > Export...: another manager's export read into
-// a new encrypted category, and the wallet written out for another manager,
-// both through the engine the command-line tool uses.
+// a new category (encrypted in a classic wallet), and the wallet written out
+// for another manager, both through the engine the command-line tool uses.
 #pragma once
 
 #include "frame/ICommandTarget.h"

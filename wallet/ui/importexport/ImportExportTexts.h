@@ -12,6 +12,4 @@ inline constexpr const char* kWhichFormat = "Which one is it?";
 inline constexpr const char* kNotEncryptedQuestion =
     "The exported file is not encrypted: anyone who can read it can read every password in it. Continue?";
 inline constexpr const char* kCannotCreateFile = "Cannot create file!";
-// Kept as the original wrote it ("Cant"), like every message the person sees.
-inline constexpr const char* kCannotSaveCategory = "Cant save the category";
 } // namespace ImportExportTexts

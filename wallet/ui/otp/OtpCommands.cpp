@@ -26,7 +26,7 @@ bool COtpCommands::runCommand(int id)
     std::string error;
     if (const CCard* card = codeCard()) {
         if (const std::optional<CardOtpCode> code = cardOtpCode(*card, m_clock(), error))
-            m_clipboard.copy(QString::fromStdString(code->code));
+            m_clipboard.copy(QString::fromStdString(code->code), QStringLiteral("One-time code"));
     }
     return true;
 }

@@ -16,8 +16,10 @@
 #include "zenthoLib/Ui/QtText.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -29,13 +31,21 @@ constexpr int kCodeGap = 8;
 } // namespace
 
 CCardView::CCardView(UiServices& services, IWalletFrame& frame, QWidget* parent)
-    : QWidget(parent), m_services(services), m_frame(frame), m_runSheet([](CCardSheet& sheet) { return sheet.exec(); }),
-      m_fieldMenu(std::make_unique<CCardFieldMenu>(services.document)), m_codeBar(new COtpCodeBar(this))
+    : QScrollArea(parent), m_services(services), m_frame(frame), m_sheet(new QWidget), m_runSheet([](CCardSheet& sheet) { return sheet.exec(); }),
+      m_fieldMenu(std::make_unique<CCardFieldMenu>(services.document)), m_codeBar(new COtpCodeBar(m_sheet))
 {
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor::fromRgb(kBackground));
     setPalette(grey);
     setAutoFillBackground(true);
+    setFrameShape(QFrame::NoFrame);
+    setAccessibleName(QStringLiteral("Card"));
+    m_sheet->setPalette(grey);
+    m_sheet->setAutoFillBackground(true);
+    // The view sizes the sheet itself: the pane's size, or the card's when that is larger.
+    setWidget(m_sheet);
+    // The keyboard goes to the shown card's display.
+    setFocusPolicy(Qt::StrongFocus);
     m_services.document.addObserver(this);
 }
 
@@ -58,42 +68,74 @@ void CCardView::showDisplay(CShowCardDialog* display, CCard* card)
     for (const CNode* node = card; node; node = node->getParent())
         m_cardPath.push_back(node);
     if (m_display) {
-        m_display->setParent(this);
+        m_display->setParent(m_sheet);
         m_display->setEditHook([this](CCard& edited) { return editCard(edited); });
         m_display->show();
     }
+    setFocusProxy(m_display);
     showNotes();
     placeDisplay();
     update();
 }
 
-bool CCardView::codeBeside() const
+QSize CCardView::codeRoom() const
 {
-    return m_display && width() >= m_display->width() + kCodeGap + m_codeBar->sizeHint().width();
+    if (!m_codeBar->hasCode())
+        return {0, 0};
+    const QSize bar = m_codeBar->sizeHint();
+    return m_codeBeside ? QSize(kCodeGap + bar.width(), 0) : QSize(0, kCodeGap + bar.height());
 }
 
-QPoint CCardView::origin() const
+QSize CCardView::groupSize() const
 {
     if (!m_display)
         return {};
-    const QSize bar = m_codeBar->hasCode() ? m_codeBar->sizeHint() + QSize(kCodeGap, kCodeGap) : QSize();
-    if (codeBeside())
-        return {(width() - m_display->width() - bar.width()) / 2, (height() - m_display->height()) / 2};
-    return {(width() - m_display->width()) / 2, (height() - m_display->height() - bar.height()) / 2};
+    const QSize bar = m_codeBar->hasCode() ? m_codeBar->sizeHint() : QSize(0, 0);
+    const QSize room = codeRoom();
+    return {std::max(m_display->width() + room.width(), bar.width()), std::max(m_display->height() + room.height(), bar.height())};
 }
 
 void CCardView::placeDisplay()
 {
     m_codeBar->showCard(m_display ? m_card : nullptr);
-    if (!m_display)
+    const QSize pane = maximumViewportSize();
+    if (!m_display) {
+        m_sheet->resize(pane);
         return;
-    const QPoint corner = origin();
+    }
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int baseWidth = CShowCardDialog::kBaseSize.width();
+    m_codeBeside = m_codeBar->hasCode() && pane.width() - 2 * kMargin >= baseWidth + kCodeGap + m_codeBar->sizeHint().width();
+    // The display takes the pane's width, less a vertical scroll bar when its height needs one.
+    const QSize room = codeRoom();
+    int width = std::min(kMaxDisplayWidth, pane.width() - 2 * kMargin - room.width());
+    if (m_display->heightFor(std::max(width, baseWidth)) + room.height() > pane.height())
+        width -= scrollBar;
+    m_display->fitWidth(width);
+
+    // The pane scrolls only when the card does not fit; the grey margin around it gives way first.
+    const QSize group = groupSize();
+    QSize view = pane;
+    if (group.height() > view.height())
+        view.rwidth() -= scrollBar;
+    if (group.width() > view.width())
+        view.rheight() -= scrollBar;
+    const auto sheetLength = [](int group, int view) { return group > view ? group + 2 * kMargin : view; };
+    m_sheet->resize(sheetLength(group.width(), view.width()), sheetLength(group.height(), view.height()));
+    const QPoint corner((m_sheet->width() - group.width()) / 2, (m_sheet->height() - group.height()) / 2);
     m_display->move(corner);
     const QSize bar = m_codeBar->sizeHint();
-    const QPoint place = codeBeside() ? QPoint(corner.x() + m_display->width() + kCodeGap, corner.y() + m_display->height() - bar.height())
-                                      : QPoint((width() - bar.width()) / 2, std::min(corner.y() + m_display->height() + kCodeGap, height() - bar.height()));
+    const QPoint place = m_codeBeside ? QPoint(corner.x() + m_display->width() + kCodeGap, corner.y() + m_display->height() - bar.height())
+                                      : QPoint(corner.x() + (group.width() - bar.width()) / 2, corner.y() + m_display->height() + kCodeGap);
     m_codeBar->setGeometry(QRect(place, bar));
-    m_codeBar->raise();
+}
+
+QPoint CCardView::origin() const { return m_display ? m_display->mapTo(this, QPoint(0, 0)) : QPoint(); }
+
+QSize CCardView::sizeHint() const
+{
+    const QSize group = m_display ? groupSize() : CShowCardDialog::kBaseSize;
+    return group + QSize(2 * kMargin, 2 * kMargin);
 }
 
 // The display may be in the middle of its own event (an edit that removed
@@ -104,6 +146,7 @@ void CCardView::dropDisplay()
         m_display->hide();
         m_display->deleteLater();
     }
+    setFocusProxy(nullptr);
     m_display = nullptr;
     m_card = nullptr;
     m_cardPath.clear();
@@ -118,7 +161,7 @@ void CCardView::showNotes()
 
 void CCardView::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
+    QScrollArea::resizeEvent(event);
     placeDisplay();
 }
 
@@ -126,7 +169,7 @@ void CCardView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         editShownCard();
-    QWidget::mousePressEvent(event);
+    QScrollArea::mousePressEvent(event);
 }
 
 void CCardView::editShownCard()
@@ -161,7 +204,18 @@ void CCardView::onUpdate(const UpdateHint& hint)
     }
 }
 
-void CCardView::contextMenuEvent(QContextMenuEvent* event)
+void CCardView::contextMenuEvent(QContextMenuEvent* event) { showFieldMenu(event->globalPos()); }
+
+void CCardView::keyPressEvent(QKeyEvent* event)
+{
+    const bool menuKey = event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (!menuKey)
+        return QScrollArea::keyPressEvent(event);
+    if (m_display)
+        showFieldMenu(m_display->mapToGlobal(m_display->rect().center()));
+}
+
+void CCardView::showFieldMenu(const QPoint& globalPos)
 {
     if (!m_card || !m_display)
         return;
@@ -172,7 +226,7 @@ void CCardView::contextMenuEvent(QContextMenuEvent* event)
         menu.addAction(m_frame.commandAction(CommandId::CopyOneTimeCode));
     }
     if (!menu.isEmpty())
-        menu.exec(event->globalPos());
+        menu.exec(globalPos);
 }
 
 void CCardView::onLocking()

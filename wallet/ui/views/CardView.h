@@ -1,11 +1,13 @@
 // The card pane: a grey background with the display of the shown card
-// centred on it. A click on the display outside its active elements, on the
-// grey around it or in the notes view opens the card editor on the card.
+// centred on it. The display takes the pane's width up to a card twice the
+// usual width; a pane smaller than the card scrolls. A click on the display
+// outside its active elements, on the grey around it or in the notes view
+// opens the card editor on the card.
 #pragma once
 
 #include "model/UpdateHint.h"
 
-#include <QWidget>
+#include <QScrollArea>
 
 #include <functional>
 #include <memory>
@@ -21,9 +23,12 @@ class CShowCardDialog;
 class IWalletFrame;
 struct UiServices;
 
-class CCardView : public QWidget, public IDocumentObserver {
+class CCardView : public QScrollArea, public IDocumentObserver {
 public:
     static constexpr QRgb kBackground = 0xFF7F7F7F;
+    // The widest the display grows, and the grey around it.
+    static constexpr int kMaxDisplayWidth = 550;
+    static constexpr int kMargin = 5;
     // Runs the card editor modally and gives its result code.
     using SheetRunner = std::function<int(CCardSheet&)>;
 
@@ -35,11 +40,14 @@ public:
     void showDisplay(CShowCardDialog* display, CCard* card);
     CShowCardDialog* display() const { return m_display; }
     CCard* card() const { return m_card; }
-    // Where the display's top left corner goes: centred in the pane, with
-    // the one-time code, when the card has one, beside it or else under it.
+    // Where the display's top left corner is in the pane: centred, with the
+    // one-time code, when the card has one, beside it or else under it; at
+    // the margin of a pane that scrolls.
     QPoint origin() const;
     // The shown card's one-time code, beside or under its display.
     COtpCodeBar& codeBar() const { return *m_codeBar; }
+    // The display and its code with the grey around them.
+    QSize sizeHint() const override;
 
     // The left-button handling outside the display: the editor opens on the shown card.
     void editShownCard();
@@ -54,20 +62,29 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    // The display leaves its context menu to the view.
+    // The display leaves its context menu to the view; the Menu key and Shift+F10 open it too.
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // True when the card was changed and is still shown.
     bool editCard(CCard& card);
     void dropDisplay();
+    void showFieldMenu(const QPoint& globalPos);
     void showNotes();
+    // Gives the display the pane's width (less a scroll bar when its height
+    // needs one, and less the code beside it), sizes the sheet and centres
+    // the display and its code on it.
     void placeDisplay();
-    // Whether the pane is wide enough for the one-time code beside the card.
-    bool codeBeside() const;
+    // The room the one-time code takes beside or under the display.
+    QSize codeRoom() const;
+    // The display with its code beside or under it.
+    QSize groupSize() const;
 
     UiServices& m_services;
     IWalletFrame& m_frame;
+    // The grey sheet the display lies on, inside the scrolling.
+    QWidget* m_sheet;
     CShowCardDialog* m_display = nullptr;
     CCard* m_card = nullptr;
     // The shown card and the categories above it, compared by address only:
@@ -77,4 +94,6 @@ private:
     SheetRunner m_runSheet;
     std::unique_ptr<CCardFieldMenu> m_fieldMenu;
     COtpCodeBar* m_codeBar;
+    // Whether the pane is wide enough for the one-time code beside the card.
+    bool m_codeBeside = false;
 };

@@ -1,0 +1,112 @@
+// Another copy of a wallet merged through the tool: a conflict copy two-way
+// (nothing deleted), with a base three-way, a dry run that leaves the file as
+// it is, and an edit whose wallet a sync tool replaced while the tool waited.
+#include "CliFixture.h"
+
+#include "model/TreeMerge.h"
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <thread>
+
+namespace {
+
+class CliMerge : public CliTest {
+protected:
+    // Home holds Mail (password "a"), Work is empty; base.wal keeps this
+    // state. The conflict copy then added Laptop and Home/Visa, deleted
+    // Work and set Mail's password to "b"; the wallet set it to "c".
+    void walletAndConflictCopy()
+    {
+        ok({"create", wallet, "--name", "W", "--classic"});
+        ok({"add-category", wallet, "Home"});
+        ok({"add-category", wallet, "Work"});
+        ok({"add-card", wallet, "Home/Mail", "Password", "password=a"});
+        std::filesystem::copy_file(wallet, base);
+        std::filesystem::copy_file(wallet, conflict);
+        ok({"add-category", conflict, "Laptop"});
+        ok({"add-card", conflict, "Home/Visa", "Credit Card"});
+        ok({"delete", conflict, "Work", "--yes"});
+        ok({"edit-card", conflict, "Home/Mail", "password=b"});
+        ok({"edit-card", wallet, "Home/Mail", "password=c"});
+    }
+
+    const std::string base = file("base.wal");
+    const std::string conflict = file("test.sync-conflict-20261213-101500-ABCDEF.wal");
+};
+
+std::string conflictCopy(const std::string& name) { return conflictCopyName(name.c_str(), std::time(nullptr)).str(); }
+
+// Whether the process comes to wait in a read of its standard input (within 20 s).
+bool readingStandardInput(pid_t process)
+{
+    const std::string waiting = std::to_string(SYS_read) + " 0x0 ";
+    for (int tries = 0; tries < 2000; ++tries) {
+        if (readFile("/proc/" + std::to_string(process) + "/syscall").starts_with(waiting))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+// The bytes, the modification and the change time of a file.
+std::string fileState(const std::string& path)
+{
+    struct stat status {};
+    stat(path.c_str(), &status);
+    return readFile(path) + std::to_string(status.st_mtim.tv_sec) + "." + std::to_string(status.st_mtim.tv_nsec) + "/" +
+           std::to_string(status.st_ctim.tv_sec) + "." + std::to_string(status.st_ctim.tv_nsec);
+}
+
+TEST_F(CliMerge, AConflictCopyMergesTwoWayAfterADryRunThatWritesNothing)
+{
+    walletAndConflictCopy();
+    const std::string before = fileState(wallet);
+    const std::string conflictBefore = fileState(conflict);
+    const std::string changes = "added card Home/Visa\nadded category Laptop\nconflict copy card Home/" + conflictCopy("Mail") + "\n";
+
+    EXPECT_EQ(ok({"merge", wallet, conflict, "--dry-run"}).out, changes + "(dry run: " + wallet + " was not changed)\n");
+    EXPECT_EQ(fileState(wallet), before);
+
+    EXPECT_EQ(ok({"merge", wallet, conflict}).out, changes);
+    EXPECT_EQ(ok({"tree", wallet}).out, "W/\n  Home/\n    Mail  (Password)\n    " + conflictCopy("Mail") +
+                                            "  (Password)\n    Visa  (Credit Card)\n  Laptop/\n  Work/\n");
+    EXPECT_EQ(ok({"show", wallet, "Home/Mail", "--field", "password"}).out, "c");
+    EXPECT_EQ(ok({"show", wallet, "Home/" + conflictCopy("Mail"), "--field", "password"}).out, "b");
+    EXPECT_EQ(fileState(conflict), conflictBefore);
+
+    EXPECT_EQ(ok({"merge", wallet, conflict}).out, "Nothing to merge: " + wallet + " holds everything " + conflict + " brings.\n");
+}
+
+TEST_F(CliMerge, WithTheBaseADeletionComesIn)
+{
+    walletAndConflictCopy();
+    EXPECT_EQ(ok({"merge", wallet, conflict, "--base", base}).out,
+              "deleted category Work\nadded card Home/Visa\nadded category Laptop\nconflict copy card Home/" + conflictCopy("Mail") + "\n");
+    EXPECT_EQ(ok({"paths", wallet}).out, "/Home/\n/Home/Mail\n/Home/" + conflictCopy("Mail") + "\n/Home/Visa\n/Laptop/\n");
+}
+
+TEST_F(CliMerge, AnEditWhoseWalletWasReplacedWhileTheToolWaitedMergesInsteadOfAppending)
+{
+    const std::string pw = passwordFile("pw");
+    ok({"create", wallet, "--name", "W", "--classic"});
+    ok({"add-category", wallet, "Vault", "--encrypt", "on", "--new-password-file", pw});
+    const std::string laptop = file("laptop.wal");
+    std::filesystem::copy_file(wallet, laptop);
+    ok({"add-category", laptop, "FromLaptop"});
+
+    CliProcess adding({"add-card", wallet, "Vault/Desk", "Password", "--password-stdin"});
+    // The tool has opened (and compacted) the wallet and waits for the password.
+    ASSERT_TRUE(readingStandardInput(adding.processId()));
+    std::filesystem::rename(laptop, wallet);
+    adding.write("pw\n");
+    const CliResult result = adding.finish();
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.err.find("It was merged into this one: 1 category added."), std::string::npos) << result.err;
+    EXPECT_EQ(ok({"tree", wallet, "--decrypt", "--password-file", pw}).out, "W/\n  FromLaptop/\n  Vault/  [encrypted]\n    Desk  (Password)\n");
+}
+
+} // namespace

@@ -1,0 +1,213 @@
+// The document and the file on disk: a wallet's file may be replaced by a
+// sync tool (a new file renamed over its name) or written by someone else
+// while it is open. Nothing is then written to the file the document holds:
+// the file on disk is merged into the tree and the merged wallet takes its
+// place. Other copies of the wallet (a conflict copy) merge the same way.
+#include "model/WalletDoc.h"
+
+#include "model/BaseImage.h"
+#include "model/Category.h"
+#include "model/CheckBlock.h"
+#include "model/CryptUtil.h"
+#include "model/DocumentCardSealer.h"
+#include "model/DocumentKey.h"
+#include "model/DocumentTexts.h"
+#include "model/FileOutputStream.h"
+#include "model/OpenFailureTexts.h"
+#include "model/StrongFile.h"
+#include "model/WalletTree.h"
+#include "platform/FileApi.h"
+#include "platform/NativePath.h"
+#include "zenthoLib/Base/SizedArray.h"
+#include "zenthoLib/Base/UserInterface.h"
+
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+bool fileExists(const std::string& nativePath)
+{
+    bool readOnly = false;
+    return fileApi().isReadOnly(nativePath, readOnly);
+}
+
+bool sameBytes(const CSizedArray& a, const CSizedArray& b)
+{
+    // An empty array may have no data at all.
+    return a.getSize() == b.getSize() && (a.getSize() == 0 || std::memcmp(a.getData(), b.getData(), a.getSize()) == 0);
+}
+
+} // namespace
+
+void CWalletDoc::takeAsBase()
+{
+    std::uint32_t end = 0;
+    baseLength = store && store->seekToEnd() && store->getCurrentStreamPosition(end) ? end : 0;
+    baseSlots.clear();
+    baseStorage.reset();
+    baseKey = CSmartPtr<CCryptUtil>();
+}
+
+bool CWalletDoc::followFileOnDisk(std::initializer_list<const CNode*> pinned)
+{
+    if (!storage || viewed || !isFileOpen())
+        return true;
+    const std::string native = toNativePath(pathName);
+    const FileOnDisk state = storage->onDisk(native);
+    if (state == FileOnDisk::Held)
+        return true;
+    storage->abandon();
+    std::vector<MergeChange> changes;
+    const bool present = fileExists(native);
+    bool done = !present;
+    if (present) {
+        WalletTree theirs, base;
+        // Written into, the file it holds may not keep the base any more.
+        const bool threeWay = baseLength != 0 && (state == FileOnDisk::Replaced || baseStorage) && readBase(base);
+        done = readOtherWallet(pathName, theirs) &&
+               mergeIntoTree(theirs, threeWay ? &base : nullptr, false, std::vector<const CNode*>(pinned), changes);
+    }
+    done = done && writeMergedWallet();
+    notify({UpdateHint::TreeLoaded});
+    if (!done) {
+        storageFailure = true;
+        showMessage(DocumentTexts::kFileReplaced);
+        return false;
+    }
+    const CString told = !present                         ? CString(DocumentTexts::kWrittenAnew)
+                         : state == FileOnDisk::Replaced ? DocumentTexts::kMergedReplaced + summarizeChanges(changes) + "."
+                                                         : DocumentTexts::kMergedChanged + summarizeChanges(changes) + ".";
+    ui.messageBox(told, MB_OK | MB_ICONINFORMATION);
+    return true;
+}
+
+bool CWalletDoc::mergeWalletFile(const CString& otherPath, const CString* basePath, bool write, std::vector<MergeChange>& changes)
+{
+    if (write ? !readyToWrite() : !viewed && !isFileOpen())
+        return false;
+    WalletTree theirs, base;
+    if (!readOtherWallet(otherPath, theirs) || (basePath && !readOtherWallet(*basePath, base)) ||
+        !mergeIntoTree(theirs, basePath ? &base : nullptr, true, {}, changes))
+        return false;
+    if (std::none_of(changes.begin(), changes.end(), changesTree))
+        return true;
+    notify({UpdateHint::TreeLoaded});
+    if (write && !writeMergedWallet()) {
+        storageFailure = true;
+        return false;
+    }
+    return true;
+}
+
+bool CWalletDoc::readOtherWallet(const CString& path, WalletTree& tree)
+{
+    const std::string native = toNativePath(path);
+    WalletHeaderResult result = WalletHeaderResult::ReadError;
+    if (!CStrongFile::isStrongFile(native)) {
+        result = readWalletTree(fileApi(), path, kWalletFileVersion, tree);
+    } else {
+        StrongOpenResult opened = StrongOpenResult::CannotOpen;
+        std::unique_ptr<CStrongFile> file = CStrongFile::openExisting(native, FileSharing::Readers, opened);
+        if (file && !(storage && storage->unlockLikeThis(*file))) {
+            PasswordEntry entry;
+            showMessage(DocumentTexts::kOtherPassword);
+            opened = ui.askPassword(PasswordMode::Enter, entry) ? file->unlock(entry.first) : StrongOpenResult::CannotOpen;
+            if (opened == StrongOpenResult::Opened)
+                otherKey = makePasswordKey(entry.first);
+        }
+        if (opened != StrongOpenResult::Opened) {
+            if (opened == StrongOpenResult::WrongPassword)
+                showMessage(DocumentTexts::kPasswordIncorrect);
+            else if (file || opened != StrongOpenResult::CannotOpen)
+                showMessage(strongOpenMessage(opened));
+            return false;
+        }
+        result = readWalletTree(file->image(), path, CNode::kStableIdVersion, tree);
+    }
+    if (result != WalletHeaderResult::Read)
+        showMessage(headerMessage(result));
+    return result == WalletHeaderResult::Read;
+}
+
+bool CWalletDoc::readBase(WalletTree& base)
+{
+    CWalletStorage& held = baseStorage ? *baseStorage : *storage;
+    CBaseImage image(held.files(), baseLength, baseSlots);
+    return readWalletTree(image, pathName, held.recordVersion(), base) == WalletHeaderResult::Read;
+}
+
+CSmartPtr<CCryptUtil> CWalletDoc::keyOfTree(const WalletTree& tree, bool mayAsk)
+{
+    if (hasPassword() && obtainDocumentKey() != kKeyHeld)
+        return CSmartPtr<CCryptUtil>();
+    for (CCryptUtil* key : {documentKey(), baseKey.get(), otherKey.get()})
+        if (key && testStoredCheckBlock(*key, tree.checkBlock) == CheckBlockResult::Accepted)
+            return CSmartPtr<CCryptUtil>(key);
+    if (!mayAsk)
+        return CSmartPtr<CCryptUtil>();
+    showMessage(DocumentTexts::kOtherPassword);
+    PasswordEntry entry;
+    if (!ui.askPassword(PasswordMode::Enter, entry))
+        return CSmartPtr<CCryptUtil>();
+    CSmartPtr<CCryptUtil> key = makePasswordKey(entry.first);
+    if (!key || testStoredCheckBlock(*key, tree.checkBlock) != CheckBlockResult::Accepted) {
+        showMessage(DocumentTexts::kPasswordIncorrect);
+        return CSmartPtr<CCryptUtil>();
+    }
+    otherKey = key;
+    return key;
+}
+
+bool CWalletDoc::mergeIntoTree(WalletTree& theirs, WalletTree* base, bool askForBaseKey, std::vector<const CNode*> pinned,
+                               std::vector<MergeChange>& changes)
+{
+    const unsigned int recordVersion = storage ? storage->recordVersion() : kWalletFileVersion;
+    const MergeInput input{.ours = *root,
+                           .theirs = *theirs.root,
+                           .base = base ? base->root.get() : nullptr,
+                           .theirsSealedLikeOurs = sameBytes(theirs.checkBlock, documentCheckBlock()) && theirs.version == recordVersion,
+                           .pinned = std::move(pinned),
+                           .now = std::time(nullptr)};
+    CSmartPtr<CCryptUtil> theirsKey, baseTreeKey;
+    const auto openSealed = [&](CCategory& category, MergeSide side) {
+        if (side == MergeSide::Ours)
+            return obtainDocumentKey() == kKeyHeld && sealer->openSealedCards(category);
+        CSmartPtr<CCryptUtil>& key = side == MergeSide::Theirs ? theirsKey : baseTreeKey;
+        if (!key)
+            key = keyOfTree(side == MergeSide::Theirs ? theirs : *base, side == MergeSide::Theirs || askForBaseKey);
+        return key && openSealedCardsWith(*key, category);
+    };
+    if (!::mergeTrees(input, openSealed, changes))
+        return false;
+    // A wallet without a password takes the other copy's with its encrypted cards.
+    if (!hasPassword() && theirsKey) {
+        documentCheckBlock() = theirs.checkBlock;
+        setDocumentKey(theirsKey);
+    }
+    return true;
+}
+
+bool CWalletDoc::writeMergedWallet()
+{
+    const std::string target = toNativePath(pathName);
+    std::string temporary;
+    std::unique_ptr<CWalletStorage> copyStorage;
+    std::unique_ptr<CFileOutputStream> copy;
+    WalletPointers pointers;
+    const StorageMaker makeCopy = [this](const std::string& path) { return storage->copyInto(path); };
+    if (!writeTemporaryCopy(target, makeCopy, temporary, copyStorage, copy, pointers) || !replaceWallet(target, temporary, *copy))
+        return false;
+    commitPendingPositions(*root);
+    copy.reset();
+    store.reset();
+    storage = std::move(copyStorage);
+    rootPointerOffset = pointers.rootPointerOffset;
+    indexPointerOffset = pointers.indexPointerOffset;
+    if (!openStore(pathName, false))
+        return false;
+    storage->noteOwnWrites();
+    takeAsBase();
+    return true;
+}
