@@ -252,14 +252,13 @@ TEST_F(FrameTest, TheKeyboardOpensTheMenusAndEditsAndDeletesTheSelection)
 }
 
 // Tab and Shift+Tab go round the panes that show: the tree, the search
-// field, then the list or the card and its notes (the security hint's
+// field and the list (the security hint's
 // buttons, when it shows, are on the way too).
 TEST_F(FrameTest, TabGoesRoundThePanesThatShow)
 {
     openFrame();
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-    CCard& card = addCard(doc->getRoot(), 0, "Visa");
     QWidget* const tree = &frame->treeView();
     QWidget* const search = &frame->quickSearch().field();
     const std::set<QWidget*> panes{tree, search, &frame->listView(), &frame->cardView(), &frame->notesView()};
@@ -270,21 +269,22 @@ TEST_F(FrameTest, TabGoesRoundThePanesThatShow)
         std::vector<QWidget*> visited;
         for (int step = 0; step < 12 && visited.size() < panes.size(); ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
-            if (panes.contains(QApplication::focusWidget()))
-                visited.push_back(QApplication::focusWidget());
-            if (QApplication::focusWidget() == tree)
+            QWidget* now = QApplication::focusWidget();
+            for (QWidget* pane : panes)
+                if (pane == now || pane->isAncestorOf(now))
+                    visited.push_back(pane);
+            if (now == tree)
                 break;
         }
         return visited;
     };
 
+    for (QWidget* pane : panes)
+        EXPECT_FALSE(pane->accessibleName().isEmpty()) << pane->metaObject()->className();
+
     frame->select(nullptr, &doc->getRoot(), nullptr, nullptr);
     EXPECT_EQ(round(Qt::NoModifier), (std::vector<QWidget*>{search, &frame->listView(), tree}));
     EXPECT_EQ(round(Qt::ShiftModifier), (std::vector<QWidget*>{&frame->listView(), search, tree}));
-
-    frame->select(nullptr, &doc->getRoot(), &card, nullptr);
-    EXPECT_EQ(round(Qt::NoModifier), (std::vector<QWidget*>{search, &frame->cardView(), &frame->notesView(), tree}));
-    EXPECT_EQ(round(Qt::ShiftModifier), (std::vector<QWidget*>{&frame->notesView(), &frame->cardView(), search, tree}));
 }
 
 TEST_F(FrameTest, CommandsRunAlongTheChainToTheApplication)

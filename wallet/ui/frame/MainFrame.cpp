@@ -32,6 +32,7 @@
 #include "views/WalletListView.h"
 #include "views/WalletTreeView.h"
 #include "zenthoLib/Base/UserInterface.h"
+#include "zenthoLib/Ui/ControlNames.h"
 #include "zenthoLib/Ui/QtText.h"
 #include "zenthoLib/Ui/UrlOpener.h"
 
@@ -174,6 +175,10 @@ void CMainFrame::createPanes()
     m_notesView = new CNotesView;
     m_notesView->setReadOnly(true);
     m_cardView->setNotesView(m_notesView);
+    // What a screen reader calls the panes.
+    nameControl(*m_tree, QStringLiteral("Categories"));
+    nameControl(*m_list, QStringLiteral("Cards"));
+    nameControl(*m_notesView, QStringLiteral("Notes"));
     m_notesView->setCardView(m_cardView);
     m_listPlace = new QStackedWidget;
     m_listPlace->addWidget(m_list);
@@ -200,7 +205,6 @@ void CMainFrame::createPanes()
     setCentralWidget(central);
     m_activeView = m_tree;
     // Tab goes round the panes in the order they stand; a hidden pane is passed over.
-    m_cardView->setFocusPolicy(Qt::StrongFocus);
     QWidget* const round[] = {m_tree, &m_quickSearch->field(), m_list, &m_quickSearch->hitsView(), m_cardView, m_notesView};
     for (std::size_t i = 0; i + 1 < std::size(round); ++i)
         setTabOrder(round[i], round[i + 1]);
