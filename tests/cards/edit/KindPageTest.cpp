@@ -5,10 +5,13 @@
 #include "cards/edit/CardKindPage.h"
 #include "cards/edit/KindPageTable.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -90,33 +93,55 @@ TEST(KindPage, ANewCardStartsWithTheDefaultNameAndTakesTheValuesOnConfirmation)
     EXPECT_EQ(passport.text(CCardPassportInfo::field("sex")), "Male");
 }
 
-TEST(KindPage, LimitsHoldWhileTyping)
+// The limits hold while the person types or pastes, and what they cut is
+// not lost in silence: the field says why, under it and to a screen reader.
+TEST(KindPage, LimitsHoldWhileTypingAndTheFieldSaysWhatTheyCut)
 {
+    const QString full15 = QStringLiteral("This field takes at most 15 characters: the rest was left out.");
     struct Case {
         int typeId;
         int field;
         const char* typed;
         const char* kept;
+        QString note;
     };
     const Case cases[] = {
-        {0, CCardBankAccount::field("pin"), "12345", "1234"},
-        {2, CCardCalling::field("pin"), "123456", "1234"},
-        {7, CCardCreditCard::field("pin"), "12345678", "123456"},
-        {3, CCardCarInfo::field("year"), "19a9x7", "1997"},
-        {18, CCardPassportInfo::field("type"), "PX", "P"},
+        {0, CCardBankAccount::field("pin"), "12345", "1234", QStringLiteral("This field takes at most 4 characters: the rest was left out.")},
+        {2, CCardCalling::field("pin"), "123456", "1234", QStringLiteral("This field takes at most 4 characters: the rest was left out.")},
+        {7, CCardCreditCard::field("pin"), "12345678", "123456", QStringLiteral("This field takes at most 6 characters: the rest was left out.")},
+        {7, CCardCreditCard::field("lostCardNumber"), "+44 20 7946 0000", "+44 20 7946 000", full15},
+        {3, CCardCarInfo::field("year"), "19a9x7", "1997", QStringLiteral("Only digits go here.")},
+        {18, CCardPassportInfo::field("type"), "PX", "P", QStringLiteral("This field takes at most 1 character: the rest was left out.")},
+        {0, CCardBankAccount::field("telephone"), "+44 20 7946 000", "+44 20 7946 000", QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         CCardKindPage page(c.typeId, nullptr);
+        page.show();
         QLineEdit* edit = control<QLineEdit>(page, kFieldControlBase + c.field);
         ASSERT_NE(edit, nullptr);
         QTest::keyClicks(edit, QString::fromLatin1(c.typed));
         EXPECT_EQ(edit->text(), QString::fromLatin1(c.kept));
+        EXPECT_EQ(edit->accessibleDescription(), c.note);
+        EXPECT_EQ(QToolTip::text(), c.note);
+        QToolTip::hideText();
     }
+
+    // A paste that does not fit keeps what fits and says so.
+    CCardKindPage credit(7, nullptr);
+    credit.show();
+    QLineEdit* lost = control<QLineEdit>(credit, kFieldControlBase + CCardCreditCard::field("lostCardNumber"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("+44 20 7946 0000 ext 12"));
+    lost->paste();
+    EXPECT_EQ(lost->text(), "+44 20 7946 000");
+    EXPECT_EQ(lost->accessibleDescription(), full15);
+
     CCardKindPage software(23, nullptr);
+    software.show();
     auto* notes = control<QPlainTextEdit>(software, kNotesControlId);
     QTest::keyClicks(notes, QString(40, u'n'));
     EXPECT_EQ(notes->toPlainText().size(), 30);
+    EXPECT_EQ(notes->accessibleDescription(), QStringLiteral("This field takes at most 30 characters: the rest was left out."));
 }
 
 TEST(KindPage, EditableListsOfferTheCardsOwnText)

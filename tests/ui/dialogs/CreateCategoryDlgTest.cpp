@@ -1,18 +1,10 @@
 #include "dialogs/CreateCategoryDlg.h"
 
 #include "DialogControl.h"
-#include "images/CatalogueFixture.h"
+#include "DialogServices.h"
 
-#include "cards/edit/EditorChoosers.h"
-#include "cards/show/CardSound.h"
-#include "frame/SharedPrinter.h"
-#include "frame/UiServices.h"
 #include "images/qt/QtImageLists.h"
 #include "model/Category.h"
-#include "model/WalletDoc.h"
-#include "settings/KeldraOptions.h"
-#include "settings/KeldraRegistry.h"
-#include "support/RegistryScope.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -23,12 +15,6 @@
 #include <memory>
 
 namespace {
-
-class SilentPlayer : public ICardSoundPlayer {
-public:
-    void play(const std::string&) override {}
-    void stop() override {}
-};
 
 class ScriptedChoosers : public ICategoryChoosers {
 public:
@@ -52,16 +38,8 @@ private:
     }
 };
 
-// A wallet file and the icon catalogue behind the dialog's services.
-class CreateCategoryDlgTest : public CatalogueTest {
+class CreateCategoryDlgTest : public DialogServicesTest {
 protected:
-    CreateCategoryDlgTest()
-    {
-        registry.Create();
-        EXPECT_TRUE(server.init(baseDir()));
-        EXPECT_TRUE(doc.createWalletFile(fromNativePath(walletDir.file("w.wal")), "My Wallet"));
-    }
-
     std::unique_ptr<CCreateCategoryDlg> dialog(CCategory* editing)
     {
         auto dlg = std::make_unique<CCreateCategoryDlg>(services, editing);
@@ -80,15 +58,6 @@ protected:
     static QImage shown(const QLabel& picture) { return picture.pixmap().toImage(); }
     QImage iconImage(const QIcon& icon) const { return icon.pixmap(32, 32).toImage(); }
 
-    RegistryScope registryScope;
-    TempDir walletDir;
-    CKeldraOptions options;
-    CKeldraRegistry registry;
-    CWalletDoc doc{ui, options, registry};
-    CQtEditorChoosers editorChoosers;
-    SilentPlayer sound;
-    CSharedPrinter printer;
-    UiServices services{doc, ui, server, options, registry, editorChoosers, sound, QString(), printer};
     ScriptedChoosers choosers;
 };
 

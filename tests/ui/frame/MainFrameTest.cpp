@@ -3,6 +3,7 @@
 #include "frame/CommandIds.h"
 #include "frame/CommandTable.h"
 #include "frame/WalletSplitter.h"
+#include "search/QuickSearch.h"
 #include "views/CardView.h"
 #include "views/NotesView.h"
 #include "views/WalletTreeView.h"
@@ -38,16 +39,16 @@ TEST_F(FrameTest, MenusAndToolbarShowTheCommandsInTheirOrder)
         {"&File",
          {{New, "New"}, {Open, "&Open"}, {0, ""}, {ImportFrom, "Import..."}, {ExportTo, "Export..."}, {0, ""}, {Print, "&Print..."},
           {PrintSetup, "P&rint Setup..."}, {0, ""}, {Exit, "Exit"}}},
-        {"Tools",
+        {"&Tools",
          {{Export, "&Export "}, {Lock, "&Lock"}, {0, ""}, {Options, "Options ..."}, {Password, "Password ..."}, {0, ""},
           {HealthReport, "Health Report..."}}},
-        {"Wallet", {{Security, "Security..."}}},
-        {"Edit",
+        {"&Wallet", {{Security, "Security..."}}},
+        {"&Edit",
          {{DeleteCategory, "Delete Category"}, {DeleteCard, "Delete Card"}, {0, ""}, {EditCategory, "Edit category"},
           {EditCard, "Edit Card"}, {0, ""}, {NewCategory, "New Category"}, {NewCard, "New Card"}, {0, ""}, {Find, "&Find"},
           {FindPrev, "Find Prev ..."}, {FindNext, "Find Next ..."}, {0, ""}, {QuickSearch, "Search"}, {CopyOneTimeCode, "Copy One-Time Code"},
           {CopySecret, "Copy Secret"}, {CopyUserName, "Copy User Name"}, {OpenUrl, "Open URL"}}},
-        {"Help", {{HelpTopics, "&Help Topics"}, {About, "About"}}},
+        {"&Help", {{HelpTopics, "&Help Topics"}, {About, "About"}}},
     };
     const QList<QAction*> menus = frame->menuBar()->actions();
     ASSERT_EQ(menus.size(), static_cast<qsizetype>(expected.size()));
@@ -105,7 +106,8 @@ TEST_F(FrameTest, PromptsTooltipsAndAcceleratorsComeWithTheActions)
         {Copy, "Copy the selection and put it on the Clipboard", "Copy", "Ctrl+C"},
         {Paste, "Insert Clipboard contents", "Paste", "Ctrl+V"},
         {NewCard, "Create New Card\\New Card", "", ""},
-        {Delete, "Delete Category/Card", "Delete", ""},
+        {Delete, "Delete Category/Card", "Delete", "Del"},
+        {Edit, "Edit the selected card or category", "Edit", "F2"},
         {Options, "Change Options", "", ""},
         {Lock, "Lock Wallet", "Lock", ""},
         {CopyOneTimeCode, "Copy the shown card's one-time code", "Copy One-Time Code", "Ctrl+T"},
@@ -196,6 +198,93 @@ TEST_F(FrameTest, CommandsAreEnabledBySelectionAndActiveView)
     EXPECT_FALSE(enabled(DeleteCategory));
     EXPECT_TRUE(enabled(EditCategory));
     EXPECT_EQ(frame->commandAction(EditCategory)->text(), "Edit parent category");
+}
+
+// Alt and a title's letter open its menu; Delete, F2 and Return act on the
+// selection from whichever pane has the keyboard.
+TEST_F(FrameTest, TheKeyboardOpensTheMenusAndEditsAndDeletesTheSelection)
+{
+    openFrame();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    const QList<QAction*> menus = frame->menuBar()->actions();
+    const Qt::Key letters[] = {Qt::Key_F, Qt::Key_T, Qt::Key_W, Qt::Key_E, Qt::Key_H};
+    ASSERT_EQ(menus.size(), static_cast<qsizetype>(std::size(letters)));
+    for (qsizetype m = 0; m < menus.size(); ++m) {
+        QTest::keyClick(frame.get(), letters[m], Qt::AltModifier);
+        EXPECT_EQ(QApplication::activePopupWidget(), menus[m]->menu()) << menus[m]->text().toStdString();
+        QTest::keyClick(menus[m]->menu(), Qt::Key_Escape);
+    }
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+
+    CCategory& bank = addCategory(doc->getRoot(), "Bank");
+    CCard& card = addCard(bank, 0, "Visa");
+    CCard& spare = addCard(bank, 0, "Spare");
+    const struct {
+        QWidget* pane;
+        Qt::Key key;
+    } edits[] = {{&frame->treeView(), Qt::Key_F2}, {&frame->cardView(), Qt::Key_F2}, {&frame->cardView(), Qt::Key_Return},
+                 {&frame->notesView(), Qt::Key_Enter}};
+    for (const auto& edit : edits) {
+        frame->select(nullptr, &bank, &card, nullptr);
+        edit.pane->setFocus();
+        QApplication::processEvents();
+        dialogs.cardEdits.push_back([](CCard& edited) { edited.setName(edited.getName() + "+"); });
+        QTest::keyClick(edit.pane, edit.key);
+        EXPECT_TRUE(dialogs.cardEdits.empty()) << edit.pane->metaObject()->className() << " " << edit.key;
+        dialogs.cardEdits.clear();
+    }
+    EXPECT_EQ(card.getName(), "Visa++++");
+
+    frame->select(nullptr, &bank, nullptr, nullptr);
+    frame->treeView().setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(&frame->treeView(), Qt::Key_F2);
+    EXPECT_EQ(dialogs.categoriesEdited, std::vector<CCategory*>{&bank});
+
+    frame->select(nullptr, &bank, &spare, nullptr);
+    QApplication::processEvents();
+    ui.messageAnswers.push_back(IDYES);
+    QTest::keyClick(&frame->treeView(), Qt::Key_Delete);
+    EXPECT_EQ(ui.messages.back(), "Delete 'Spare'.\n Are you sure?");
+    EXPECT_EQ(bank.getCards().size(), 1u);
+}
+
+// Tab and Shift+Tab go round the panes that show: the tree, the search
+// field and the list (the security hint's
+// buttons, when it shows, are on the way too).
+TEST_F(FrameTest, TabGoesRoundThePanesThatShow)
+{
+    openFrame();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    QWidget* const tree = &frame->treeView();
+    QWidget* const search = &frame->quickSearch().field();
+    const std::set<QWidget*> panes{tree, search, &frame->listView(), &frame->cardView(), &frame->notesView()};
+    // The panes Tab stops at from the tree until it is back there.
+    const auto round = [&](Qt::KeyboardModifiers modifiers) {
+        tree->setFocus();
+        QApplication::processEvents();
+        std::vector<QWidget*> visited;
+        for (int step = 0; step < 12 && visited.size() < panes.size(); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+            QWidget* now = QApplication::focusWidget();
+            for (QWidget* pane : panes)
+                if (pane == now || pane->isAncestorOf(now))
+                    visited.push_back(pane);
+            if (now == tree)
+                break;
+        }
+        return visited;
+    };
+
+    for (QWidget* pane : panes)
+        EXPECT_FALSE(pane->accessibleName().isEmpty()) << pane->metaObject()->className();
+
+    frame->select(nullptr, &doc->getRoot(), nullptr, nullptr);
+    EXPECT_EQ(round(Qt::NoModifier), (std::vector<QWidget*>{search, &frame->listView(), tree}));
+    EXPECT_EQ(round(Qt::ShiftModifier), (std::vector<QWidget*>{&frame->listView(), search, tree}));
 }
 
 TEST_F(FrameTest, CommandsRunAlongTheChainToTheApplication)

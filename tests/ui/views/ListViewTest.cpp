@@ -136,8 +136,11 @@ TEST_F(ListViewTest, ClickAndEnterOpenWhatTheRowHolds)
     CCard& alarm = *cardNamed(home(), "Alarm");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row(&alarm)).center());
     EXPECT_EQ(frame.shownCards, std::vector<CCard*>{&alarm});
-    QTest::keyClick(list.get(), Qt::Key_Return);
-    EXPECT_EQ(frame.shownCards.size(), 2u);
+    // Return on a card is the window's (it edits the card).
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(list.get(), &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    EXPECT_EQ(frame.shownCards.size(), 1u);
 
     list->setCurrentIndex(row(child(home(), "Garden")));
     QTest::keyClick(list.get(), Qt::Key_Enter);

@@ -172,7 +172,7 @@ TEST_F(TreeViewTest, SelectionsAreReportedAndOnesMadeElsewhereDoNotBounceBack)
     EXPECT_EQ(frame.selections.size(), 2u);
 }
 
-TEST_F(TreeViewTest, ClickAndEnterShowACardAndEnterTogglesACategory)
+TEST_F(TreeViewTest, ClickShowsACardAndEnterTogglesACategory)
 {
     const QModelIndex homeItem = item(home());
     tree->expand(homeItem);
@@ -182,15 +182,18 @@ TEST_F(TreeViewTest, ClickAndEnterShowACardAndEnterTogglesACategory)
     EXPECT_EQ(frame.shownCards, std::vector<CCard*>{&alarm});
     EXPECT_EQ(selectedNode(), &alarm);
 
-    QTest::keyClick(tree.get(), Qt::Key_Return);
-    EXPECT_EQ(frame.shownCards, (std::vector<CCard*>{&alarm, &alarm}));
+    // Return on a card is the window's (it edits the card).
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(tree.get(), &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    EXPECT_EQ(frame.shownCards, std::vector<CCard*>{&alarm});
 
     tree->setCurrentIndex(homeItem);
     QTest::keyClick(tree.get(), Qt::Key_Return);
     EXPECT_FALSE(tree->isExpanded(homeItem));
     QTest::keyClick(tree.get(), Qt::Key_Enter);
     EXPECT_TRUE(tree->isExpanded(homeItem));
-    EXPECT_EQ(frame.shownCards.size(), 2u);
+    EXPECT_EQ(frame.shownCards.size(), 1u);
 }
 
 TEST_F(TreeViewTest, ContextMenusCarryTheirItemsAndAnEncryptedCategoryNeedsThePassword)

@@ -1,6 +1,7 @@
 #include "CardKindPage.h"
 
 #include "ControlId.h"
+#include "CutInputNotice.h"
 #include "EditableList.h"
 #include "EditorTexts.h"
 #include "SecretFieldRow.h"
@@ -9,6 +10,7 @@
 #include "cards/FieldCard.h"
 #include "passwords/SecretFields.h"
 #include "zenthoLib/Base/UserInterface.h"
+#include "zenthoLib/Ui/ControlNames.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -49,16 +51,19 @@ std::unique_ptr<CFieldCard> newCardOf(int typeId)
     return std::unique_ptr<CFieldCard>(dynamic_cast<CFieldCard*>(createCard(typeId).release()));
 }
 
-// Keeps a multi-line edit at `limit` characters while the user types.
-void limitWhileTyping(QPlainTextEdit* edit, int limit)
+// A field's name in words, for a control the page shows without a caption
+// (the caption is what the person types beside it): "customValue1" is "Custom Value 1".
+QString fieldInWords(const char* field)
 {
-    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, limit] {
-        const QString text = edit->toPlainText();
-        if (text.size() <= limit)
-            return;
-        edit->setPlainText(text.left(limit));
-        edit->moveCursor(QTextCursor::End);
-    });
+    QString words;
+    const QString name = QString::fromLatin1(field);
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const bool startsWord = name[i].isUpper() || (name[i].isDigit() && i > 0 && !name[i - 1].isDigit());
+        if (startsWord)
+            words += u' ';
+        words += i == 0 ? name[i].toUpper() : name[i];
+    }
+    return words;
 }
 
 } // namespace
@@ -88,13 +93,18 @@ void CCardKindPage::build()
     int row = -1;
     // The line of controls to the right of a row's first control.
     QHBoxLayout* line = nullptr;
+    // The title of the row being laid out, when the row opens with one.
+    QString rowTitle;
     for (const PageControl& control : table.controls) {
         Bound entry{&control, nullptr};
         QWidget* widget = makeControl(control, entry);
         const QString caption = QString::fromLatin1(control.caption);
+        if (!control.sameRow)
+            rowTitle = control.type == T::RowTitle ? spokenCaption(caption) : QString();
         if (widget) {
             bound.push_back(entry);
             trackFocus(entry.widget);
+            nameControl(*entry.widget, spokenName(control, rowTitle));
         }
         if (control.sameRow) {
             if (!line) {
@@ -102,7 +112,7 @@ void CCardKindPage::build()
                 grid->addLayout(line, row, 1);
             }
             if (!caption.isEmpty())
-                line->addWidget(new QLabel(caption, body()));
+                line->addWidget(captionOf(*entry.widget, caption));
             line->addWidget(widget, 1);
             continue;
         }
@@ -120,7 +130,7 @@ void CCardKindPage::build()
         if (caption.isEmpty()) {
             grid->addWidget(widget, row, 0, 1, alone ? 2 : 1);
         } else {
-            auto* label = new QLabel(caption, body());
+            QLabel* label = captionOf(*entry.widget, caption);
             grid->addWidget(label, row, 0, control.type == T::MultiLine ? Qt::AlignTop : Qt::Alignment());
             if (alone) {
                 grid->addWidget(widget, row, 1);
@@ -136,6 +146,22 @@ void CCardKindPage::build()
     }
     grid->setColumnStretch(1, 1);
     finishPage();
+}
+
+QString CCardKindPage::spokenName(const PageControl& control, const QString& rowTitle) const
+{
+    QString name = spokenCaption(QString::fromLatin1(control.caption));
+    if (name.isEmpty())
+        name = control.field == kNotesField ? QStringLiteral("Notes") : fieldInWords(cardKind(typeId)->fields[control.field].name);
+    // "Power" is said twice on a page, once after "R. eye" and once after "L. eye".
+    return rowTitle.isEmpty() ? name : rowTitle + u' ' + name;
+}
+
+QLabel* CCardKindPage::captionOf(QWidget& control, const QString& caption)
+{
+    auto* label = new QLabel(caption, body());
+    label->setBuddy(&control);
+    return label;
 }
 
 std::optional<PasswordRules> CCardKindPage::secretRules(const PageControl& control) const
@@ -155,7 +181,7 @@ QWidget* CCardKindPage::makeControl(const PageControl& control, Bound& entry)
         const int lines = *control.caption ? 5 : 14;
         edit->setFixedHeight(edit->fontMetrics().lineSpacing() * lines + 12);
         if (control.limit != kNoLimit)
-            limitWhileTyping(edit, control.limit);
+            limitWithNotice(*edit, control.limit);
         entry.widget = edit;
         return edit;
     }
@@ -178,6 +204,7 @@ QWidget* CCardKindPage::makeControl(const PageControl& control, Bound& entry)
             list->setInsertPolicy(QComboBox::NoInsert);
             if (control.limit != kNoLimit)
                 list->lineEdit()->setMaxLength(control.limit);
+            noticeCutInput(*list->lineEdit());
         }
         entry.widget = list;
         return list;
@@ -190,6 +217,7 @@ QWidget* CCardKindPage::makeControl(const PageControl& control, Bound& entry)
             edit->setMaxLength(control.limit);
         if (control.type == T::Digits)
             edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+        noticeCutInput(*edit);
         entry.widget = edit;
         if (const auto rules = secretRules(control))
             return new CSecretFieldRow(*edit, control.field, *rules, body());

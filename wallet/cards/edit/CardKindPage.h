@@ -16,6 +16,7 @@ class CFieldCard;
 class IUserInterface;
 class QComboBox;
 class QGridLayout;
+class QLabel;
 class QRadioButton;
 
 class CCardKindPage : public CCardDialog {
@@ -45,6 +46,11 @@ private:
 
     void build();
     QWidget* makeControl(const PageControl& control, Bound& bound);
+    // What a screen reader calls `control`: its caption, else its field in
+    // words; after the title of the row it stands in.
+    QString spokenName(const PageControl& control, const QString& rowTitle) const;
+    // A label of `caption` for `control`: screen readers find it beside the control.
+    QLabel* captionOf(QWidget& control, const QString& caption);
     // What the Generate button beside the control makes, when its field holds a password or a PIN.
     std::optional<PasswordRules> secretRules(const PageControl& control) const;
     void fill(const CFieldCard& from, bool isNew);

@@ -10,6 +10,7 @@
 #include "MediaPath.h"
 #include "model/Card.h"
 #include "zenthoLib/Ui/QtText.h"
+#include "zenthoLib/Ui/ControlNames.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -29,6 +30,9 @@ const QString kChange = QStringLiteral("Change");
 // The cell of placement button i in the 3 x 3 grid.
 constexpr int kGridRow[] = {0, 0, 0, 1, 1, 1, 2, 2, 2};
 constexpr int kGridColumn[] = {0, 1, 2, 0, 1, 2, 0, 1, 2};
+// What a screen reader calls placement button i: where the picture goes.
+const char* const kPlacementNames[] = {"Top left", "Top",         "Top right", "Left",         "Centre",
+                                       "Right",    "Bottom left", "Bottom",    "Bottom right", "Tile"};
 
 } // namespace
 
@@ -42,6 +46,7 @@ CCardMedia::CCardMedia(const CCard* card, ICardEditorChoosers& choosers, const Q
     m_pictureLink = named(new QPushButton(kLink, graphics), kPictureLinkId);
     m_pictureUnlink = named(new QPushButton(QStringLiteral("Unlink "), graphics), kPictureUnlinkId);
     m_pictureName = new QLabel(graphics);
+    nameControl(*m_pictureUnlink, QStringLiteral("Unlink picture"));
     graphicsLayout->addWidget(m_pictureLink, 0, 0);
     graphicsLayout->addWidget(m_pictureUnlink, 1, 0);
     graphicsLayout->addWidget(m_pictureName, 3, 0, 1, 2);
@@ -49,6 +54,7 @@ CCardMedia::CCardMedia(const CCard* card, ICardEditorChoosers& choosers, const Q
     m_placements = new QButtonGroup(this);
     for (int i = 0; i < 10; ++i) {
         auto* button = named(new QRadioButton(i == 9 ? QStringLiteral("Tile") : QString(), graphics), kPlacementIds[i]);
+        nameControl(*button, QString::fromLatin1(kPlacementNames[i]));
         m_placements->addButton(button, i + 1);
         if (i < 9)
             cells->addWidget(button, kGridRow[i], kGridColumn[i]);
@@ -69,6 +75,7 @@ CCardMedia::CCardMedia(const CCard* card, ICardEditorChoosers& choosers, const Q
     m_soundUnlink = named(new QPushButton(QStringLiteral("Unlink "), sound), kSoundUnlinkId);
     m_playOnOpen = named(new QCheckBox(QStringLiteral("Play On Open"), sound), kPlayOnOpenId);
     m_soundName = new QLabel(sound);
+    nameControl(*m_soundUnlink, QStringLiteral("Unlink sound"));
     soundLayout->addWidget(m_soundLink, 0, 0);
     soundLayout->addWidget(m_soundUnlink, 0, 1);
     soundLayout->addWidget(m_play, 1, 0);
@@ -157,6 +164,7 @@ void CCardMedia::showPicture()
 {
     const bool linked = m_picturePath.has_value();
     m_pictureLink->setText(linked ? kChange : kLink);
+    nameControl(*m_pictureLink, m_pictureLink->text() + QStringLiteral(" picture"));
     m_pictureUnlink->setEnabled(linked);
     for (QAbstractButton* button : m_placements->buttons())
         button->setEnabled(linked);
@@ -167,6 +175,7 @@ void CCardMedia::showSound()
 {
     const bool linked = m_soundPath.has_value();
     m_soundLink->setText(linked ? kChange : kLink);
+    nameControl(*m_soundLink, m_soundLink->text() + QStringLiteral(" sound"));
     for (QWidget* control : {static_cast<QWidget*>(m_play), static_cast<QWidget*>(m_soundUnlink), static_cast<QWidget*>(m_playOnOpen)})
         control->setEnabled(linked);
     if (!linked)

@@ -10,6 +10,7 @@
 #include "otp/CardOtp.h"
 #include "zenthoLib/Ui/DialogFixer.h"
 #include "zenthoLib/Ui/QtText.h"
+#include "zenthoLib/Ui/ControlNames.h"
 
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>
@@ -35,6 +36,7 @@ CCardSheet::CCardSheet(CCard* card, int typeId, IUserInterface& ui, ICardEditorC
     setWindowTitle(card ? QString::fromLatin1(EditorTexts::kEditCaptionPrefix) + toQString(card->getName())
                         : QString::fromLatin1(EditorTexts::kCreateCaption));
     m_tabs = new QTabWidget(this);
+    nameControl(*m_tabs, QStringLiteral("Card pages"));
     // The sheet's own OK and Cancel; there is no Apply and no Help.
     auto* buttons = new QDialogButtonBox(this);
     named(buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole), 1);

@@ -3,6 +3,7 @@
 #include "otp/OtpUri.h"
 #include "otp/QrCode.h"
 #include "zenthoLib/Ui/DialogFixer.h"
+#include "zenthoLib/Ui/ControlNames.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -32,7 +33,7 @@ const QString kProblemStyle = QStringLiteral("color: #B03020;");
 
 template <class Control> Control* captioned(Control* control, const char* caption, const char* name)
 {
-    control->setAccessibleName(QString::fromLatin1(caption).remove(QLatin1Char(':')));
+    nameControl(*control, QString::fromLatin1(caption));
     control->setObjectName(QString::fromLatin1(name));
     return control;
 }

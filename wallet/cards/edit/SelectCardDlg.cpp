@@ -6,6 +6,7 @@
 #include "images/ImageServer.h"
 #include "images/qt/QtImageLists.h"
 #include "zenthoLib/Ui/DialogFixer.h"
+#include "zenthoLib/Ui/ControlNames.h"
 
 #include <QDialogButtonBox>
 #include <QListWidget>
@@ -17,6 +18,7 @@ CSelectCardDlg::CSelectCardDlg(CImageServer& images, int typeId, QWidget* parent
     setWindowTitle(QString::fromLatin1(EditorTexts::kSelectCardCaption));
     m_list = named(new QListWidget(this), kListId);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    nameControl(*m_list, QStringLiteral("Card types"));
     m_list->setIconSize(QSize(16, 16));
     m_list->setMinimumSize(260, 27 * m_list->fontMetrics().lineSpacing() / 2);
 

@@ -4,6 +4,7 @@
 #include "images/IconNames.h"
 #include "images/ImageServer.h"
 #include "zenthoLib/Ui/DialogFixer.h"
+#include "zenthoLib/Ui/ControlNames.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -17,6 +18,7 @@ CSelectIconDlg::CSelectIconDlg(CImageServer& server, QWidget* parent) : QDialog(
 
     m_list->setObjectName(QStringLiteral("id%1").arg(kListId));
     m_list->setViewMode(QListView::IconMode);
+    nameControl(*m_list, QStringLiteral("Icons"));
     m_list->setIconSize(QSize(32, 32));
     m_list->setGridSize(QSize(44, 44));
     m_list->setMovement(QListView::Static);

@@ -12,6 +12,7 @@
 #include "zenthoLib/Base/UserInterface.h"
 #include "zenthoLib/Ui/DialogFixer.h"
 #include "zenthoLib/Ui/QtText.h"
+#include "zenthoLib/Ui/ControlNames.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -56,12 +57,17 @@ CCreateCategoryDlg::CCreateCategoryDlg(UiServices& services, CCategory* editing,
     m_iconPicture = picture(this);
     QPushButton* changeCard = changeButton(this, kChangeCardId);
     QPushButton* changeIconButton = changeButton(this, kChangeIconId);
+    // The two "Change" buttons are told apart by what they change.
+    nameControl(*changeCard, QStringLiteral("Change default card icon"));
+    nameControl(*changeIconButton, QStringLiteral("Change category icon"));
     connect(changeCard, &QPushButton::clicked, this, &CCreateCategoryDlg::changeCardType);
     connect(changeIconButton, &QPushButton::clicked, this, &CCreateCategoryDlg::changeIcon);
     connect(m_encrypt, &QCheckBox::clicked, this, &CCreateCategoryDlg::encryptClicked);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Name:"), this), 0, 0);
+    auto* nameLabel = new QLabel(QStringLiteral("Name:"), this);
+    nameAfterLabel(*nameLabel, *m_name);
+    grid->addWidget(nameLabel, 0, 0);
     grid->addWidget(m_name, 0, 1, 1, 3);
     grid->addWidget(named(new QLabel(QStringLiteral("Default Card:"), this), kDefaultCardLabelId), 1, 0);
     grid->addWidget(m_cardTypePicture, 1, 1);

@@ -6,6 +6,7 @@
 #include "settings/KeldraOptions.h"
 #include "zenthoLib/Base/UserInterface.h"
 #include "zenthoLib/Ui/DialogFixer.h"
+#include "zenthoLib/Ui/ControlNames.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -22,15 +23,17 @@ namespace {
 // how it is read and stored. In the order the numbers are checked and stored.
 struct NumberSetting {
     int id;
+    // What a screen reader calls the field, whose caption is the text around it.
+    const char* name;
     int digits;
     int (CKeldraOptions::*get)() const;
     void (CKeldraOptions::*set)(int);
 };
 
 constexpr NumberSetting kNumberSettings[] = {
-    {COptionsDlg::kAttemptsId, 1, &CKeldraOptions::attempts, &CKeldraOptions::setAttempts},
-    {COptionsDlg::kLockoutMinutesId, 3, &CKeldraOptions::lockoutMinutes, &CKeldraOptions::setLockoutMinutes},
-    {COptionsDlg::kInactivityMinutesId, 3, &CKeldraOptions::inactivityMinutes, &CKeldraOptions::setInactivityMinutes},
+    {COptionsDlg::kAttemptsId, "Incorrect attempts", 1, &CKeldraOptions::attempts, &CKeldraOptions::setAttempts},
+    {COptionsDlg::kLockoutMinutesId, "Lock for minutes", 3, &CKeldraOptions::lockoutMinutes, &CKeldraOptions::setLockoutMinutes},
+    {COptionsDlg::kInactivityMinutesId, "Minutes of inactivity", 3, &CKeldraOptions::inactivityMinutes, &CKeldraOptions::setInactivityMinutes},
 };
 constexpr int kAttempts = 0;
 constexpr int kLockoutMinutes = 1;
@@ -64,6 +67,7 @@ COptionsDlg::COptionsDlg(CKeldraOptions& options, IUserInterface& messages, QWid
     for (int i = 0; i < kNumberCount; ++i) {
         const NumberSetting& setting = kNumberSettings[i];
         m_numbers[i] = numberField(setting.id, setting.digits);
+        nameControl(*m_numbers[i], QString::fromLatin1(setting.name));
         m_numbers[i]->setText(QString::number((options.*setting.get)()));
     }
 

@@ -25,6 +25,8 @@ constexpr int EditCard = 32810;
 constexpr int NewCategory = 32799;
 constexpr int NewCard = 32800;
 constexpr int Delete = 32801;
+// Edit: the selected card, else the category; F2 and Return reach it.
+constexpr int Edit = 32860;
 constexpr int Find = 32827;
 constexpr int FindPrev = 32828;
 constexpr int FindNext = 32829;

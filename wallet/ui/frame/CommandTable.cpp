@@ -31,7 +31,8 @@ const CommandInfo kCommands[] = {
     {NewCategory, "New Category", "Create New Category\nNew Category", nullptr},
     // The string table's prompt, kept as the original wrote it: a backslash where the others break the line.
     {NewCard, "New Card", "Create New Card\\New Card", nullptr},
-    {Delete, "Delete", "Delete Category/Card\nDelete", nullptr},
+    {Delete, "Delete", "Delete Category/Card\nDelete", "Del"},
+    {Edit, "Edit", "Edit the selected card or category\nEdit", "F2"},
     {Find, "&Find", "Find\nFind", nullptr},
     {FindPrev, "Find Prev ...", "Find Prev\nPrev", nullptr},
     {FindNext, "Find Next ...", "Find Next\nNext", nullptr},
@@ -53,12 +54,13 @@ const int kWalletMenu[] = {Security};
 const int kEditMenu[] = {DeleteCategory, DeleteCard, 0, EditCategory, EditCard, 0, NewCategory, NewCard, 0, Find, FindPrev, FindNext, 0, QuickSearch, CopyOneTimeCode, CopySecret, CopyUserName, OpenUrl};
 const int kHelpMenu[] = {HelpTopics, About};
 
+// Each title has its mnemonic, so that Alt and the letter open the menu.
 const MenuInfo kMenus[] = {
     {"&File", kFileMenu},
-    {"Tools", kToolsMenu},
-    {"Wallet", kWalletMenu},
-    {"Edit", kEditMenu},
-    {"Help", kHelpMenu},
+    {"&Tools", kToolsMenu},
+    {"&Wallet", kWalletMenu},
+    {"&Edit", kEditMenu},
+    {"&Help", kHelpMenu},
 };
 
 const int kToolbar[] = {New, Open, 0, NewCategory, NewCard, Delete, 0, Lock, 0, Find, FindPrev, FindNext};

@@ -32,11 +32,13 @@
 #include "views/WalletListView.h"
 #include "views/WalletTreeView.h"
 #include "zenthoLib/Base/UserInterface.h"
+#include "zenthoLib/Ui/ControlNames.h"
 #include "zenthoLib/Ui/QtText.h"
 #include "zenthoLib/Ui/UrlOpener.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
@@ -173,6 +175,10 @@ void CMainFrame::createPanes()
     m_notesView = new CNotesView;
     m_notesView->setReadOnly(true);
     m_cardView->setNotesView(m_notesView);
+    // What a screen reader calls the panes.
+    nameControl(*m_tree, QStringLiteral("Categories"));
+    nameControl(*m_list, QStringLiteral("Cards"));
+    nameControl(*m_notesView, QStringLiteral("Notes"));
     m_notesView->setCardView(m_cardView);
     m_listPlace = new QStackedWidget;
     m_listPlace->addWidget(m_list);
@@ -198,6 +204,10 @@ void CMainFrame::createPanes()
     layout->addWidget(m_outer, 1);
     setCentralWidget(central);
     m_activeView = m_tree;
+    // Tab goes round the panes in the order they stand; a hidden pane is passed over.
+    QWidget* const round[] = {m_tree, &m_quickSearch->field(), m_list, &m_quickSearch->hitsView(), m_cardView, m_notesView};
+    for (std::size_t i = 0; i + 1 < std::size(round); ++i)
+        setTabOrder(round[i], round[i + 1]);
 }
 
 bool CMainFrame::event(QEvent* event)
@@ -208,6 +218,17 @@ bool CMainFrame::event(QEvent* event)
         return true;
     }
     return QMainWindow::event(event);
+}
+
+void CMainFrame::keyPressEvent(QKeyEvent* event)
+{
+    // Return that no pane took (on the card or its notes) edits the selection.
+    QAction* edit = m_actions.value(CommandId::Edit);
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && edit->isEnabled()) {
+        edit->trigger();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void CMainFrame::followFocus(QWidget* now)
@@ -304,7 +325,8 @@ bool CMainFrame::runCommand(int id)
         {NewCard, &CMainFrame::newCard},         {NewCategory, &CMainFrame::newCategory},
         {EditCard, &CMainFrame::editCard},       {EditCategory, &CMainFrame::editCategory},
         {DeleteCard, &CMainFrame::deleteCard},   {DeleteCategory, &CMainFrame::deleteCategory},
-        {Delete, &CMainFrame::deleteSelection},  {Exit, &CMainFrame::closeFrame},
+        {Delete, &CMainFrame::deleteSelection},  {Edit, &CMainFrame::editSelection},
+        {Exit, &CMainFrame::closeFrame},
         {HelpTopics, &CMainFrame::showManual},   {QuickSearch, &CMainFrame::focusQuickSearch},
     };
     for (const FrameCommand& command : kFrameCommands) {
@@ -338,6 +360,8 @@ std::optional<bool> CMainFrame::commandEnabled(int id)
         return canDeleteCategory();
     case Delete:
         return m_selectedCard || canDeleteCategory();
+    case Edit:
+        return *commandEnabled(EditCard) || *commandEnabled(EditCategory);
     case Exit:
     case HelpTopics:
     case QuickSearch:

@@ -88,6 +88,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void createActions();
@@ -123,6 +124,8 @@ private:
     void deleteCategory();
     // Delete: the selected card, else the category.
     void deleteSelection();
+    // Edit: the selected card, else the category.
+    void editSelection();
     CCategory* editCategoryTarget() const;
     CCategory* deleteCategoryTarget() const;
     bool canDeleteCategory() const;

@@ -116,6 +116,8 @@ void CMainFrame::deleteCategory()
         showMessage("Warning!\nCannot delete category in storage", MB_OK | MB_ICONWARNING);
 }
 
+void CMainFrame::editSelection() { m_selectedCard ? editCard() : editCategory(); }
+
 void CMainFrame::deleteSelection() { m_selectedCard ? deleteCard() : deleteCategory(); }
 
 void CMainFrame::deleteCard()

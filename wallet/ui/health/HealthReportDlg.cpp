@@ -4,6 +4,7 @@
 #include "health/HealthTexts.h"
 #include "model/WalletDoc.h"
 #include "zenthoLib/Ui/DialogFixer.h"
+#include "zenthoLib/Ui/ControlNames.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,7 +28,7 @@ constexpr QSize kListSize(640, 300);
 // A control with its caption as its accessible name and its object name.
 template <class Control> Control* captioned(Control* control, const char* caption, const char* name)
 {
-    control->setAccessibleName(QString::fromLatin1(caption).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+    nameControl(*control, QString::fromLatin1(caption));
     control->setObjectName(QString::fromLatin1(name));
     return control;
 }

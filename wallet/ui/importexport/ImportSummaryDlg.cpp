@@ -4,6 +4,7 @@
 
 #include "importexport/ImportExportTexts.h"
 #include "zenthoLib/Ui/DialogFixer.h"
+#include "zenthoLib/Ui/ControlNames.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -21,6 +22,7 @@ CImportSummaryDlg::CImportSummaryDlg(const QString& summary, QWidget* parent) : 
     auto* text = new QPlainTextEdit(summary, this);
     text->setObjectName(QStringLiteral("summary"));
     text->setReadOnly(true);
+    nameControl(*text, QStringLiteral("Summary"));
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
     layout->addWidget(text);
     auto* row = new QHBoxLayout;

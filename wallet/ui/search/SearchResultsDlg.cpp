@@ -8,6 +8,7 @@
 #include "search/SearchResultsModel.h"
 #include "search/SearchTexts.h"
 #include "zenthoLib/Ui/DialogFixer.h"
+#include "zenthoLib/Ui/ControlNames.h"
 
 #include <QHeaderView>
 #include <QTreeView>
@@ -29,6 +30,7 @@ CSearchResultsDlg::CSearchResultsDlg(CImageServer& images, const SearchResult& r
         images.CreateIcon(images.iconName(results.getAt(i)->getIconIndex()));
     m_list = named(new QTreeView(this), kListId);
     m_list->setModel(m_model);
+    nameControl(*m_list, windowTitle());
     m_list->setRootIsDecorated(false);
     m_list->setItemsExpandable(false);
     m_list->setUniformRowHeights(true);

@@ -33,7 +33,7 @@ CWalletListView::CWalletListView(UiServices& services, IWalletFrame& frame, QWid
     header()->resizeSection(CardListModel::TypeColumn, kTypeWidth);
     header()->resizeSection(CardListModel::ModifiedColumn, kModifiedWidth);
     connect(this, &QTreeView::clicked, this, &CWalletListView::rowClicked);
-    connect(this, &QTreeView::doubleClicked, this, [this](const QModelIndex& row) { activateRow(row, false); });
+    connect(this, &QTreeView::doubleClicked, this, [this](const QModelIndex& row) { activateRow(row); });
     m_services.document.addObserver(this);
 }
 
@@ -168,7 +168,7 @@ void CWalletListView::rowClicked(const QModelIndex& row)
         m_frame.showCard(static_cast<CCard&>(*node));
 }
 
-void CWalletListView::activateRow(const QModelIndex& row, bool showCards)
+void CWalletListView::activateRow(const QModelIndex& row)
 {
     CCategory* shown = m_model->category();
     if (m_model->isUpRow(row)) {
@@ -180,8 +180,6 @@ void CWalletListView::activateRow(const QModelIndex& row, bool showCards)
         return;
     if (node->isCategory())
         openCategory(static_cast<CCategory&>(*node), false);
-    else if (showCards)
-        m_frame.showCard(static_cast<CCard&>(*node));
 }
 
 void CWalletListView::openCategory(CCategory& category, bool selectLeftBehind)
@@ -195,9 +193,13 @@ void CWalletListView::openCategory(CCategory& category, bool selectLeftBehind)
 void CWalletListView::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // A card shows as it is selected: Return on it goes on to the window, which edits it.
         const QModelIndexList rows = selectionModel()->selectedRows();
-        if (!rows.isEmpty())
-            activateRow(rows.front(), true);
+        CNode* node = rows.isEmpty() ? nullptr : m_model->node(rows.front());
+        if (node && node->isCard())
+            event->ignore();
+        else if (!rows.isEmpty())
+            activateRow(rows.front());
         return;
     }
     QTreeView::keyPressEvent(event);

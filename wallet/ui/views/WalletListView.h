@@ -51,8 +51,8 @@ private:
     void follow(CCategory* category, CCard* card, CCategory* subcategory);
     void selectRows(CCard* card, CCategory* subcategory);
     void reportRow(const QModelIndex& row);
-    // Opens the row: a card is shown, a category listed, "Up" lists the parent.
-    void activateRow(const QModelIndex& row, bool showCards);
+    // Opens the row: a category is listed, "Up" lists the parent.
+    void activateRow(const QModelIndex& row);
     void openCategory(CCategory& category, bool selectLeftBehind);
     void rowClicked(const QModelIndex& row);
 

@@ -196,8 +196,9 @@ void CWalletTreeView::keyPressEvent(QKeyEvent* event)
     CNode* node = m_model->node(item);
     if (!node)
         return;
+    // A card shows as it is selected: Return on it goes on to the window, which edits it.
     if (node->isCard())
-        m_frame.showCard(static_cast<CCard&>(*node));
+        event->ignore();
     else
         setExpanded(item, !isExpanded(item));
 }
