@@ -252,13 +252,13 @@ TEST_F(FrameTest, TheKeyboardOpensTheMenusAndEditsAndDeletesTheSelection)
 }
 
 // Tab and Shift+Tab go round the panes that show: the tree, the search
-// field and the list (the security hint's
-// buttons, when it shows, are on the way too).
+// field, then the list or the card and its notes.
 TEST_F(FrameTest, TabGoesRoundThePanesThatShow)
 {
     openFrame();
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    CCard& card = addCard(doc->getRoot(), 0, "Visa");
     QWidget* const tree = &frame->treeView();
     QWidget* const search = &frame->quickSearch().field();
     const std::set<QWidget*> panes{tree, search, &frame->listView(), &frame->cardView(), &frame->notesView()};
@@ -285,6 +285,10 @@ TEST_F(FrameTest, TabGoesRoundThePanesThatShow)
     frame->select(nullptr, &doc->getRoot(), nullptr, nullptr);
     EXPECT_EQ(round(Qt::NoModifier), (std::vector<QWidget*>{search, &frame->listView(), tree}));
     EXPECT_EQ(round(Qt::ShiftModifier), (std::vector<QWidget*>{&frame->listView(), search, tree}));
+
+    frame->select(nullptr, &doc->getRoot(), &card, nullptr);
+    EXPECT_EQ(round(Qt::NoModifier), (std::vector<QWidget*>{search, &frame->cardView(), &frame->notesView(), tree}));
+    EXPECT_EQ(round(Qt::ShiftModifier), (std::vector<QWidget*>{&frame->notesView(), &frame->cardView(), search, tree}));
 }
 
 TEST_F(FrameTest, CommandsRunAlongTheChainToTheApplication)

@@ -204,10 +204,29 @@ void CMainFrame::createPanes()
     layout->addWidget(m_outer, 1);
     setCentralWidget(central);
     m_activeView = m_tree;
-    // Tab goes round the panes in the order they stand; a hidden pane is passed over.
+}
+
+bool CMainFrame::focusNextPrevChild(bool next)
+{
+    // The card pane hands the keyboard to the display it shows, made after the
+    // panes: the round is kept here rather than in Qt's chain of focus.
     QWidget* const round[] = {m_tree, &m_quickSearch->field(), m_list, &m_quickSearch->hitsView(), m_cardView, m_notesView};
-    for (std::size_t i = 0; i + 1 < std::size(round); ++i)
-        setTabOrder(round[i], round[i + 1]);
+    constexpr std::size_t kPanes = std::size(round);
+    QWidget* const focused = focusWidget();
+    std::size_t at = kPanes;
+    for (std::size_t i = 0; i < kPanes; ++i)
+        if (focused && (round[i] == focused || round[i]->isAncestorOf(focused)))
+            at = i;
+    if (at == kPanes)
+        return QMainWindow::focusNextPrevChild(next);
+    for (std::size_t step = 1; step < kPanes; ++step) {
+        QWidget* pane = round[(at + (next ? step : kPanes - step)) % kPanes];
+        if (pane->isVisible() && pane->isEnabled() && (pane->focusPolicy() & Qt::TabFocus)) {
+            pane->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
 }
 
 bool CMainFrame::event(QEvent* event)
