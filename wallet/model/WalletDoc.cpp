@@ -296,7 +296,9 @@ bool CWalletDoc::deleteCard(CCard* card)
     if (!card || !card->getParent() || !readyToWrite({card}))
         return false;
     CCategory* category = card->getParent();
-    if (!category->removeCard(card))
+    // Kept until the views have heard of the deletion: the write's hint comes first.
+    const std::unique_ptr<CCard> removed = category->takeCard(card);
+    if (!removed)
         return false;
     if (!writeNodeAndSlot(*category))
         return failEdit();
@@ -309,7 +311,9 @@ bool CWalletDoc::deleteCategory(CCategory* category)
     if (!category || !category->getParent() || !readyToWrite({category}))
         return false;
     CCategory* parent = category->getParent();
-    if (!parent->removeCategory(category))
+    // Kept until the views have heard of the deletion: the write's hint comes first.
+    const std::unique_ptr<CCategory> removed = parent->takeCategory(category);
+    if (!removed)
         return false;
     if (!writeNodeAndSlot(*parent))
         return failEdit();

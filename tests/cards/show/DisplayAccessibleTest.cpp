@@ -62,7 +62,7 @@ TEST(DisplayAccessible, EveryLineReadsWithItsLabelAndTheHiddenValueReadsAsHidden
                                          {"URL: shop.example.org", QAccessible::Link},
                                          {"Show Password", QAccessible::Button},
                                          {"Password: hidden", QAccessible::StaticText},
-                                         {"", QAccessible::EditableText}}));
+                                         {"Notes", QAccessible::EditableText}}));
     EXPECT_EQ(pane->child(5)->text(QAccessible::Value), "Gift card in the drawer.");
     QAccessibleInterface* toggle = pane->child(3);
     EXPECT_FALSE(toggle->state().checked);
@@ -107,9 +107,9 @@ TEST(DisplayAccessible, LinesDrawnWithoutALabelReadTheLabelTheExportGivesThem)
           {"Name On Card: ANNA LINDQVIST", QAccessible::StaticText},
           {"Hide Pin", QAccessible::Button},
           {"Pin: 4321", QAccessible::StaticText},
-          {"", QAccessible::EditableText}}},
+          {"Notes", QAccessible::EditableText}}},
         {&library,
-         {{"Library: City Library", QAccessible::StaticText}, {"Library Card Number: LIB-0042", QAccessible::StaticText}, {"", QAccessible::EditableText}}},
+         {{"Library: City Library", QAccessible::StaticText}, {"Library Card Number: LIB-0042", QAccessible::StaticText}, {"Notes", QAccessible::EditableText}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.card->getName().str());

@@ -354,7 +354,7 @@ TEST_F(SecretServiceClientTest, ClientsRenameAndRetagItemsThroughTheirProperties
     EXPECT_EQ(secretTool({"lookup", "user", "ann"}).out, "hunter2");
 }
 
-TEST_F(SecretServiceClientTest, IntrospectionTellsEachObjectsInterface)
+TEST_F(SecretServiceClientTest, EachObjectTellsAClientItsInterfaces)
 {
     openAndServe();
     ASSERT_EQ(secretTool(QStringList(std::begin(kStoreMail), std::end(kStoreMail)), "hunter2").status, 0);

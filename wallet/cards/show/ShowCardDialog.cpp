@@ -76,6 +76,7 @@ CShowCardDialog::CShowCardDialog(CFieldCard& card, const CardDisplayLayout& layo
     m_notes->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_notes->setGeometry(layout.notesFillCard ? kFullNotesBox : QRect(kNotesLeft, kNotesTop, kBaseSize.width() - kNotesNarrower, kNotesHeight));
     m_notes->setObjectName("id1027");
+    m_notes->setAccessibleName(QStringLiteral("Notes"));
     refreshNotes();
     reloadPicture();
 }

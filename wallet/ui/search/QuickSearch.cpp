@@ -5,6 +5,7 @@
 #include "model/Card.h"
 #include "search/QuickSearchModel.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -21,6 +22,9 @@ CQuickSearchField::CQuickSearchField(QWidget* parent) : QLineEdit(parent)
     setPlaceholderText(QString::fromLatin1(CQuickSearch::kCaption));
     setAccessibleName(QString::fromLatin1(CQuickSearch::kCaption));
     setClearButtonEnabled(true);
+    // The clear button Qt adds is the one action of the field.
+    if (QAction* clear = findChild<QAction*>())
+        clear->setText(QStringLiteral("Clear the search"));
     setMaximumWidth(kFieldWidth);
 }
 

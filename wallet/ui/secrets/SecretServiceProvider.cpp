@@ -1,7 +1,7 @@
 #include "secrets/SecretServiceProvider.h"
 
 #include "model/WalletDoc.h"
-#include "secrets/SecretIntrospection.h"
+#include "secrets/SecretInterfaceXml.h"
 
 #include <QApplication>
 #include <QDBusMessage>
@@ -96,7 +96,7 @@ bool CSecretServiceProvider::handleMessage(const QDBusMessage& message, const QD
 QString CSecretServiceProvider::introspect(const QString& path) const
 {
     const Object target = SecretPaths::parse(path);
-    return exists(target) ? introspectionOf(target.kind) : QString();
+    return exists(target) ? interfaceXmlOf(target.kind) : QString();
 }
 
 bool CSecretServiceProvider::exists(const Object& target) const

@@ -41,6 +41,7 @@ CSecurityHint::CSecurityHint(CWalletDoc& document, QAction& security, QAction& p
     m_dismiss->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
     m_dismiss->setAutoRaise(true);
     m_dismiss->setToolTip(QString::fromLatin1(SecurityTexts::kHintDismiss));
+    m_dismiss->setAccessibleName(QString::fromLatin1(SecurityTexts::kHintDismiss));
     connect(m_dismiss, &QToolButton::clicked, this, &CSecurityHint::dismiss);
 
     auto* layout = new QHBoxLayout(this);

@@ -5,4 +5,4 @@
 
 #include <QString>
 
-QString introspectionOf(SecretPaths::Object::Kind kind);
+QString interfaceXmlOf(SecretPaths::Object::Kind kind);

@@ -1,4 +1,4 @@
-#include "secrets/SecretIntrospection.h"
+#include "secrets/SecretInterfaceXml.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ const char* const kPrompt = R"xml(<interface name="org.freedesktop.Secret.Prompt
 
 } // namespace
 
-QString introspectionOf(SecretPaths::Object::Kind kind)
+QString interfaceXmlOf(SecretPaths::Object::Kind kind)
 {
     using Object = SecretPaths::Object;
     switch (kind) {
