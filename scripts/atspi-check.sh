@@ -4,9 +4,16 @@
 # card's name, Return and Ctrl+Shift+C, reads the clipboard, and lists the
 # names of the main window's controls as AT-SPI gives them.
 # Usage: atspi-check.sh [BUILD_DIR]   (installs that build into a temporary prefix first)
-#   (needs xvfb, xdotool, xclip, at-spi2-core, python3-pyatspi)
+#   (installs xdotool, at-spi2-core and python3-pyatspi when they are missing)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+missing=()
+for p in xvfb xauth xdotool xclip at-spi2-core python3-pyatspi dbus-daemon; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
 build=${1:-$top/build}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
