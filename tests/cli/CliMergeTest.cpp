@@ -5,12 +5,9 @@
 
 #include "model/TreeMerge.h"
 
-#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <sys/stat.h>
-#include <sys/syscall.h>
-#include <thread>
 
 namespace {
 
@@ -39,18 +36,6 @@ protected:
 };
 
 std::string conflictCopy(const std::string& name) { return conflictCopyName(name.c_str(), std::time(nullptr)).str(); }
-
-// Whether the process comes to wait in a read of its standard input (within 20 s).
-bool readingStandardInput(pid_t process)
-{
-    const std::string waiting = std::to_string(SYS_read) + " 0x0 ";
-    for (int tries = 0; tries < 2000; ++tries) {
-        if (readFile("/proc/" + std::to_string(process) + "/syscall").starts_with(waiting))
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-}
 
 // The bytes, the modification and the change time of a file.
 std::string fileState(const std::string& path)

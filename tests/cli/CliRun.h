@@ -6,12 +6,15 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -111,3 +114,17 @@ inline std::string readFile(const std::string& path)
 }
 
 inline void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+// Whether the process comes to wait in a read of its standard input (within
+// 20 s). Unlike a probe of the wallet's lock, looking never competes with the
+// process for the file.
+inline bool readingStandardInput(pid_t process)
+{
+    const std::string waiting = std::to_string(SYS_read) + " 0x0 ";
+    for (int tries = 0; tries < 2000; ++tries) {
+        if (readFile("/proc/" + std::to_string(process) + "/syscall").starts_with(waiting))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}

@@ -8,12 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 namespace {
 
@@ -170,30 +167,13 @@ TEST_F(CliViewTest, AnOlderVersionIsShownUpgradedWithoutBeingRewritten)
     }
 }
 
-// Whether another process holds the wallet's lock, shared or exclusive, on
-// five probes in a row: an editor's open replaces the file and locks the new
-// one, so a single probe may fall between the two.
-bool heldByAnother(const std::string& path)
-{
-    for (int tries = 0, inRow = 0; tries < 1000; ++tries) {
-        const int probe = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        const bool free = flock(probe, LOCK_EX | LOCK_NB) == 0;
-        ::close(probe);
-        inRow = free ? 0 : inRow + 1;
-        if (inRow == 5)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-}
-
 TEST_F(CliViewTest, ViewersShareTheLockAndKeepEditorsOut)
 {
     makeWallet(wallet);
     const std::string tree = "W/\n  Plain/\n    Bank  (Bank Account)\n  Vault/  [locked: 1 sealed cards]\n";
     // A viewer holds the wallet while it waits for the password of a sealed card.
     CliProcess viewer({"show", wallet, "Vault/Mail", "--password-stdin"});
-    ASSERT_TRUE(heldByAnother(wallet));
+    ASSERT_TRUE(readingStandardInput(viewer.processId()));
     const CliResult editor = runCli({"edit-card", wallet, "Plain/Bank", "pin=2"});
     EXPECT_EQ(editor.status, 1);
     EXPECT_EQ(editor.err, "Cannot open file!\n");
@@ -205,7 +185,7 @@ TEST_F(CliViewTest, ViewersShareTheLockAndKeepEditorsOut)
 
     // An editor holds the wallet while it waits for the password: viewers are kept out.
     CliProcess holder({"edit-card", wallet, "Vault/Mail", "password=hunter3", "--password-stdin"});
-    ASSERT_TRUE(heldByAnother(wallet));
+    ASSERT_TRUE(readingStandardInput(holder.processId()));
     const CliResult refused = runCli({"tree", wallet});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err, "Cannot open file!\n");

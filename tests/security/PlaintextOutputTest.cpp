@@ -88,10 +88,11 @@ TEST_F(PlaintextOutput, AnExportNeverReplacesAWalletInUse)
     ok({"add-card", wallet, "Bank", "Bank Account", "pin=4321"});
     const std::string other = file("other.wal");
     ok({"create", other, "--classic"});
-    // The tool holds the wallet while it waits for the new password on standard input.
+    // The tool holds the wallet while it waits for the new password on
+    // standard input. Probing the lock with a viewer instead could take the
+    // lock at the very moment the tool asks for it, and turn the tool away.
     CliProcess holder({"passwd", wallet, "--new-password-stdin"});
-    for (int i = 0; i < 500 && runCli({"tree", wallet}).status == 0; ++i)
-        usleep(10000);
+    ASSERT_TRUE(readingStandardInput(holder.processId()));
     const CliResult refused = runCli({"export", other, "-o", wallet});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err, "Cannot create file!\n");
