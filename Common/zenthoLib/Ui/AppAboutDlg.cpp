@@ -6,10 +6,13 @@
 #include "UrlOpener.h"
 #include "UiTrace.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace {
 
@@ -73,6 +76,12 @@ void CAppAboutDlg::initDialog()
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         label->setAutoFillBackground(false);
     }
+    // The link is reached with Tab and opened with Return or Space, as a
+    // click opens it; the box draws its focus frame.
+    m_linkLabel->setFocusPolicy(Qt::TabFocus);
+    m_linkLabel->setAccessibleName(m_linkText);
+    m_linkLabel->setAccessibleDescription(QStringLiteral("Opens in the browser"));
+    m_linkLabel->installEventFilter(this);
     colourLink();
     QPalette textPalette = m_textLabel->palette();
     textPalette.setColor(QPalette::WindowText, Qt::black);
@@ -84,6 +93,9 @@ void CAppAboutDlg::initDialog()
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     ok->show();
+    // Return closes the box as it opens; Tab goes on to the link.
+    setTabOrder(ok, m_linkLabel);
+    ok->setFocus();
 }
 
 void CAppAboutDlg::colourLink()
@@ -101,15 +113,43 @@ void CAppAboutDlg::paintEvent(QPaintEvent*)
     painter.setFont(textFont);
     painter.setPen(Qt::black);
     painter.drawText(kVersionRect, Qt::AlignRight | Qt::AlignVCenter, m_versionText);
+    if (m_linkLabel && m_linkLabel->hasFocus()) {
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.rect = m_linkRect.adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    }
 }
 
 void CAppAboutDlg::mousePressEvent(QMouseEvent* event)
 {
     m_visited = true;
     colourLink();
-    if (event->button() == Qt::LeftButton && m_linkRect.contains(event->position().toPoint())) {
-        if (!openUrl(QUrl::fromUserInput(m_linkText)))
-            traceFailure("ShellExecute %s fails!!", m_linkText.toLocal8Bit().constData());
-    }
+    if (event->button() == Qt::LeftButton && m_linkRect.contains(event->position().toPoint()))
+        openLink();
     QDialog::mousePressEvent(event);
+}
+
+bool CAppAboutDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_linkLabel) {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            update(m_linkRect);
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                m_visited = true;
+                colourLink();
+                openLink();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CAppAboutDlg::openLink()
+{
+    if (!openUrl(QUrl::fromUserInput(m_linkText)))
+        traceFailure("ShellExecute %s fails!!", m_linkText.toLocal8Bit().constData());
 }

@@ -1,5 +1,6 @@
 // The about box: the application's picture, its web address as a link that
-// opens in the browser, a two-line notice and the version.
+// opens in the browser (by a click, or by Tab and Return), a two-line notice
+// and the version.
 #pragma once
 
 #include <QDialog>
@@ -31,6 +32,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QFont linkFont;
     QFont textFont;
@@ -38,6 +40,7 @@ protected:
 private:
     void initDialog();
     void colourLink();
+    void openLink();
 
     QImage m_background;
     QString m_linkText;

@@ -12,6 +12,8 @@
 #include "zenthoLib/Ui/UrlOpener.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QStatusBar>
 #include <QTest>
 
 #include <set>
@@ -289,6 +291,17 @@ TEST_F(FrameTest, TabGoesRoundThePanesThatShow)
     frame->select(nullptr, &doc->getRoot(), &card, nullptr);
     EXPECT_EQ(round(Qt::NoModifier), (std::vector<QWidget*>{search, &frame->cardView(), &frame->notesView(), tree}));
     EXPECT_EQ(round(Qt::ShiftModifier), (std::vector<QWidget*>{&frame->notesView(), &frame->cardView(), search, tree}));
+}
+
+// A screen reader tells the lock keys' panes by name, lit or not.
+TEST_F(FrameTest, TheLockKeyPanesAreNamedAfterTheirKeys)
+{
+    openFrame();
+    QStringList names;
+    for (const QLabel* pane : frame->statusBar()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (!pane->accessibleName().isEmpty())
+            names << pane->accessibleName();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Caps Lock"), QStringLiteral("Num Lock"), QStringLiteral("Scroll Lock")}));
 }
 
 TEST_F(FrameTest, CommandsRunAlongTheChainToTheApplication)

@@ -58,6 +58,32 @@ TEST(AppAboutDlgTest, LaysOutTheBoxAndOpensTheLinkOnAClickOnIt)
     EXPECT_EQ(opened.urls[0], QUrl(QStringLiteral("https://keldra.example.org")));
 }
 
+TEST(AppAboutDlgTest, ReturnClosesTheBoxAndTabThenReturnOpensTheLink)
+{
+    OpenedUrls opened;
+    CAppAboutDlg about(QImage(), QStringLiteral("https://keldra.example.org"), QStringLiteral("1.0"));
+    about.show();
+    about.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+    auto* ok = about.findChild<QPushButton*>(QStringLiteral("id1"));
+    auto* link = about.findChild<QLabel*>(QStringLiteral("id30000"));
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->accessibleName(), QStringLiteral("https://keldra.example.org"));
+    ASSERT_TRUE(ok->hasFocus());
+    QTest::keyClick(ok, Qt::Key_Tab);
+    ASSERT_TRUE(link->hasFocus());
+    QTest::keyClick(link, Qt::Key_Return);
+    ASSERT_EQ(opened.urls.size(), 1u);
+    EXPECT_EQ(opened.urls[0], QUrl(QStringLiteral("https://keldra.example.org")));
+    EXPECT_TRUE(about.isVisible()) << "Return on the link opens it and leaves the box";
+
+    QTest::keyClick(link, Qt::Key_Tab);
+    ASSERT_TRUE(ok->hasFocus());
+    QTest::keyClick(ok, Qt::Key_Return);
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_EQ(opened.urls.size(), 1u);
+}
+
 TEST(DibDrawingTest, DrawsUnscaledAndBlackBeyondTheBitmap)
 {
     QImage bitmap(2, 2, QImage::Format_ARGB32);

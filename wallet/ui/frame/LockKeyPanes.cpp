@@ -25,6 +25,7 @@ CLockKeyPanes::CLockKeyPanes(QStatusBar& bar) : QObject(&bar)
         pane->setFrameShape(QFrame::Panel);
         pane->setFrameShadow(QFrame::Sunken);
         pane->setAlignment(Qt::AlignCenter);
+        pane->setAccessibleName(QString::fromLatin1(kLockKeys[index].indicator));
         pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) + 10);
         bar.addPermanentWidget(pane);
         m_panes[index] = pane;
