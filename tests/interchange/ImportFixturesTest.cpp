@@ -217,6 +217,19 @@ TEST(ImportFixtures, SealedImportMarksCategoriesAndSetsOversizedCardsApart)
     EXPECT_FALSE(nested.holder->getSubcategories().back()->getSubcategories().front()->isEncrypted());
 }
 
+// A row of empty fields, as a spreadsheet leaves between its entries, makes
+// no card; a row with one value does.
+TEST(ImportFixtures, RowsOfEmptyFieldsMakeNoCard)
+{
+    const MappedImport mapped =
+        imported(Format::ChromiumCsv, "name,url,username,password,note\n,,,,\nA,https://a.example,u,p,\n\n,,,,\n,,,,only a note\n");
+    std::vector<std::string> tree;
+    treeLines(*mapped.holder, "", tree);
+    EXPECT_EQ(tree, (std::vector<std::string>{"", "A"}));
+    EXPECT_EQ(mapped.summary.cardsPerKind, (std::map<int, std::size_t>{{26, 1}, {10, 1}}));
+    EXPECT_TRUE(mapped.summary.skipped.empty());
+}
+
 // A card whose joined values outgrow what an import takes is skipped, so that
 // every card made goes out through the export and comes back in; a KeePass
 // entry or a Bitwarden item far beyond it is not even held whole while it is

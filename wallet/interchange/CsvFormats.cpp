@@ -182,6 +182,9 @@ bool readRow(const CsvRecord& record, const std::vector<std::string>& header, co
             std::to_string(header.size()) + ".";
         return false;
     }
+    // A row of separators only (a spreadsheet's empty line) holds no entry.
+    if (std::all_of(record.fields.begin(), record.fields.end(), [](const std::string& field) { return field.empty(); }))
+        return true;
     ImportedEntry entry;
     entry.where = "line " + std::to_string(record.line);
     std::vector<std::string> groupPath;
