@@ -5,9 +5,12 @@
 
 #include "model/TreeMerge.h"
 
+#include <chrono>
+#include <csignal>
 #include <ctime>
 #include <filesystem>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -92,6 +95,49 @@ TEST_F(CliMerge, AnEditWhoseWalletWasReplacedWhileTheToolWaitedMergesInsteadOfAp
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_NE(result.err.find("It was merged into this one: 1 category added."), std::string::npos) << result.err;
     EXPECT_EQ(ok({"tree", wallet, "--decrypt", "--password-file", pw}).out, "W/\n  FromLaptop/\n  Vault/  [encrypted]\n    Desk  (Password)\n");
+}
+
+class CliMergeKilled : public CliOnStrongWallet {};
+
+// The merge writes the merged wallet beside the old one and renames it into
+// place: killed at any moment, the tool leaves the old wallet or the merged
+// one, and the next merge brings the rest.
+TEST_F(CliMergeKilled, AKillAtAnyMomentLeavesTheOldOrTheMergedWallet)
+{
+    std::string csv = "name,url,username,password\n";
+    for (int i = 0; i < 3000; ++i)
+        csv += "Login " + std::to_string(i) + ",https://example.org/" + std::to_string(i) + ",user,Secret-" + std::to_string(i) + "\n";
+    writeFile(file("logins.csv"), csv);
+    ok({"create", wallet});
+    ok({"import-from", wallet, file("logins.csv"), "--format", "chromium-csv", "--into", "/", "--yes"});
+    const std::string laptop = file("laptop.wal"), before = file("before.wal");
+    std::filesystem::copy_file(wallet, laptop);
+    ok({"add-category", laptop, "FromLaptop"});
+    std::filesystem::copy_file(wallet, before);
+    const std::string oldTree = ok({"tree", wallet}).out;
+
+    const auto started = std::chrono::steady_clock::now();
+    ok({"merge", wallet, laptop});
+    const auto whole = std::chrono::steady_clock::now() - started;
+    const std::string mergedTree = ok({"tree", wallet}).out;
+    ASSERT_NE(mergedTree, oldTree);
+
+    int old = 0, merged = 0;
+    for (int tenth = 0; tenth <= 10; ++tenth) {
+        std::filesystem::copy_file(before, wallet, std::filesystem::copy_options::overwrite_existing);
+        CliProcess merging({"merge", wallet, laptop, "--password-file", pw});
+        std::this_thread::sleep_for(whole * tenth / 10);
+        kill(merging.processId(), SIGKILL);
+        merging.finish();
+        const std::string tree = ok({"tree", wallet}).out;
+        EXPECT_TRUE(tree == oldTree || tree == mergedTree) << "killed after " << tenth << "/10 of a merge:\n" << tree;
+        (tree == oldTree ? old : merged) += 1;
+    }
+    // The next merge after a kill brings what the killed one did not.
+    ok({"merge", wallet, laptop});
+    EXPECT_EQ(ok({"tree", wallet}).out, mergedTree);
+    RecordProperty("killedLeavingTheOldWallet", old);
+    RecordProperty("killedLeavingTheMergedOne", merged);
 }
 
 } // namespace
