@@ -1,7 +1,7 @@
 // The program follows the wallet's file: when a sync tool renames its copy
 // over the open wallet, the desktop's word of it has the document merge the
 // copy at once, before the person edits anything.
-#include "model/DocumentFixture.h"
+#include "model/StrongFixture.h"
 
 #include "app/WalletFileWatcher.h"
 #include "model/DocumentTexts.h"
@@ -12,20 +12,31 @@
 
 namespace {
 
-class WalletFileWatcherTest : public DocumentTest {};
+class WalletFileWatcherTest : public StrongTest, public ::testing::WithParamInterface<WalletFormat> {
+protected:
+    bool open(const std::string& name)
+    {
+        doc->deleteContents();
+        if (GetParam() == WalletFormat::Strong)
+            answerPassword("pw");
+        return doc->openWalletFile(walletPath(name));
+    }
+};
 
-TEST_F(WalletFileWatcherTest, ACopyRenamedOverTheOpenWalletIsMergedAtOnce)
+TEST_P(WalletFileWatcherTest, ACopyRenamedOverTheOpenWalletIsMergedAtOnce)
 {
-    ASSERT_TRUE(doc->createWalletFile(walletPath("Sync.wal"), "My Wallet"));
+    if (GetParam() == WalletFormat::Strong)
+        answerPassword("pw", "pw");
+    ASSERT_TRUE(doc->createWalletFile(walletPath("Sync.wal"), "My Wallet", GetParam()));
     addCategory(doc->getRoot(), "Shared");
     doc->deleteContents();
     std::filesystem::copy_file(nativePath("Sync.wal"), nativePath("laptop.wal"));
-    ASSERT_TRUE(doc->openWalletFile(walletPath("laptop.wal")));
+    ASSERT_TRUE(open("laptop.wal"));
     addCategory(doc->getRoot(), "FromLaptop");
     doc->deleteContents();
 
     CWalletFileWatcher watcher(*doc);
-    ASSERT_TRUE(doc->openWalletFile(walletPath("Sync.wal")));
+    ASSERT_TRUE(open("Sync.wal"));
     // The document's own edits change the file too: nothing comes in.
     addCategory(doc->getRoot(), "FromDesktop");
     QTest::qWait(2 * CWalletFileWatcher::kSettleMilliseconds);
@@ -41,9 +52,11 @@ TEST_F(WalletFileWatcherTest, ACopyRenamedOverTheOpenWalletIsMergedAtOnce)
     std::ofstream(nativePath("Sync.wal"), std::ios::binary | std::ios::app) << "someone else";
     EXPECT_TRUE(QTest::qWaitFor([&] { return ui.messages.size() == 2; }));
     EXPECT_EQ(ui.messages.back(), std::string(DocumentTexts::kMergedChanged) + "nothing.");
-    doc->deleteContents();
-    ASSERT_TRUE(doc->openWalletFile(walletPath("Sync.wal")));
+    ASSERT_TRUE(open("Sync.wal"));
     EXPECT_EQ(describe(doc->getRoot()), "My Wallet{FromDesktop{}FromLaptop{}Shared{}}");
 }
+
+INSTANTIATE_TEST_SUITE_P(Formats, WalletFileWatcherTest, ::testing::Values(WalletFormat::Classic, WalletFormat::Strong),
+                         [](const auto& info) { return std::string(walletFormatName(info.param)); });
 
 } // namespace
