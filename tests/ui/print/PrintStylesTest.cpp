@@ -119,6 +119,22 @@ TEST_F(PrintStylesTest, ARowGrowsWithTheLinesItsValuesWrapOnto)
     savePages("print-grid-low-page");
 }
 
+// A list longer than a page goes on over the next ones, each numbered.
+TEST_F(PrintStylesTest, TheListNumbersItsPages)
+{
+    openPrint();
+    CCategory& logins = addCategory(doc->getRoot(), "Logins");
+    for (const char* name : {"Card A", "Card B", "Card C", "Card D", "Card E", "Card F"})
+        addLogin(logins, name, name, kLongUser, kLongPassword);
+    printToPdf({6, 3}, pdf(), PrintStyle::List);
+    print(logins);
+    const int count = pages();
+    ASSERT_GT(count, 1);
+    for (int page = 1; page <= count; ++page)
+        EXPECT_TRUE(pageText(page).remove(QLatin1Char(' ')).contains(QStringLiteral("%1/%2").arg(page).arg(count))) << pageText(page).toStdString();
+    EXPECT_TRUE(drawnText().contains(squeezed("Card F")));
+}
+
 TEST_F(PrintStylesTest, TheListOfAnEmptyCategoryPrintsNothing)
 {
     openPrint();

@@ -18,6 +18,16 @@ namespace {
 // 96-dpi screen, which the text layout scales to the printer's.
 constexpr double kMargin = 0.6 * 96;
 
+// "2 / 5" in the middle of the bottom margin, so that loose pages go back in order.
+void drawPageNumber(QPainter& painter, const QFont& font, const QSizeF& page, int number, int pages)
+{
+    const double margin = kMargin * painter.device()->logicalDpiY() / 96.0;
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(0, page.height() - margin, page.width(), margin), Qt::AlignCenter,
+                     QStringLiteral("%1 / %2").arg(number).arg(pages));
+}
+
 } // namespace
 
 void CCardListPrinter::print(const CCategory& category, QPrinter& printer)
@@ -37,7 +47,8 @@ void CCardListPrinter::print(const CCategory& category, QPrinter& printer)
     list->rootFrame()->setFrameFormat(frame);
     const QSizeF page(printer.width(), printer.height());
     list->setPageSize(page);
-    for (int index = 0; index < list->pageCount(); ++index) {
+    const int pages = list->pageCount();
+    for (int index = 0; index < pages; ++index) {
         if (index > 0 && !startNewPage(printer, painter))
             return showMessage(PrintTexts::kNoPage);
         const QRectF shown(QPointF(0, index * page.height()), page);
@@ -45,6 +56,7 @@ void CCardListPrinter::print(const CCategory& category, QPrinter& printer)
         painter.translate(0, -shown.top());
         list->drawContents(&painter, shown);
         painter.restore();
+        drawPageNumber(painter, list->defaultFont(), page, index + 1, pages);
     }
     painter.end();
 }

@@ -1,5 +1,6 @@
 // Prints the cards of a category and of every category below it as a list
-// (see CardListDocument.h), page after page, with a margin round each page.
+// (see CardListDocument.h), page after page, with a margin round each page
+// and the page number under it.
 #pragma once
 
 class CCategory;
