@@ -11,8 +11,7 @@
 #include "model/StrongKeys.h"
 #include "model/WalletFile.h"
 #include "model/WalletStorage.h"
-
-#include <sodium.h>
+#include "support/CheapKdfScope.h"
 
 #include <string>
 #include <vector>
@@ -21,13 +20,9 @@ using Messages = std::vector<std::string>;
 
 class StrongTest : public DocumentTest {
 protected:
-    StrongTest()
-    {
-        const KdfParameters cheap{static_cast<std::uint32_t>(crypto_pwhash_ALG_ARGON2ID13), 1, crypto_pwhash_MEMLIMIT_MIN};
-        setKdfParametersForNewFiles(&cheap);
-        options.setLockoutEnabled(false);
-    }
-    ~StrongTest() override { setKdfParametersForNewFiles(nullptr); }
+    StrongTest() { options.setLockoutEnabled(false); }
+
+    CheapKdfScope cheapKdf;
 
     void createStrong(const std::string& name = "wallet.wal")
     {

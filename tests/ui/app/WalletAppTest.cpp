@@ -5,7 +5,7 @@
 #include "zenthoLib/Base/RegKey.h"
 #include "support/EnvScope.h"
 #include "frame/CommandIds.h"
-#include "model/StrongKeys.h"
+#include "support/CheapKdfScope.h"
 #include "app/WelcomePage.h"
 #include "views/WalletTreeView.h"
 #include "interchange/ImportIntoWallet.h"
@@ -23,8 +23,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QFileDialog>
-
-#include <sodium.h>
 
 #include <fstream>
 
@@ -136,9 +134,7 @@ protected:
     WelcomeTest()
     {
         std::filesystem::create_directories(documents());
-        setKdfParametersForNewFiles(&cheap);
     }
-    ~WelcomeTest() override { setKdfParametersForNewFiles(nullptr); }
 
     std::string documents() const { return base.file("home/Documents"); }
     std::vector<std::string> documentsFiles() const
@@ -167,7 +163,7 @@ protected:
         return in.get();
     }
 
-    const KdfParameters cheap{static_cast<std::uint32_t>(crypto_pwhash_ALG_ARGON2ID13), 1, crypto_pwhash_MEMLIMIT_MIN};
+    CheapKdfScope cheapKdf;
     EnvScope home{"HOME", base.file("home")};
     EnvScope config{"XDG_CONFIG_HOME", base.file("config")};
 };
@@ -395,8 +391,7 @@ TEST_F(WalletAppTest, AMissingLastWalletAsksWhetherToOpenOrCreate)
 // unticks it; a strong wallet gets its password at once.
 TEST_F(WalletAppTest, NewMakesAClassicOrAStrongWallet)
 {
-    const KdfParameters cheap{static_cast<std::uint32_t>(crypto_pwhash_ALG_ARGON2ID13), 1, crypto_pwhash_MEMLIMIT_MIN};
-    setKdfParametersForNewFiles(&cheap);
+    const CheapKdfScope cheapKdf;
     install();
     ASSERT_TRUE(start());
     const struct {
@@ -417,7 +412,6 @@ TEST_F(WalletAppTest, NewMakesAClassicOrAStrongWallet)
         ui.passwordAnswers.clear();
     }
     EXPECT_EQ(appDialogs.newFileStrongShown, std::vector<bool>({true, true}));
-    setKdfParametersForNewFiles(nullptr);
 
     // The real dialog shows the box under its fields, ticked as asked.
     for (const bool strong : {true, false}) {

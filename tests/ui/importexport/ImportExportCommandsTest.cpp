@@ -7,9 +7,7 @@
 #include "interchange/ImportIntoWallet.h"
 #include "cards/CardKinds.h"
 #include "cards/FieldCard.h"
-#include "model/StrongKeys.h"
-
-#include <sodium.h>
+#include "support/CheapKdfScope.h"
 
 #include <sys/stat.h>
 
@@ -31,13 +29,9 @@ QString fixture(const char* name) { return QStringLiteral(KELDRA_TESTDATA "/inte
 
 class ImportExportTest : public FrameTest {
 protected:
-    ImportExportTest()
-    {
-        const KdfParameters cheap{static_cast<std::uint32_t>(crypto_pwhash_ALG_ARGON2ID13), 1, crypto_pwhash_MEMLIMIT_MIN};
-        setKdfParametersForNewFiles(&cheap);
-        options.setLockoutEnabled(false);
-    }
-    ~ImportExportTest() override { setKdfParametersForNewFiles(nullptr); }
+    ImportExportTest() { options.setLockoutEnabled(false); }
+
+    CheapKdfScope cheapKdf;
 
     void openImportExport()
     {

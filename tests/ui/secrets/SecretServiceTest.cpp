@@ -4,7 +4,7 @@
 #include "cards/CardPassword.h"
 #include "dialogs/EnterPasswordDlg.h"
 #include "cli/CliRun.h"
-#include "model/StrongKeys.h"
+#include "support/CheapKdfScope.h"
 #include "secrets/SecretServiceProvider.h"
 #include "support/ShotFolder.h"
 
@@ -14,8 +14,6 @@
 #include <QLineEdit>
 #include <QDialog>
 #include <QTest>
-
-#include <sodium.h>
 
 namespace {
 
@@ -63,12 +61,7 @@ protected:
 // New wallets are strong: their items lie in a plain category of a file sealed whole.
 class SecretServiceStrongTest : public SecretServiceClientTest {
 protected:
-    SecretServiceStrongTest()
-    {
-        const KdfParameters cheap{static_cast<std::uint32_t>(crypto_pwhash_ALG_ARGON2ID13), 1, crypto_pwhash_MEMLIMIT_MIN};
-        setKdfParametersForNewFiles(&cheap);
-    }
-    ~SecretServiceStrongTest() override { setKdfParametersForNewFiles(nullptr); }
+    CheapKdfScope cheapKdf;
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "ui/frame/FrameFixture.h"
 
 #include "frame/CommandIds.h"
-#include "model/StrongKeys.h"
+#include "support/CheapKdfScope.h"
 #include "security/SecurityCommands.h"
 #include "security/SecurityDlg.h"
 #include "security/SecurityHint.h"
@@ -9,8 +9,6 @@
 
 #include <QRadioButton>
 #include <QToolButton>
-
-#include <sodium.h>
 
 #include <deque>
 #include <fstream>
@@ -37,13 +35,9 @@ public:
 
 class SecurityTest : public FrameTest {
 protected:
-    SecurityTest()
-    {
-        const KdfParameters cheap{static_cast<std::uint32_t>(crypto_pwhash_ALG_ARGON2ID13), 1, crypto_pwhash_MEMLIMIT_MIN};
-        setKdfParametersForNewFiles(&cheap);
-        options.setLockoutEnabled(false);
-    }
-    ~SecurityTest() override { setKdfParametersForNewFiles(nullptr); }
+    SecurityTest() { options.setLockoutEnabled(false); }
+
+    CheapKdfScope cheapKdf;
 
     void openSecurity()
     {
