@@ -71,6 +71,8 @@ int CWalletDoc::enterPassword()
     }
     setDocumentKey(key);
     wrongPasswordCount = 0;
+    for (IDocumentObserver* observer : observers)
+        observer->onUnlocked();
     return kKeyHeld;
 }
 

@@ -24,6 +24,7 @@
 #include "print/PrintCommands.h"
 #include "search/QuickSearch.h"
 #include "search/SearchCommands.h"
+#include "security/LockedPage.h"
 #include "security/SecurityCommands.h"
 #include "security/SecurityHint.h"
 #include "settings/KeldraOptions.h"
@@ -46,6 +47,8 @@
 #include <QStatusTipEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -202,6 +205,14 @@ void CMainFrame::createPanes()
         new CSecurityHint(m_services.document, *m_actions.value(CommandId::Security), *m_actions.value(CommandId::Password), central);
     layout->addWidget(m_securityHint);
     layout->addWidget(m_outer, 1);
+    m_lockedPage = new CLockedPage(m_services.document, *m_outer, central);
+    layout->addWidget(m_lockedPage, 1);
+    connect(m_lockedPage, &CLockedPage::coveringChanged, this, [this](bool covers) {
+        m_quickSearch->field().setEnabled(!covers);
+        if (!covers)
+            m_tree->setFocus(Qt::OtherFocusReason);
+        scheduleCommandUpdate();
+    });
     setCentralWidget(central);
     m_activeView = m_tree;
 }
@@ -295,6 +306,8 @@ void CMainFrame::titleFromDocument()
 
 void CMainFrame::dispatch(int id)
 {
+    if (!availableNow(id))
+        return;
     auto* view = dynamic_cast<ICommandTarget*>(m_activeView);
     if (view && view->runCommand(id))
         return scheduleCommandUpdate();
@@ -318,8 +331,16 @@ void CMainFrame::updateCommandStates()
             enabled = commandEnabled(id);
         if (!enabled)
             enabled = m_application.commandEnabled(id);
-        it.value()->setEnabled(enabled.value_or(false));
+        it.value()->setEnabled(enabled.value_or(false) && availableNow(id));
     }
+}
+
+bool CMainFrame::availableNow(int id) const
+{
+    using namespace CommandId;
+    // A locked strong wallet shows nothing: only what needs nothing of it runs.
+    static const int kWhileLocked[] = {New, Open, Exit, Options, PrintSetup, HelpTopics, About};
+    return !m_lockedPage || !m_lockedPage->covers() || std::find(std::begin(kWhileLocked), std::end(kWhileLocked), id) != std::end(kWhileLocked);
 }
 
 void CMainFrame::scheduleCommandUpdate()

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <memory>
 
+class CLockedPage;
 class CQuickSearch;
 class CSecurityHint;
 class CWalletListView;
@@ -80,6 +81,7 @@ public:
     CCardView& cardView() const { return *m_cardView; }
     CNotesView& notesView() const { return *m_notesView; }
     CSecurityHint& securityHint() const { return *m_securityHint; }
+    CLockedPage& lockedPage() const { return *m_lockedPage; }
     CQuickSearch& quickSearch() const { return *m_quickSearch; }
     CWalletSplitter& column() const { return *m_column; }
     const QTimer& inactivityTimer() const { return m_inactivity; }
@@ -102,6 +104,8 @@ private:
     // The hits of find as you type stand in the card list's place, or the list again.
     void showSearchHits(bool shown);
     void scheduleCommandUpdate();
+    // False for the commands that must wait while a locked wallet is hidden.
+    bool availableNow(int id) const;
     void titleFromDocument();
     void showManual();
     void focusQuickSearch();
@@ -151,6 +155,7 @@ private:
     CCardView* m_cardView = nullptr;
     CNotesView* m_notesView = nullptr;
     CSecurityHint* m_securityHint = nullptr;
+    CLockedPage* m_lockedPage = nullptr;
     QPointer<QWidget> m_welcome;
     QWidget* m_activeView = nullptr;
 

@@ -351,6 +351,8 @@ void CSecretServiceProvider::onLocking()
     });
 }
 
+void CSecretServiceProvider::onUnlocked() { followLockState(); }
+
 void CSecretServiceProvider::followLockState()
 {
     const bool nowLocked = m_collection.isLocked();

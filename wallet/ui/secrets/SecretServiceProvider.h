@@ -110,6 +110,7 @@ private:
     void itemChanged(CSecretCollection::ItemId id) override;
     void onUpdate(const UpdateHint& hint) override;
     void onLocking() override;
+    void onUnlocked() override;
     void emitCollectionSignal(const char* name, const QString& path);
     // Asks for the password when the collection holds cards sealed since
     // the wallet was opened, whose attributes no search could match.

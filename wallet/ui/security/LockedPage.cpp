@@ -1,0 +1,92 @@
+#include "security/LockedPage.h"
+
+#include "model/WalletDoc.h"
+#include "platform/NativePath.h"
+#include "security/SecurityTexts.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+CLockedPage::CLockedPage(CWalletDoc& document, QWidget& panes, QWidget* parent)
+    : QWidget(parent), m_document(document), m_panes(panes)
+{
+    setObjectName(QStringLiteral("lockedPage"));
+    auto* title = new QLabel(QString::fromLatin1(SecurityTexts::kLockedTitle), this);
+    QFont large = title->font();
+    large.setPointSizeF(large.pointSizeF() * 1.4);
+    large.setBold(true);
+    title->setFont(large);
+    m_file = new QLabel(this);
+    m_file->setObjectName(QStringLiteral("lockedWallet"));
+    auto* details = new QLabel(QString::fromLatin1(SecurityTexts::kLockedDetails), this);
+    details->setWordWrap(true);
+    m_unlock = new QPushButton(QString::fromLatin1(SecurityTexts::kUnlockButton), this);
+    m_unlock->setObjectName(QStringLiteral("unlockWallet"));
+    m_unlock->setAccessibleName(QString::fromLatin1(SecurityTexts::kUnlockName));
+    m_unlock->setAutoDefault(true);
+    connect(m_unlock, &QPushButton::clicked, this, &CLockedPage::unlock);
+
+    auto* column = new QVBoxLayout(this);
+    column->addStretch(1);
+    for (QLabel* label : {title, m_file, details}) {
+        label->setAlignment(Qt::AlignHCenter);
+        column->addWidget(label);
+    }
+    column->addSpacing(12);
+    column->addWidget(m_unlock, 0, Qt::AlignHCenter);
+    column->addStretch(2);
+
+    hide();
+    m_document.addObserver(this);
+}
+
+CLockedPage::~CLockedPage() { m_document.removeObserver(this); }
+
+bool CLockedPage::walletHidden() const
+{
+    return m_document.isFileOpen() && m_document.getFileFormat() == WalletFormat::Strong && m_document.hasPassword() &&
+           !m_document.isUnlocked();
+}
+
+void CLockedPage::unlock()
+{
+    m_document.obtainDocumentKey();
+    follow();
+}
+
+void CLockedPage::follow()
+{
+    const bool hidden = walletHidden();
+    if (hidden == m_covers)
+        return;
+    m_covers = hidden;
+    if (hidden) {
+        m_file->setText(QFileInfo(QString::fromStdString(toNativePath(m_document.getPathName()))).fileName());
+        m_panes.hide();
+        show();
+        m_unlock->setFocus(Qt::OtherFocusReason);
+    } else {
+        hide();
+        m_panes.show();
+    }
+    emit coveringChanged(hidden);
+}
+
+void CLockedPage::onUpdate(const UpdateHint&) { follow(); }
+
+void CLockedPage::onLocking()
+{
+    // The key is let go once every observer has heard of the lock.
+    if (m_followQueued)
+        return;
+    m_followQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_followQueued = false;
+        follow();
+    });
+}
+
+void CLockedPage::onUnlocked() { follow(); }
