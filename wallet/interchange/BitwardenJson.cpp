@@ -303,9 +303,13 @@ bool looksLikeBitwardenJson(std::string_view text)
     const std::size_t start = text.find_first_not_of(" \t\r\n");
     if (start == std::string_view::npos || text[start] != '{')
         return false;
+    // The export writes "encrypted" and "folders" before "items": with
+    // thousands of folders "items" comes after the part looked at.
     const std::string_view head = text.substr(0, 65536);
-    return head.find("\"items\"") != std::string_view::npos &&
-        (head.find("\"folders\"") != std::string_view::npos || head.find("\"encrypted\"") != std::string_view::npos);
+    const bool items = head.find("\"items\"") != std::string_view::npos;
+    const bool folders = head.find("\"folders\"") != std::string_view::npos;
+    const bool encrypted = head.find("\"encrypted\"") != std::string_view::npos;
+    return (items && (folders || encrypted)) || (folders && encrypted);
 }
 
 bool readBitwardenJson(std::string_view text, ImportSource& source, std::string& error)
