@@ -107,6 +107,7 @@ TEST_F(CliOnStrongWallet, SamePathNamesAreListedAndPickedByTheirPlace)
               std::string::npos)
         << ambiguous.err;
     EXPECT_EQ(ok({"show", wallet, "a\\/b[3]"}).out, "Card Name : a/b\nURL : second\n");
+    EXPECT_EQ(ok({"paths", wallet}).out, "/a\\/b[1]/\n/a\\/b[2]\n/a\\/b[3]\n");
     EXPECT_EQ(ok({"search", wallet, ""}).out, "/\ta/b\n/\ta/b\n");
 }
 

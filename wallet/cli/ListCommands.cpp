@@ -11,15 +11,19 @@
 
 namespace {
 
-// Categories end with "/", sealed cards are not listed.
-void printPaths(const CCategory& category)
+// Categories end with "/", sealed cards are not listed; `path` is the
+// category's own ("" for the root).
+void printPaths(const CCategory& category, const std::string& path)
 {
-    for (const auto& sub : category.getSubcategories()) {
-        std::cout << nodePath(*sub) << "/\n";
-        printPaths(*sub);
+    const std::vector<std::string> steps = childSteps(category);
+    const auto& subcategories = category.getSubcategories();
+    for (std::size_t i = 0; i < subcategories.size(); ++i) {
+        const std::string subPath = path + "/" + steps[i];
+        std::cout << subPath << "/\n";
+        printPaths(*subcategories[i], subPath);
     }
-    for (const auto& card : category.getCards())
-        std::cout << nodePath(*card) << "\n";
+    for (std::size_t i = subcategories.size(); i < steps.size(); ++i)
+        std::cout << path << "/" << steps[i] << "\n";
 }
 
 } // namespace
@@ -35,6 +39,6 @@ int runPaths(WalletSession& session, const CommandLine& line)
 {
     if (!session.start() || !session.view(line.arguments[0]))
         return 1;
-    printPaths(session.document().getRoot());
+    printPaths(session.document().getRoot(), "");
     return 0;
 }

@@ -4,6 +4,8 @@
 #include "cards/CardCatalogue.h"
 #include "model/Category.h"
 
+#include <unordered_map>
+
 namespace {
 
 constexpr char kEscape = '\\';
@@ -106,6 +108,29 @@ std::string escapePathName(const CString& name)
         escaped += c;
     }
     return escaped;
+}
+
+std::vector<std::string> childSteps(const CCategory& category)
+{
+    std::vector<const CNode*> children;
+    for (const auto& sub : category.getSubcategories())
+        children.push_back(sub.get());
+    for (const auto& card : category.getCards())
+        children.push_back(card.get());
+    // How often each name occurs, then which occurrence each child is.
+    std::unordered_map<std::string, std::pair<std::size_t, std::size_t>> names;
+    for (const CNode* child : children)
+        ++names[child->getName().str()].first;
+    std::vector<std::string> steps;
+    steps.reserve(children.size());
+    for (const CNode* child : children) {
+        auto& [count, seen] = names[child->getName().str()];
+        std::string step = escapePathName(child->getName());
+        if (count > 1)
+            step += "[" + std::to_string(++seen) + "]";
+        steps.push_back(std::move(step));
+    }
+    return steps;
 }
 
 std::string nodePath(const CNode& node)

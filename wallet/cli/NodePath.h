@@ -29,6 +29,10 @@ std::optional<std::vector<PathStep>> parseNodePath(const std::string& path, std:
 std::string escapePathName(const CString& name);
 // The path of a node, "/" for the root, with "[N]" where its name is shared.
 std::string nodePath(const CNode& node);
+// The last steps of the paths of a category's children, as nodePath writes
+// them: its subcategories, then its cards, in their order. One pass over the
+// children, where nodePath looks at every sibling of its node.
+std::vector<std::string> childSteps(const CCategory& category);
 
 struct PathLookup {
     CNode* node = nullptr;
