@@ -39,7 +39,8 @@ public:
     std::deque<int> cardTypes;
     std::vector<int> cardTypePresets;
     std::deque<std::unique_ptr<CCard>> newCards;
-    std::deque<std::function<void(CCard&)>> cardEdits;
+    // Each edit answers OK (true) or Cancel (false).
+    std::deque<std::function<bool(CCard&)>> cardEdits;
     std::deque<CategoryChoice> categoryChoices;
     std::vector<CCategory*> categoriesEdited;
     std::deque<std::function<void(CKeldraOptions&)>> optionEdits;
@@ -57,7 +58,11 @@ public:
         newCards.pop_front();
         return card;
     }
-    bool editCard(CCard& card) override { return apply(cardEdits, card); }
+    bool editCard(CCard& card) override
+    {
+        auto edit = take(cardEdits);
+        return edit && (*edit)(card);
+    }
     std::optional<CategoryChoice> editCategory(CCategory* editing) override
     {
         categoriesEdited.push_back(editing);
@@ -120,6 +125,13 @@ protected:
     {
         ASSERT_TRUE(doc->createWalletFile(walletPath(), "Test"));
         makeFrame();
+    }
+    // The same, the wallet given the password "secret" and unlocked.
+    void openFrameWithPassword()
+    {
+        openFrame();
+        ui.passwordAnswers.push_back({true, "secret", "secret", ""});
+        ASSERT_TRUE(doc->setPassword());
     }
     void makeFrame()
     {

@@ -11,6 +11,7 @@
 #include "frame/CommandTable.h"
 #include "frame/DocumentCommands.h"
 #include "frame/FrameDialogs.h"
+#include "frame/LockAfterDialogs.h"
 #include "frame/LockKeyPanes.h"
 #include "frame/ToolbarIcons.h"
 #include "frame/WalletSplitter.h"
@@ -100,6 +101,12 @@ CMainFrame::CMainFrame(UiServices& services, ICommandTarget& application, IFrame
     titleFromDocument();
     m_inactivity.setObjectName(QString("timer%1").arg(kInactivityTimerId));
     connect(&m_inactivity, &QTimer::timeout, this, &CMainFrame::inactivityElapsed);
+    m_lockAfterDialogs = new CLockAfterDialogs(
+        [this] {
+            m_services.document.lock();
+            select(nullptr, &m_services.document.getRoot(), nullptr, nullptr);
+        },
+        this);
     m_focusFollowing = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         followFocus(now);
         scheduleCommandUpdate();
@@ -635,8 +642,6 @@ void CMainFrame::inactivityElapsed()
         return;
     if (m_services.options.inactivityCloses())
         m_services.ui.requestQuit(0);
-    else {
-        m_services.document.lock();
-        select(nullptr, &m_services.document.getRoot(), nullptr, nullptr);
-    }
+    else
+        m_lockAfterDialogs->request();
 }

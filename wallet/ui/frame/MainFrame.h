@@ -16,6 +16,7 @@
 #include <chrono>
 #include <memory>
 
+class CLockAfterDialogs;
 class CLockedPage;
 class CQuickSearch;
 class CSecurityHint;
@@ -156,6 +157,8 @@ private:
     CNotesView* m_notesView = nullptr;
     CSecurityHint* m_securityHint = nullptr;
     CLockedPage* m_lockedPage = nullptr;
+    // The inactivity's lock, after the dialogs that may hold a card have closed.
+    CLockAfterDialogs* m_lockAfterDialogs = nullptr;
     QPointer<QWidget> m_welcome;
     QWidget* m_activeView = nullptr;
 

@@ -1,6 +1,7 @@
 #include "session/SessionLock.h"
 
 #include "frame/CommandIds.h"
+#include "frame/LockAfterDialogs.h"
 #include "frame/MainFrame.h"
 #include "frame/UiServices.h"
 #include "model/WalletDoc.h"
@@ -8,14 +9,10 @@
 #include "settings/KeldraOptions.h"
 #include "zenthoLib/Base/UserInterface.h"
 
-#include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDialog>
-#include <QThread>
-#include <QTimer>
 
 #include <time.h>
 
@@ -26,8 +23,6 @@ const char* const kManagerPath = "/org/freedesktop/login1";
 const char* const kManager = "org.freedesktop.login1.Manager";
 const char* const kSession = "org.freedesktop.login1.Session";
 const char* const kProperties = "org.freedesktop.DBus.Properties";
-// How soon the lock looks again whether the dialogs it closed have gone.
-constexpr std::chrono::milliseconds kDialogRetry(50);
 
 std::chrono::milliseconds clockTime(clockid_t clock)
 {
@@ -39,7 +34,16 @@ std::chrono::milliseconds clockTime(clockid_t clock)
 } // namespace
 
 CSessionLock::CSessionLock(UiServices& services, CMainFrame& frame, SleepClock asleep)
-    : m_services(services), m_frame(frame), m_asleep(std::move(asleep)), m_asleepBefore(m_asleep()), m_connectionName(newBusConnectionName("session-lock"))
+    : m_services(services), m_frame(frame), m_asleep(std::move(asleep)), m_asleepBefore(m_asleep()), m_connectionName(newBusConnectionName("session-lock")),
+      m_afterDialogs(new CLockAfterDialogs(
+          [this] {
+              if (m_services.document.isUnlocked())
+                  m_frame.dispatch(CommandId::Lock);
+              // The system may sleep once the wallet is locked.
+              if (m_sleepComing)
+                  m_inhibitor = QDBusUnixFileDescriptor();
+          },
+          this))
 {
     QDBusConnection bus = connectToDesktopBus(QDBusConnection::SystemBus, m_connectionName);
     if (!bus.isConnected())
@@ -131,28 +135,5 @@ void CSessionLock::lockWallet()
         m_services.ui.requestQuit(0);
         return;
     }
-    // A dialog may hold a card that locking seals away: the dialogs close
-    // (as with Cancel) and the lock waits until their loops have ended.
-    if (QWidget* popup = QApplication::activePopupWidget())
-        popup->close();
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-        if (auto* dialog = qobject_cast<QDialog*>(modal))
-            dialog->reject();
-        else
-            modal->close();
-    }
-    if (QApplication::activeModalWidget() || QApplication::activePopupWidget() || QThread::currentThread()->loopLevel() > 1) {
-        if (!m_lockQueued) {
-            m_lockQueued = true;
-            QTimer::singleShot(kDialogRetry, this, [this] {
-                m_lockQueued = false;
-                lockWallet();
-            });
-        }
-        return;
-    }
-    if (m_services.document.isUnlocked())
-        m_frame.dispatch(CommandId::Lock);
-    if (m_sleepComing)
-        m_inhibitor = QDBusUnixFileDescriptor();
+    m_afterDialogs->request();
 }

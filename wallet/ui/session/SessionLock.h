@@ -17,6 +17,7 @@
 #include <chrono>
 #include <functional>
 
+class CLockAfterDialogs;
 class CMainFrame;
 struct UiServices;
 
@@ -59,5 +60,5 @@ private:
     QDBusUnixFileDescriptor m_inhibitor;
     int m_unanswered = 0;
     bool m_sleepComing = false;
-    bool m_lockQueued = false;
+    CLockAfterDialogs* m_afterDialogs;
 };
