@@ -106,7 +106,8 @@ TEST_F(CliMergeKilled, AKillAtAnyMomentLeavesTheOldOrTheMergedWallet)
 {
     std::string csv = "name,url,username,password\n";
     for (int i = 0; i < 3000; ++i)
-        csv += "Login " + std::to_string(i) + ",https://example.org/" + std::to_string(i) + ",user,Secret-" + std::to_string(i) + "\n";
+        csv += "Login " + std::to_string(i) + ",https://example.org/" + std::to_string(i) + ",user,Secret-" +
+               std::to_string(i) + "\n";
     writeFile(file("logins.csv"), csv);
     ok({"create", wallet});
     ok({"import-from", wallet, file("logins.csv"), "--format", "chromium-csv", "--into", "/", "--yes"});

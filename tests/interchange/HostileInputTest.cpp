@@ -125,7 +125,8 @@ TEST(HostileInput, DetectionIsCertainOrNamesTheCandidates)
         {"XML with a byte order mark", "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<KeePassFile><Root/></KeePassFile>", {Format::KeePassXml}},
         {"Bitwarden JSON", R"({"encrypted": false, "items": []})", {Format::BitwardenJson}},
         {"Bitwarden JSON whose folders fill the part looked at",
-         R"({"encrypted": false, "folders": [)" + repeatedText(R"({"id": "f", "name": "Folder"},)", 3000) + R"({"id": "g", "name": "Last"}], "items": []})",
+         R"({"encrypted": false, "folders": [)" + repeatedText(R"({"id": "f", "name": "Folder"},)", 3000) +
+             R"({"id": "g", "name": "Last"}], "items": []})",
          {Format::BitwardenJson}},
         {"header with both browsers' columns", "name,url,username,password,httpRealm\n", {Format::ChromiumCsv, Format::FirefoxCsv}},
         {"CSV of unknown columns", "site,login,secret\n", {}},

@@ -222,7 +222,8 @@ TEST(ImportFixtures, SealedImportMarksCategoriesAndSetsOversizedCardsApart)
 TEST(ImportFixtures, RowsOfEmptyFieldsMakeNoCard)
 {
     const MappedImport mapped =
-        imported(Format::ChromiumCsv, "name,url,username,password,note\n,,,,\nA,https://a.example,u,p,\n\n,,,,\n,,,,only a note\n");
+        imported(Format::ChromiumCsv,
+                 "name,url,username,password,note\n,,,,\nA,https://a.example,u,p,\n\n,,,,\n,,,,only a note\n");
     std::vector<std::string> tree;
     treeLines(*mapped.holder, "", tree);
     EXPECT_EQ(tree, (std::vector<std::string>{"", "A"}));

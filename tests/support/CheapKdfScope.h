@@ -12,7 +12,8 @@ class CheapKdfScope {
 public:
     CheapKdfScope()
     {
-        const KdfParameters cheap{static_cast<std::uint32_t>(crypto_pwhash_ALG_ARGON2ID13), 1, crypto_pwhash_MEMLIMIT_MIN};
+        const KdfParameters cheap{static_cast<std::uint32_t>(crypto_pwhash_ALG_ARGON2ID13), 1,
+                                  crypto_pwhash_MEMLIMIT_MIN};
         setKdfParametersForNewFiles(&cheap);
     }
     ~CheapKdfScope() { setKdfParametersForNewFiles(nullptr); }

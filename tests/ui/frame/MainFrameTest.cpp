@@ -305,7 +305,8 @@ TEST_F(FrameTest, TheLockKeyPanesAreNamedAfterTheirKeys)
     for (const QLabel* pane : frame->statusBar()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
         if (!pane->accessibleName().isEmpty())
             names << pane->accessibleName();
-    EXPECT_EQ(names, (QStringList{QStringLiteral("Caps Lock"), QStringLiteral("Num Lock"), QStringLiteral("Scroll Lock")}));
+    EXPECT_EQ(names,
+              (QStringList{QStringLiteral("Caps Lock"), QStringLiteral("Num Lock"), QStringLiteral("Scroll Lock")}));
 }
 
 TEST_F(FrameTest, CommandsRunAlongTheChainToTheApplication)
@@ -511,7 +512,9 @@ TEST_F(FrameTest, InactivityWhileACardIsEditedClosesTheEditorFirst)
     dialogs.cardEdits.push_back([&](CCard& edited) {
         // The editor, modal as it is; the time runs out while it is open.
         QDialog editor(frame.get());
-        QTimer::singleShot(0, &editor, [this] { QMetaObject::invokeMethod(const_cast<QTimer*>(&frame->inactivityTimer()), "timeout"); });
+        QTimer::singleShot(0, &editor, [this] {
+            QMetaObject::invokeMethod(const_cast<QTimer*>(&frame->inactivityTimer()), "timeout");
+        });
         closedByTheLock = editor.exec() == QDialog::Rejected;
         if (!closedByTheLock)
             edited.setName("Amex");

@@ -131,7 +131,8 @@ TEST_F(PrintStylesTest, TheListNumbersItsPages)
     const int count = pages();
     ASSERT_GT(count, 1);
     for (int page = 1; page <= count; ++page)
-        EXPECT_TRUE(pageText(page).remove(QLatin1Char(' ')).contains(QStringLiteral("%1/%2").arg(page).arg(count))) << pageText(page).toStdString();
+        EXPECT_TRUE(pageText(page).remove(QLatin1Char(' ')).contains(QStringLiteral("%1/%2").arg(page).arg(count)))
+            << pageText(page).toStdString();
     EXPECT_TRUE(drawnText().contains(squeezed("Card F")));
 }
 

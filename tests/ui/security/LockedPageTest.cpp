@@ -52,7 +52,8 @@ TEST_F(LockedPageTest, AStrongWalletIsHiddenWholeUntilItsPasswordIsGiven)
     EXPECT_EQ(page().findChild<QLabel*>(QStringLiteral("lockedWallet"))->text(), QStringLiteral("wallet.wal"));
     EXPECT_FALSE(frame->quickSearch().field().isEnabled());
     // Nothing that shows, copies, prints or changes the wallet runs.
-    for (int id : {NewCard, NewCategory, EditCard, Delete, Copy, CopySecret, Print, Find, QuickSearch, Export, ExportTo, HealthReport, Security})
+    for (int id : {NewCard, NewCategory, EditCard, Delete, Copy, CopySecret, Print, Find, QuickSearch, Export, ExportTo,
+                   HealthReport, Security})
         EXPECT_FALSE(enabled(id)) << id;
     EXPECT_TRUE(enabled(Options));
     dialogs.categoryChoices.push_back(CategoryChoice{"Spare"});

@@ -14,7 +14,10 @@ constexpr std::chrono::milliseconds kDialogRetry(50);
 
 } // namespace
 
-CLockAfterDialogs::CLockAfterDialogs(std::function<void()> lock, QObject* parent) : QObject(parent), m_lock(std::move(lock)) {}
+CLockAfterDialogs::CLockAfterDialogs(std::function<void()> lock, QObject* parent)
+    : QObject(parent), m_lock(std::move(lock))
+{
+}
 
 void CLockAfterDialogs::request()
 {
@@ -26,7 +29,8 @@ void CLockAfterDialogs::request()
         else
             modal->close();
     }
-    if (QApplication::activeModalWidget() || QApplication::activePopupWidget() || QThread::currentThread()->loopLevel() > 1) {
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
+        QThread::currentThread()->loopLevel() > 1) {
         if (!m_queued) {
             m_queued = true;
             QTimer::singleShot(kDialogRetry, this, [this] {

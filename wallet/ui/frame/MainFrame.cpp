@@ -347,7 +347,8 @@ bool CMainFrame::availableNow(int id) const
     using namespace CommandId;
     // A locked strong wallet shows nothing: only what needs nothing of it runs.
     static const int kWhileLocked[] = {New, Open, Exit, Options, PrintSetup, HelpTopics, About};
-    return !m_lockedPage || !m_lockedPage->covers() || std::find(std::begin(kWhileLocked), std::end(kWhileLocked), id) != std::end(kWhileLocked);
+    return !m_lockedPage || !m_lockedPage->covers() ||
+           std::find(std::begin(kWhileLocked), std::end(kWhileLocked), id) != std::end(kWhileLocked);
 }
 
 void CMainFrame::scheduleCommandUpdate()

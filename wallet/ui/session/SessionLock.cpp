@@ -34,17 +34,17 @@ std::chrono::milliseconds clockTime(clockid_t clock)
 } // namespace
 
 CSessionLock::CSessionLock(UiServices& services, CMainFrame& frame, SleepClock asleep)
-    : m_services(services), m_frame(frame), m_asleep(std::move(asleep)), m_asleepBefore(m_asleep()), m_connectionName(newBusConnectionName("session-lock")),
-      m_afterDialogs(new CLockAfterDialogs(
-          [this] {
-              if (m_services.document.isUnlocked())
-                  m_frame.dispatch(CommandId::Lock);
-              // The system may sleep once the wallet is locked.
-              if (m_sleepComing)
-                  m_inhibitor = QDBusUnixFileDescriptor();
-          },
-          this))
+    : m_services(services), m_frame(frame), m_asleep(std::move(asleep)), m_asleepBefore(m_asleep()), m_connectionName(newBusConnectionName("session-lock"))
 {
+    m_afterDialogs = new CLockAfterDialogs(
+        [this] {
+            if (m_services.document.isUnlocked())
+                m_frame.dispatch(CommandId::Lock);
+            // The system may sleep once the wallet is locked.
+            if (m_sleepComing)
+                m_inhibitor = QDBusUnixFileDescriptor();
+        },
+        this);
     QDBusConnection bus = connectToDesktopBus(QDBusConnection::SystemBus, m_connectionName);
     if (!bus.isConnected())
         return;

@@ -60,5 +60,5 @@ private:
     QDBusUnixFileDescriptor m_inhibitor;
     int m_unanswered = 0;
     bool m_sleepComing = false;
-    CLockAfterDialogs* m_afterDialogs;
+    CLockAfterDialogs* m_afterDialogs = nullptr;
 };
