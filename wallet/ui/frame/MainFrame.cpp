@@ -101,12 +101,7 @@ CMainFrame::CMainFrame(UiServices& services, ICommandTarget& application, IFrame
     titleFromDocument();
     m_inactivity.setObjectName(QString("timer%1").arg(kInactivityTimerId));
     connect(&m_inactivity, &QTimer::timeout, this, &CMainFrame::inactivityElapsed);
-    m_lockAfterDialogs = new CLockAfterDialogs(
-        [this] {
-            m_services.document.lock();
-            select(nullptr, &m_services.document.getRoot(), nullptr, nullptr);
-        },
-        this);
+    m_lockAfterDialogs = new CLockAfterDialogs([this] { dispatch(CommandId::Lock); }, this);
     m_focusFollowing = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         followFocus(now);
         scheduleCommandUpdate();

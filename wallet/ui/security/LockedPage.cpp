@@ -51,11 +51,8 @@ bool CLockedPage::walletHidden() const
            !m_document.isUnlocked();
 }
 
-void CLockedPage::unlock()
-{
-    m_document.obtainDocumentKey();
-    follow();
-}
+// A right password reaches the page as onUnlocked.
+void CLockedPage::unlock() { m_document.obtainDocumentKey(); }
 
 void CLockedPage::follow()
 {
