@@ -47,7 +47,7 @@ void eachPassword(const CCategory& category, const std::function<void(const CCar
         const CardKind& kind = fields.getKind();
         for (int field = 0; field < fields.fieldCount(); ++field) {
             if (holdsPassword(kind, field) && !fields.text(field).IsEmpty())
-                visit(*card, field, wideToUtf8(ansiToWide(fields.text(field).view())));
+                visit(*card, field, fields.text(field).str());
         }
     }
 }
@@ -155,7 +155,7 @@ bool benchHealth(const BenchSettings& settings, const std::string& self, const s
                 passwords = 0;
                 eachPassword(bench.doc.getRoot(), [&](const CCard& card, int field, const std::string& password) {
                     ++passwords;
-                    estimatePasswordStrength(password, {wideToUtf8(ansiToWide(card.getName().view())), std::to_string(field)});
+                    estimatePasswordStrength(password, {card.getName().str(), std::to_string(field)});
                 });
                 return true;
             }))

@@ -1,7 +1,9 @@
-// Path helpers and code-page conversion on any bytes: two texts split at the
-// first zero byte, both code pages.
+// Path helpers and text conversion on any bytes: two texts split at the
+// first zero byte; the bytes as legacy text, in both code pages.
 #include "platform/CodePage.h"
 #include "platform/NativePath.h"
+#include "platform/UnicodeText.h"
+#include "platform/Windows1252.h"
 #include "zenthoLib/Base/PathUtil.h"
 
 #include <cstdlib>
@@ -15,15 +17,23 @@ void check(bool condition)
         std::abort();
 }
 
-void checkCodePage(UINT codePage, const std::string& bytes)
+void checkText(const std::string& bytes)
 {
-    setAnsiCodePage(codePage);
-    const std::string valid = ansiFromLegacyBytes(bytes);
-    check(ansiFromLegacyBytes(valid) == valid);
-    check(wideToAnsi(ansiToWide(valid)) == valid);
-    check(ansiPrefixLength(valid, valid.size() / 2) <= valid.size() / 2);
-    check(ansiCompareNoCase(valid, valid) == 0);
-    check(ansiCharsToBytes(valid, ansiCharCount(valid)) == valid.size());
+    const std::string valid = textFromLegacyBytes(bytes);
+    check(isValidUtf8(valid) && validUtf8(bytes) == validUtf8(validUtf8(bytes)));
+    check(textFromLegacyBytes(valid) == valid);
+    check(wideToUtf8(utf8ToWide(valid)) == valid);
+    check(textPrefixLength(valid, valid.size() / 2) <= valid.size() / 2);
+    check(textCompareNoCase(valid, valid) == 0);
+    check(textCharsToBytes(valid, textCharCount(valid)) == valid.size());
+    check(encodeText(valid, CodePage::Utf8).bytes == valid);
+    const EncodedText windows = encodeText(valid, CodePage::Windows1252);
+    std::string decoded;
+    for (const char byte : windows.bytes)
+        decoded += characterToUtf8(windows1252ToUnicode(static_cast<unsigned char>(byte)));
+    check(windows.unencodable ? windows.bytes.empty() : decoded == valid);
+    for (const CodePage codePage : {CodePage::Windows1252, CodePage::Utf8})
+        check(storedTextLength(valid, codePage) >= utf8ToWide(valid).size());
 }
 
 } // namespace
@@ -46,7 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
 
     fromNativePath(toNativePath(base));
 
-    checkCodePage(CP_WINDOWS_1252, input);
-    checkCodePage(CP_UTF8, input);
+    checkText(input);
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "platform/CString.h"
 
-#include "platform/CodePage.h"
+#include "platform/UnicodeText.h"
 
 #include <cstdio>
 #include <cstring>
@@ -26,7 +26,7 @@ int CString::Compare(const char* other) const
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
-int CString::CompareNoCase(const char* other) const { return ansiCompareNoCase(m_text, other ? other : ""); }
+int CString::CompareNoCase(const char* other) const { return textCompareNoCase(m_text, other ? other : ""); }
 
 CString& CString::Trim() { return TrimRight().TrimLeft(); }
 
@@ -97,13 +97,13 @@ CString CString::Right(int count) const
 
 CString& CString::MakeLower()
 {
-    m_text = ansiToLower(m_text);
+    m_text = textToLower(m_text);
     return *this;
 }
 
 CString& CString::MakeUpper()
 {
-    m_text = ansiToUpper(m_text);
+    m_text = textToUpper(m_text);
     return *this;
 }
 

@@ -1,5 +1,5 @@
-// A byte string in the process code page with the MFC-style methods the code uses.
-// Positions and lengths count bytes, as on Windows with a single-byte code page.
+// Text as UTF-8 with the MFC-style methods the code uses.
+// Positions and lengths count bytes of the UTF-8 text.
 #pragma once
 
 #include <cstdarg>

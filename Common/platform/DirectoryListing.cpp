@@ -1,7 +1,7 @@
 #include "DirectoryListing.h"
 
-#include "platform/CodePage.h"
 #include "platform/NativePath.h"
+#include "platform/UnicodeText.h"
 
 #include <algorithm>
 #include <dirent.h>
@@ -40,7 +40,7 @@ std::vector<FoundFile> findFiles(const CString& dir, const char* pattern)
     }
     closedir(listing);
     std::sort(found.begin(), found.end(), [](const FoundFile& a, const FoundFile& b) {
-        const int order = ansiCompareNoCase(a.name.view(), b.name.view());
+        const int order = textCompareNoCase(a.name.view(), b.name.view());
         return order != 0 ? order < 0 : a.name < b.name;
     });
     return found;

@@ -1,11 +1,11 @@
 #include "platform/RegistryTree.h"
 
-#include "platform/CodePage.h"
 #include "platform/Registry.h"
+#include "platform/UnicodeText.h"
 
 #include <algorithm>
 
-std::string foldRegistryName(std::string_view name) { return ansiToLower(name); }
+std::string foldRegistryName(std::string_view name) { return textToLower(name); }
 
 bool splitRegistryPath(std::string_view path, std::vector<std::string>& components)
 {
@@ -18,7 +18,7 @@ bool splitRegistryPath(std::string_view path, std::vector<std::string>& componen
     while (true) {
         const std::size_t end = std::min(path.find('\\', start), path.size());
         const std::string_view part = path.substr(start, end - start);
-        if (part.empty() || ansiCharCount(part) > MAX_KEY_NAME_LENGTH || part.find_first_of("\r\n") != part.npos)
+        if (part.empty() || textCharCount(part) > MAX_KEY_NAME_LENGTH || part.find_first_of("\r\n") != part.npos)
             return false;
         components.emplace_back(part);
         if (end == path.size())

@@ -1,7 +1,6 @@
 #include "CardKindTable.h"
 #include "cards/CardCatalogue.h"
 #include "images/IconNames.h"
-#include "support/CodePageScope.h"
 #include "support/RecordStreams.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +64,6 @@ TEST(CardRecords, FactoryMakesEveryKindInTypeIdOrder)
 
 TEST(CardRecords, SaveThenLoadGivesTheSameRecordInBothEncodings)
 {
-    CodePageScope utf8(CP_UTF8);
     for (const KindCase& kind : kindCases()) {
         std::unique_ptr<CFieldCard> card = kind.make(numberedTexts(kind.textCount, "\xC3\xA9t"));
         card->setCardColor(0x123456);
@@ -258,7 +256,6 @@ Bytes withStoredText(CCard& card, const std::string& from, const std::string& to
 
 TEST(CardRecords, LengthRulesCutTooLongValues)
 {
-    CodePageScope utf8(CP_UTF8);
     const struct {
         const char* what;
         std::function<std::unique_ptr<CCard>(const CString&)> make;

@@ -6,7 +6,6 @@
 #include "interchange/CardMapping.h"
 #include "interchange/ImportFormats.h"
 #include "model/Category.h"
-#include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +24,7 @@ inline std::string fixture(const std::string& name)
     return text.str();
 }
 
-inline std::string utf8(const CString& text) { return wideToUtf8(ansiToWide(text.view())); }
+inline std::string utf8(const CString& text) { return text.str(); }
 
 using CardValues = std::map<std::string, std::string>;
 

@@ -73,12 +73,12 @@ std::unique_ptr<CCategory> walletOf(std::span<const PlannedCard> plans)
         for (const auto& [name, value] : plan.fields) {
             const int field = fields.getKind().findField(name);
             if (fields.fieldType(field) == FieldType::Text)
-                fields.setText(field, CString(wideToAnsi(utf8ToWide(value))));
+                fields.setText(field, CString(value));
             else
                 fields.setNumber(field, std::stoi(value));
         }
         fields.applyEditRules();
-        card->setName(CString(wideToAnsi(utf8ToWide(plan.name))));
+        card->setName(CString(plan.name));
         card->getNotes() = CString(plan.notes.c_str());
         card->setModifiedTime(modified += 60);
         categoryAt(*root, plan.category).insertCard(std::move(card));

@@ -1,9 +1,8 @@
+#include "model/CryptUtil.h"
 #include "model/CheckBlock.h"
 #include "model/CryptRecord.h"
-#include "model/CryptUtil.h"
 #include "model/DocumentKey.h"
-#include "platform/CodePage.h"
-#include "support/CodePageScope.h"
+#include "platform/UnicodeText.h"
 #include "support/CryptoVectors.h"
 #include "zenthoLib/Base/SizedArray.h"
 
@@ -27,21 +26,18 @@ CSizedArray arrayOf(const Bytes& bytes)
 
 Bytes bytesOf(const CSizedArray& array) { return Bytes(array.getData(), array.getData() + array.getSize()); }
 
-TEST(CryptUtil, PasswordTextGivesTheWindowsCiphertextInEitherCodePage)
+TEST(CryptUtil, PasswordTextGivesTheWindowsCiphertext)
 {
     // "päss" takes 5 bytes in UTF-8 but 4 UTF-16 units: the key hashes the units.
-    for (UINT codePage : {CP_UTF8, CP_WINDOWS_1252}) {
-        CodePageScope scope(codePage);
-        for (const CryptoVector& v : loadCryptoVectors()) {
-            const CString password(wideToAnsi(v.passwordUnits()));
-            CCryptUtil key;
-            ASSERT_TRUE(key.init(password)) << password.GetString();
-            CSizedArray sealed, opened;
-            ASSERT_TRUE(key.encrypt(arrayOf(v.plaintext), sealed));
-            EXPECT_EQ(bytesOf(sealed), v.ciphertext) << "code page " << codePage << ", password " << password.GetString();
-            ASSERT_TRUE(key.decrypt(sealed, opened));
-            EXPECT_EQ(bytesOf(opened), v.plaintext);
-        }
+    for (const CryptoVector& v : loadCryptoVectors()) {
+        const CString password(wideToUtf8(v.passwordUnits()));
+        CCryptUtil key;
+        ASSERT_TRUE(key.init(password)) << password.GetString();
+        CSizedArray sealed, opened;
+        ASSERT_TRUE(key.encrypt(arrayOf(v.plaintext), sealed));
+        EXPECT_EQ(bytesOf(sealed), v.ciphertext) << "password " << password.GetString();
+        ASSERT_TRUE(key.decrypt(sealed, opened));
+        EXPECT_EQ(bytesOf(opened), v.plaintext);
     }
 }
 
@@ -127,8 +123,9 @@ TEST(CryptRecord, SealsRecordsUpToTheBufferAndOpensThem)
             return true;
         };
         CSizedArray sealed, again;
-        ASSERT_TRUE(sealRecord(key, write, sealed)) << size;
-        ASSERT_TRUE(sealRecord(key, write, again));
+        std::optional<char32_t> unencodable;
+        ASSERT_TRUE(sealRecord(key, CodePage::Utf8, write, sealed, unencodable)) << size;
+        ASSERT_TRUE(sealRecord(key, CodePage::Utf8, write, again, unencodable));
         EXPECT_EQ(bytesOf(sealed), bytesOf(again)) << "the same record seals to the same bytes";
         EXPECT_EQ(sealed.getSize(), size);
         Bytes opened(size);
@@ -139,16 +136,69 @@ TEST(CryptRecord, SealsRecordsUpToTheBufferAndOpensThem)
             ASSERT_EQ(opened[i], static_cast<unsigned char>(i * 7)) << i;
     }
     CSizedArray sealed;
-    EXPECT_FALSE(sealRecord(key, [](COutputStream& out) { return out.WriteBytes(Bytes(4097).data(), 4097) == 4097; }, sealed));
-    EXPECT_FALSE(sealRecord(key, [](COutputStream& out) {
-        out << 1;
-        return false;
-    }, sealed)) << "a record that failed to write";
+    std::optional<char32_t> unencodable;
+    EXPECT_FALSE(sealRecord(
+        key, CodePage::Utf8, [](COutputStream& out) { return out.WriteBytes(Bytes(4097).data(), 4097) == 4097; },
+        sealed, unencodable));
+    EXPECT_FALSE(sealRecord(
+        key, CodePage::Utf8,
+        [](COutputStream& out) {
+            out << 1;
+            return false;
+        },
+        sealed, unencodable))
+        << "a record that failed to write";
+    EXPECT_FALSE(unencodable);
     EXPECT_FALSE(openSealedRecord(key, arrayOf({1, 2}), [](ZenthoIO::CInputStream& in) {
         unsigned int value = 0;
         in >> value;
         return true;
     })) << "a record shorter than what is read";
+}
+
+// A sealed record keeps its texts as bytes of the code page it is written
+// in: each byte a 32-bit unit after a count. A text the code page cannot
+// hold is refused, naming its character, and seals nothing.
+TEST(CryptRecord, TextsAreSealedInTheirCodePageOrRefused)
+{
+    CCryptUtil key;
+    ASSERT_TRUE(key.init("pw"));
+    const struct {
+        const char* text;
+        CodePage codePage;
+        std::vector<unsigned int> units; // empty: refused
+        char32_t refused;
+    } cases[] = {
+        {"caf\xC3\xA9", CodePage::Windows1252, {4, 'c', 'a', 'f', 0xE9}, 0},
+        {"caf\xC3\xA9", CodePage::Utf8, {5, 'c', 'a', 'f', 0xC3, 0xA9}, 0},
+        {"\xE2\x82\xAC", CodePage::Windows1252, {1, 0x80}, 0},
+        {"\xD0\x9F\xD0\xBE", CodePage::Windows1252, {}, 0x041F},
+        {"a\xF0\x9F\x94\x91", CodePage::Windows1252, {}, 0x1F511},
+        {"\xD0\x9F\xD0\xBE", CodePage::Utf8, {4, 0xD0, 0x9F, 0xD0, 0xBE}, 0},
+    };
+    for (const auto& c : cases) {
+        CSizedArray sealed;
+        std::optional<char32_t> unencodable;
+        const bool sealedOk = sealRecord(
+            key, c.codePage, [&](COutputStream& out) { return (out << CString(c.text)).getError() == 0; }, sealed,
+            unencodable);
+        ASSERT_EQ(sealedOk, !c.units.empty()) << c.text;
+        if (!sealedOk) {
+            EXPECT_EQ(unencodable, c.refused) << c.text;
+            continue;
+        }
+        std::vector<unsigned int> units(c.units.size());
+        EXPECT_TRUE(openSealedRecord(key, sealed, [&](ZenthoIO::CInputStream& in) {
+            for (unsigned int& unit : units)
+                in >> unit;
+            return true;
+        }));
+        EXPECT_EQ(units, c.units) << c.text;
+        CString back;
+        EXPECT_TRUE(
+            openSealedRecord(key, sealed, [&](ZenthoIO::CInputStream& in) { return (in >> back).getError() == 0; }));
+        EXPECT_EQ(back, c.text) << "read back as UTF-8 whatever it was written in";
+    }
 }
 
 TEST(DocumentKey, HeldKeyLivesWhileReferenced)

@@ -2,7 +2,6 @@
 #include "model/FileOutputStream.h"
 #include "platform/FileReplace.h"
 #include "platform/NativePath.h"
-#include "support/CodePageScope.h"
 #include "support/FaultyFileApi.h"
 #include "support/TempDir.h"
 #include "zenthoLib/Base/SizedArray.h"
@@ -61,34 +60,43 @@ TEST(FileStream, ValuesHaveTheWalletFileEncodings)
     array.getData()[1] = 0xCD;
     const struct {
         const char* what;
-        UINT codePage;
         std::function<void(COutputStream&)> write;
         Bytes bytes;
     } cases[] = {
-        {"int -2", CP_UTF8, [](COutputStream& s) { s << -2; }, {0xFE, 0xFF, 0xFF, 0xFF}},
-        {"unsigned long", CP_UTF8, [](COutputStream& s) { s << 258UL; }, {0x02, 0x01, 0x00, 0x00}},
-        {"short", CP_UTF8, [](COutputStream& s) { s << static_cast<short>(-1); }, {0xFF, 0xFF}},
-        {"char", CP_UTF8, [](COutputStream& s) { s << 'A'; }, {0x41}},
-        {"bool true is one byte", CP_UTF8, [](COutputStream& s) { s << true; }, {0x01}},
-        {"bool false", CP_UTF8, [](COutputStream& s) { s << false; }, {0x00}},
-        {"float", CP_UTF8, [](COutputStream& s) { s << 1.0f; }, {0x00, 0x00, 0x80, 0x3F}},
-        {"double", CP_UTF8, [](COutputStream& s) { s << -2.0; }, {0, 0, 0, 0, 0, 0, 0x00, 0xC0}},
-        {"byte array", CP_UTF8, [&](COutputStream& s) { s << array; }, {0x02, 0, 0, 0, 0xAB, 0xCD}},
-        {"text ab", CP_UTF8, [](COutputStream& s) { s << CString("ab"); }, {2, 0, 0, 0, 'a', 0, 'b', 0, 0, 0}},
-        {"empty text", CP_UTF8, [](COutputStream& s) { s << CString(""); }, {0, 0, 0, 0}},
-        {"character string", CP_UTF8, [](COutputStream& s) { s << "ab"; }, {2, 0, 0, 0, 'a', 0, 'b', 0, 0, 0}},
-        {"wide string", CP_UTF8, [](COutputStream& s) { s << u"ab"; }, {2, 0, 0, 0, 'a', 0, 'b', 0, 0, 0}},
-        {"e-acute in 1252", CP_WINDOWS_1252, [](COutputStream& s) { s << CString("\xE9"); },
+        {"int -2", [](COutputStream& s) { s << -2; }, {0xFE, 0xFF, 0xFF, 0xFF}},
+        {"unsigned long", [](COutputStream& s) { s << 258UL; }, {0x02, 0x01, 0x00, 0x00}},
+        {"short", [](COutputStream& s) { s << static_cast<short>(-1); }, {0xFF, 0xFF}},
+        {"char", [](COutputStream& s) { s << 'A'; }, {0x41}},
+        {"bool true is one byte", [](COutputStream& s) { s << true; }, {0x01}},
+        {"bool false", [](COutputStream& s) { s << false; }, {0x00}},
+        {"float", [](COutputStream& s) { s << 1.0f; }, {0x00, 0x00, 0x80, 0x3F}},
+        {"double", [](COutputStream& s) { s << -2.0; }, {0, 0, 0, 0, 0, 0, 0x00, 0xC0}},
+        {"byte array", [&](COutputStream& s) { s << array; }, {0x02, 0, 0, 0, 0xAB, 0xCD}},
+        {"text ab", [](COutputStream& s) { s << CString("ab"); }, {2, 0, 0, 0, 'a', 0, 'b', 0, 0, 0}},
+        {"empty text", [](COutputStream& s) { s << CString(""); }, {0, 0, 0, 0}},
+        {"character string", [](COutputStream& s) { s << "ab"; }, {2, 0, 0, 0, 'a', 0, 'b', 0, 0, 0}},
+        {"wide string", [](COutputStream& s) { s << u"ab"; }, {2, 0, 0, 0, 'a', 0, 'b', 0, 0, 0}},
+        {"e-acute in 1252: n counts its one byte",
+         [](COutputStream& s) {
+             s.setCodePage(CodePage::Windows1252);
+             s << CString("\xC3\xA9");
+         },
          {1, 0, 0, 0, 0xE9, 0, 0, 0}},
-        {"e-acute in UTF-8: n counts bytes, the rest is zero units", CP_UTF8,
-         [](COutputStream& s) { s << CString("\xC3\xA9"); }, {2, 0, 0, 0, 0xE9, 0, 0, 0, 0, 0}},
-        {"a character outside the BMP", CP_UTF8, [](COutputStream& s) { s << CString("\xF0\x9F\x94\x91"); },
+        {"Zhe in 1252, which has no byte for it: n counts its unit, the unit is whole",
+         [](COutputStream& s) {
+             s.setCodePage(CodePage::Windows1252);
+             s << CString("\xD0\x96");
+         },
+         {1, 0, 0, 0, 0x16, 0x04, 0, 0}},
+        {"e-acute in UTF-8: n counts bytes, the rest is zero units",
+         [](COutputStream& s) { s << CString("\xC3\xA9"); },
+         {2, 0, 0, 0, 0xE9, 0, 0, 0, 0, 0}},
+        {"a character outside the BMP",
+         [](COutputStream& s) { s << CString("\xF0\x9F\x94\x91"); },
          {4, 0, 0, 0, 0x3D, 0xD8, 0x11, 0xDD, 0, 0, 0, 0, 0, 0}},
     };
-    for (const auto& c : cases) {
-        CodePageScope scope(c.codePage);
+    for (const auto& c : cases)
         EXPECT_EQ(written(dir, c.write), c.bytes) << c.what;
-    }
 }
 
 TEST(FileStream, ValuesReadBackAndTextStopsAtTheFirstZeroUnit)
@@ -137,7 +145,6 @@ TEST(FileStream, ValuesReadBackAndTextStopsAtTheFirstZeroUnit)
 // anywhere ends a text.
 TEST(FileStream, TextsReadBackWhereverTheyLie)
 {
-    CodePageScope scope(CP_UTF8);
     TempDir dir;
     const std::string path = dir.file("texts.wal");
     std::vector<CString> texts;

@@ -1,36 +1,41 @@
 // A wallet's tree, text export and search hits follow the order of folded
-// names in the process code page: in Windows-1252 the characters kept at
-// 0x80..0x9F go before the accented letters, in UTF-8 after them.
+// names by code point, whatever code page the classic file and its export
+// are written in; the export holds the names in that code page.
 #include "DocumentFixture.h"
-#include "support/CodePageScope.h"
 
 #include "model/SearchResult.h"
 #include "platform/CodePage.h"
+#include "platform/UnicodeText.h"
+#include "platform/Windows1252.h"
 
 #include <sstream>
 
 namespace {
 
-// Names as UTF-8; the wallet holds them in the process code page.
-std::string inCodePage(const std::string& utf8) { return wideToAnsi(utf8ToWide(utf8)); }
-std::string asUtf8(const std::string& ansi) { return wideToUtf8(ansiToWide(ansi)); }
+// Ascending: code-point order, in which the characters Windows-1252 keeps at
+// 0x80..0x9F come after the accented letters.
+const std::vector<std::string> kSorted = {"Zebra",
+                                          "\xC3\xA0propos",
+                                          "\xC3\x84rger",
+                                          "\xC3\xA9"
+                                          "clair",
+                                          "\xC5\x93uvre",
+                                          "\xC5\xA0"
+                                          "alter",
+                                          "\xE2\x80\xA6mehr"};
 
-struct Order {
-    UINT codePage;
-    std::vector<std::string> names; // ascending
-};
+std::string decoded(const std::string& bytes, CodePage codePage)
+{
+    if (codePage == CodePage::Utf8)
+        return bytes;
+    std::string text;
+    for (const char byte : bytes)
+        text += characterToUtf8(windows1252ToUnicode(static_cast<unsigned char>(byte)));
+    return text;
+}
 
-const Order kOrders[] = {
-    {CP_WINDOWS_1252, {"Zebra", "\xE2\x80\xA6mehr", "\xC5\xA0" "alter", "\xC5\x93uvre", "\xC3\xA0propos", "\xC3\x84rger", "\xC3\xA9" "clair"}},
-    {CP_UTF8, {"Zebra", "\xC3\xA0propos", "\xC3\x84rger", "\xC3\xA9" "clair", "\xC5\x93uvre", "\xC5\xA0" "alter", "\xE2\x80\xA6mehr"}},
-};
-
-void PrintTo(const Order& order, std::ostream* out) { *out << "code page " << order.codePage; }
-
-class NameOrder : public DocumentTest, public ::testing::WithParamInterface<Order> {
+class NameOrder : public DocumentTest, public ::testing::WithParamInterface<CodePage> {
 protected:
-    NameOrder() : codePage(GetParam().codePage) {}
-
     // The values of the lines of the export that start with `label`, as UTF-8.
     std::vector<std::string> exportedValues(const std::string& label)
     {
@@ -41,47 +46,46 @@ protected:
         std::vector<std::string> values;
         for (std::string line; std::getline(text, line);)
             if (line.rfind(label, 0) == 0)
-                values.push_back(asUtf8(line.substr(label.size(), line.size() - label.size() - 1)));
+                values.push_back(decoded(line.substr(label.size(), line.size() - label.size() - 1), GetParam()));
         return values;
     }
-
-    CodePageScope codePage;
 };
 
 TEST_P(NameOrder, TreeExportAndSearchFollowTheOrder)
 {
-    const std::vector<std::string>& sorted = GetParam().names;
     createWallet();
+    doc->setClassicCodePage(GetParam());
     CCategory& root = doc->getRoot();
-    for (auto name = sorted.rbegin(); name != sorted.rend(); ++name) {
-        const std::string stored = inCodePage(*name);
-        addCard(root, freeForm(stored.c_str()));
-        addCard(addCategory(root, stored.c_str()), freeForm(stored.c_str()));
+    for (auto name = kSorted.rbegin(); name != kSorted.rend(); ++name) {
+        addCard(root, freeForm(name->c_str()));
+        addCard(addCategory(root, name->c_str()), freeForm(name->c_str()));
     }
     ASSERT_TRUE(reopen());
 
     std::vector<std::string> subcategories, cards, hits;
     for (const auto& sub : doc->getRoot().getSubcategories())
-        subcategories.push_back(asUtf8(sub->getName().str()));
+        subcategories.push_back(sub->getName().str());
     for (const auto& card : doc->getRoot().getCards())
-        cards.push_back(asUtf8(card->getName().str()));
-    EXPECT_EQ(subcategories, sorted);
-    EXPECT_EQ(cards, sorted);
+        cards.push_back(card->getName().str());
+    EXPECT_EQ(subcategories, kSorted);
+    EXPECT_EQ(cards, kSorted);
 
-    std::vector<std::string> everyCardTwice = sorted;
-    everyCardTwice.insert(everyCardTwice.end(), sorted.begin(), sorted.end());
+    std::vector<std::string> everyCardTwice = kSorted;
+    everyCardTwice.insert(everyCardTwice.end(), kSorted.begin(), kSorted.end());
     EXPECT_EQ(exportedValues("Card Name : "), everyCardTwice);
     std::vector<std::string> categories{"My Wallet"};
-    categories.insert(categories.end(), sorted.begin(), sorted.end());
+    categories.insert(categories.end(), kSorted.begin(), kSorted.end());
     EXPECT_EQ(exportedValues("Category : "), categories);
 
     ASSERT_TRUE(doc->search("", false, false, false));
     for (int i = 0; i < doc->getSearchResult()->getCount(); ++i)
-        hits.push_back(asUtf8(doc->getSearchResult()->getAt(i)->getName().str()));
+        hits.push_back(doc->getSearchResult()->getAt(i)->getName().str());
     EXPECT_EQ(hits, everyCardTwice);
 }
 
-INSTANTIATE_TEST_SUITE_P(CodePages, NameOrder, ::testing::ValuesIn(kOrders),
-                         [](const auto& info) { return info.param.codePage == CP_UTF8 ? std::string("Utf8") : std::string("Windows1252"); });
+INSTANTIATE_TEST_SUITE_P(CodePages, NameOrder, ::testing::Values(CodePage::Windows1252, CodePage::Utf8),
+                         [](const auto& info) {
+                             return info.param == CodePage::Utf8 ? std::string("Utf8") : std::string("Windows1252");
+                         });
 
 } // namespace

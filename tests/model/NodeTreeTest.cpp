@@ -375,7 +375,7 @@ public:
         category.insertCard(password("opened"));
         return true;
     }
-    bool sealCard(CCard&, CSizedArray& sealed) override { return sealed.init(3); }
+    bool sealCard(CCard&, CSizedArray& sealed, CodePage) override { return sealed.init(3); }
 };
 
 std::unique_ptr<CCategory> sealedCategory()

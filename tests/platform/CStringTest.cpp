@@ -1,5 +1,4 @@
 #include "platform/CString.h"
-#include "support/CodePageScope.h"
 
 #include <gtest/gtest.h>
 
@@ -74,9 +73,8 @@ TEST(CString, ReplacesInsertsAndDeletes)
     EXPECT_EQ(s, "ab+");
 }
 
-TEST(CString, ChangesCaseInTheProcessCodePage)
+TEST(CString, ChangesCaseOfUnicodeLetters)
 {
-    CodePageScope cp(CP_UTF8);
     CString s("\xC3\x84rger");
     EXPECT_EQ(s.MakeLower(), "\xC3\xA4rger");
     EXPECT_EQ(s.MakeUpper(), "\xC3\x84RGER");

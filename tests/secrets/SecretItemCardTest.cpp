@@ -1,7 +1,6 @@
 #include "secrets/SecretItemCard.h"
 
 #include "cards/CardPassword.h"
-#include "support/CodePageScope.h"
 
 #include <gtest/gtest.h>
 
@@ -69,13 +68,6 @@ TEST(SecretItemCard, TextsTheWalletCannotKeepLeaveTheCardAsItWas)
         EXPECT_FALSE(writeSecret(card, bytesOf(secret)));
     EXPECT_FALSE(writeItemText(card, {"bad \xc3", {}}));
     EXPECT_FALSE(writeItemText(card, {"label", {{"service", "bad \xc3"}}}));
-    {
-        CodePageScope windows(1252);
-        EXPECT_FALSE(writeSecret(card, bytesOf("\xe2\x82\xac and \xe2\x98\x83"))) << "a snowman has no place in Windows-1252";
-        EXPECT_TRUE(writeSecret(card, bytesOf("\xe2\x82\xac 5")));
-        EXPECT_EQ(secretOf(card), bytesOf("\xe2\x82\xac 5"));
-        ASSERT_TRUE(writeSecret(card, bytesOf("kept")));
-    }
     EXPECT_EQ(itemTextOf(card), (SecretItemText{"kept", {{"service", "kept"}}}));
     EXPECT_EQ(secretOf(card), bytesOf("kept"));
 }

@@ -3,7 +3,7 @@
 // and in UTF-16) and for the MD5 digest the key is made from.
 #include "model/DocumentFixture.h"
 
-#include "platform/CodePage.h"
+#include "platform/UnicodeText.h"
 
 #include <nettle/md5.h>
 
@@ -64,7 +64,7 @@ namespace {
 
 std::string utf16(const std::string& text)
 {
-    const std::u16string wide = ansiToWide(text);
+    const std::u16string wide = utf8ToWide(text);
     return std::string(reinterpret_cast<const char*>(wide.data()), wide.size() * 2);
 }
 

@@ -6,7 +6,7 @@
 // end fails.
 #pragma once
 
-#include "platform/CodePage.h"
+#include "platform/UnicodeText.h"
 #include "zenthoLib/Base/InputStream.h"
 #include "zenthoLib/Base/OutputStream.h"
 
@@ -25,7 +25,7 @@ public:
         *this << length;
         if (length == 0)
             return *this;
-        std::u16string units = ansiToWide(value.view());
+        std::u16string units = utf8ToWide(value.view());
         units.resize(length + 1, u'\0');
         for (char16_t unit : units)
             *this << static_cast<unsigned short>(unit);
@@ -91,7 +91,7 @@ public:
             *this >> unit;
             units += static_cast<char16_t>(unit);
         }
-        value = CString(wideToAnsi(units.substr(0, units.find(u'\0'))));
+        value = CString(wideToUtf8(units.substr(0, units.find(u'\0'))));
         return *this;
     }
 

@@ -71,11 +71,12 @@ inline std::vector<unsigned char> buildOldWallet(unsigned int version, const CCr
     if (key) {
         // A sealed record holds the card in the memory streams' encodings.
         CSizedArray sealed;
+        std::optional<char32_t> unencodable;
         const auto writeCard = [&](COutputStream& record) {
             passwordCard(record, version, "Hidden", "p3");
             return record.getError() == 0;
         };
-        if (!sealRecord(*key, writeCard, sealed))
+        if (!sealRecord(*key, CodePage::Utf8, writeCard, sealed, unencodable))
             return {};
         const std::uint32_t sealedAt = out.getDataSize();
         out << sealed;

@@ -1,7 +1,7 @@
 #include "FieldCard.h"
 
 #include "model/StreamValues.h"
-#include "platform/CodePage.h"
+#include "platform/UnicodeText.h"
 
 #include <algorithm>
 
@@ -9,7 +9,8 @@ namespace {
 
 bool occursIn(const CString& field, const CString& text, bool caseSensitive)
 {
-    return caseSensitive ? field.str().find(text.view()) != std::string::npos : ansiLowerContains(field.view(), text.view());
+    return caseSensitive ? field.str().find(text.view()) != std::string::npos
+                         : textLowerContains(field.view(), text.view());
 }
 
 } // namespace
@@ -157,7 +158,7 @@ void CFieldCard::applyLengthRules()
 {
     for (const LengthRule& rule : kind->lengthRules) {
         CString& value = values[static_cast<std::size_t>(rule.field)].text;
-        const std::size_t kept = ansiCharsToBytes(value.view(), static_cast<std::size_t>(rule.maxChars));
+        const std::size_t kept = textCharsToBytes(value.view(), static_cast<std::size_t>(rule.maxChars));
         if (kept < value.view().size())
             value = CString(value.view().substr(0, kept));
     }

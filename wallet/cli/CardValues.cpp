@@ -21,7 +21,7 @@ struct SharedSetting {
     void (*set)(CFieldCard&, const Json&);
 };
 
-Json textJson(const CString& text) { return toTerminal(text); }
+Json textJson(const CString& text) { return text.str(); }
 CString jsonText(const Json& value) { return fromTerminal(value.get<std::string>()); }
 Json optionalJson(const std::optional<CString>& text) { return text ? textJson(*text) : Json(nullptr); }
 std::optional<CString> jsonOptional(const Json& value)

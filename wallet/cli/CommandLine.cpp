@@ -41,7 +41,7 @@ const OptionSpec kOptions[] = {
     {"--password-stdin", CliOption::PasswordStdin, nullptr, [](CommandLine& c, const std::string&) { return c.passwords.passwordStdin = true; }},
     {"--new-password-file", CliOption::NewPasswordFile, "FILE", [](CommandLine& c, const std::string& v) { return takeText(c.passwords.newPasswordFile, v); }},
     {"--new-password-stdin", CliOption::NewPasswordStdin, nullptr, [](CommandLine& c, const std::string&) { return c.passwords.newPasswordStdin = true; }},
-    {"--codepage", CliOption::CodePage, "1252|utf-8", [](CommandLine& c, const std::string& v) { return (c.codePage = parseCodePageName(v)) != 0; }},
+    {"--codepage", CliOption::CodePage, "1252|utf-8", [](CommandLine& c, const std::string& v) { return (c.codePage = parseCodePageName(v)).has_value(); }},
     {"--yes", CliOption::Yes, nullptr, [](CommandLine&, const std::string&) { return true; }},
     {"--no", CliOption::No, nullptr, [](CommandLine&, const std::string&) { return true; }},
     {"--name", CliOption::Name, "NAME", [](CommandLine& c, const std::string& v) { return takeText(c.name, v); }},

@@ -5,7 +5,7 @@
 #include "model/WalletStorage.h"
 
 #include "PasswordInput.h"
-#include "platform/WinTypes.h"
+#include "platform/CodePage.h"
 
 #include <bitset>
 #include <cstdint>
@@ -91,7 +91,7 @@ struct CommandLine {
     CliOptions given;
 
     PasswordSources passwords;
-    UINT codePage = 0;
+    std::optional<CodePage> codePage;
     std::string name;
     std::string output;
     std::string into;

@@ -20,7 +20,7 @@ int runMerge(WalletSession& session, const CommandLine& line)
     if (!session.document().mergeWalletFile(walletPath(line.arguments[1]), line.has(CliOption::Base) ? &base : nullptr, !dryRun, changes))
         return 1;
     for (const MergeChange& change : changes)
-        std::cout << toTerminal(CString(describeChange(change))) << "\n";
+        std::cout << describeChange(change) << "\n";
     if (changes.empty())
         std::cout << "Nothing to merge: " << file << " holds everything " << line.arguments[1] << " brings.\n";
     if (dryRun)

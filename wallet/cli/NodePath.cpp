@@ -102,7 +102,7 @@ std::optional<std::vector<PathStep>> parseNodePath(const std::string& path, std:
 std::string escapePathName(const CString& name)
 {
     std::string escaped;
-    for (const char c : toTerminal(name)) {
+    for (const char c : name.str()) {
         if (c == '/' || c == kEscape || c == '[')
             escaped += kEscape;
         escaped += c;

@@ -31,7 +31,7 @@ constexpr std::uint32_t kCardExportCapacity = 1 << 17;
 void printTree(const CCategory& category, int depth)
 {
     const std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
-    std::cout << indent << toTerminal(category.getName()) << "/";
+    std::cout << indent << category.getName().str() << "/";
     if (category.hasSealedCards())
         std::cout << "  [locked: " << category.getSealedCards().size() << " sealed cards]";
     else if (category.isEncrypted())
@@ -40,7 +40,8 @@ void printTree(const CCategory& category, int depth)
     for (const auto& sub : category.getSubcategories())
         printTree(*sub, depth + 1);
     for (const auto& card : category.getCards())
-        std::cout << indent << "  " << toTerminal(card->getName()) << "  (" << cardTypeRow(card->getTypeId()).displayName << ")\n";
+        std::cout << indent << "  " << card->getName().str() << "  (" << cardTypeRow(card->getTypeId()).displayName
+                  << ")\n";
 }
 
 int fail(const std::string& message)
@@ -111,11 +112,11 @@ int runShow(WalletSession& session, const CommandLine& line)
         return printField(*node, line.field);
     if (node->isCategory()) {
         auto& category = static_cast<CCategory&>(*node);
-        std::cout << "Category : " << toTerminal(category.getName()) << "\n"
+        std::cout << "Category : " << category.getName().str() << "\n"
                   << "Default Card : " << cardTypeRow(category.getDefaultCardType()).displayName << "\n"
                   << "Encrypt : " << (category.isEncrypted() ? "yes" : "no") << "\n";
         if (!category.getNotes().IsEmpty())
-            std::cout << "Notes : " << toTerminal(category.getNotes()) << "\n";
+            std::cout << "Notes : " << category.getNotes().str() << "\n";
         return 0;
     }
     std::vector<unsigned char> buffer(kCardExportCapacity);
@@ -127,7 +128,7 @@ int runShow(WalletSession& session, const CommandLine& line)
     std::string text(reinterpret_cast<const char*>(buffer.data()), out.getDataSize());
     for (std::size_t cr; (cr = text.find("\r\n")) != std::string::npos;)
         text.erase(cr, 1);
-    std::cout << toTerminal(CString(text));
+    std::cout << text;
     return 0;
 }
 
@@ -183,7 +184,7 @@ int runSearch(WalletSession& session, const CommandLine& line)
     const SearchResult* hits = doc.getSearchResult();
     for (int i = 0; i < hits->getCount(); ++i) {
         const CCard* card = hits->getAt(i);
-        std::cout << nodePath(*card->getParent()) << "\t" << toTerminal(card->getName()) << "\n";
+        std::cout << nodePath(*card->getParent()) << "\t" << card->getName().str() << "\n";
     }
     return 0;
 }

@@ -175,9 +175,9 @@ Json nodeToJson(const CNode& node)
     Json json = Json::object();
     json["kind"] = cardTypeRow(node.getTypeId()).displayName;
     json["typeId"] = node.getTypeId();
-    json["name"] = toTerminal(node.getName());
-    json["icon"] = toTerminal(NodeTreeState::iconIndex().iconName(node.getIconIndex()));
-    json["notes"] = toTerminal(node.getNotes());
+    json["name"] = node.getName().str();
+    json["icon"] = NodeTreeState::iconIndex().iconName(node.getIconIndex()).str();
+    json["notes"] = node.getNotes().str();
     json["modified"] = node.getModifiedTime();
     if (node.isCard()) {
         writeCardValues(fieldCard(static_cast<const CCard&>(node)), json);

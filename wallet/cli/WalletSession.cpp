@@ -11,7 +11,7 @@
 #include <iostream>
 #include <memory>
 
-WalletSession::WalletSession(const CommandLine& line) : terminal(line.passwords)
+WalletSession::WalletSession(const CommandLine& line) : terminal(line.passwords), codePage(line.codePage)
 {
     if (line.has(CliOption::Yes) || line.has(CliOption::No))
         terminal.answerAll(line.has(CliOption::Yes));
@@ -55,6 +55,8 @@ bool WalletSession::start()
     // wallet stays as it is.
     doc = std::make_unique<CWalletDoc>(terminal, options, settingsRegistry);
     doc->setRemembersLastFile(false);
+    if (codePage)
+        doc->setClassicCodePage(*codePage);
     return true;
 }
 

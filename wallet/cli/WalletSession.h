@@ -57,6 +57,8 @@ private:
     CKeldraOptions options;
     std::unique_ptr<CIconNames> iconNames;
     std::unique_ptr<CWalletDoc> doc;
+    // The code page the command line chose for the classic format.
+    std::optional<CodePage> codePage;
 };
 
 // A path given on the command line in the Windows form the document takes.

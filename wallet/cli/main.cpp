@@ -3,7 +3,6 @@
 #include "Commands.h"
 #include "DesktopClipboard.h"
 #include "WalletSession.h"
-#include "platform/CodePage.h"
 #include "platform/ProcessHardening.h"
 #include "zenthoLib/Base/TraceLog.h"
 
@@ -88,9 +87,8 @@ int main(int argc, char** argv)
         return misuse("An option given does not belong to " + line->command + ":" + optionUsage(unknown) + ".");
     const int count = static_cast<int>(line->arguments.size());
     if (count < command->minArguments || (command->maxArguments >= 0 && count > command->maxArguments))
-        return misuse(std::string("Usage: keldra-cli ") + command->name + " " + command->arguments + optionUsage(command->options));
-    if (line->codePage)
-        setAnsiCodePage(line->codePage);
+        return misuse(std::string("Usage: keldra-cli ") + command->name + " " + command->arguments +
+                      optionUsage(command->options));
     InitLib("c:\\Keldra.log");
     int status = 1;
     {

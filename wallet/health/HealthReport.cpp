@@ -5,7 +5,6 @@
 #include "cards/FieldCard.h"
 #include "model/Category.h"
 #include "passwords/SecretFields.h"
-#include "platform/CodePage.h"
 #include "platform/SecureWipe.h"
 
 #include <sodium.h>
@@ -35,8 +34,6 @@ constexpr ExpiryField kExpiryFields[] = {
     {CardType::MembershipInfo, "expiresOn", "Expires On"},
     {CardType::PassportInfo, "dateOfExpiry", "Date Of Expiry"},
 };
-
-std::string utf8(const CString& text) { return wideToUtf8(ansiToWide(text.view())); }
 
 using KeyedHash = std::array<unsigned char, crypto_generichash_BYTES>;
 
@@ -95,10 +92,10 @@ private:
     // The card's own texts, which a password should not hold.
     static std::vector<std::string> ownWords(const CFieldCard& card, int passwordField)
     {
-        std::vector<std::string> words{utf8(card.getName())};
+        std::vector<std::string> words{card.getName().str()};
         for (int field = 0; field < card.fieldCount(); ++field) {
             if (field != passwordField && card.fieldType(field) == FieldType::Text)
-                words.push_back(utf8(card.text(field)));
+                words.push_back(card.text(field).str());
         }
         return words;
     }
@@ -109,7 +106,7 @@ private:
         if (field < 0)
             return true;
         const CFieldCard& fields = fieldCard(card);
-        std::string password = utf8(fields.text(field));
+        std::string password = fields.text(field).str();
         if (password.empty())
             return true;
         const PasswordStrength strength = estimatePasswordStrength(password, ownWords(fields, field));
@@ -138,7 +135,7 @@ private:
         for (const ExpiryField& expiry : kExpiryFields) {
             if (typeIdOf(expiry.type) != card.getTypeId())
                 continue;
-            const std::string value = utf8(fields.text(cardKind(expiry.type).findField(expiry.field)));
+            const std::string& value = fields.text(cardKind(expiry.type).findField(expiry.field)).str();
             if (value.find_first_not_of(" \t") == std::string::npos)
                 continue;
             const std::string shown = std::string(expiry.label) + " \"" + value + "\": ";
@@ -166,7 +163,7 @@ private:
         for (const CCard* other : owners) {
             if (other == &card || named == kNamedOthers)
                 continue;
-            detail += (named++ ? ", " : "") + (check.pathOf ? check.pathOf(*other) : utf8(other->getName()));
+            detail += (named++ ? ", " : "") + (check.pathOf ? check.pathOf(*other) : other->getName().str());
         }
         if (others > named)
             detail += " and " + std::to_string(others - named) + " more";

@@ -10,7 +10,7 @@
 #include "model/CryptRecord.h"
 #include "model/NodeTreeState.h"
 #include "otp/CardOtp.h"
-#include "platform/CodePage.h"
+#include "platform/UnicodeText.h"
 #include "zenthoLib/Base/ByteOutputStream.h"
 
 #include <algorithm>
@@ -106,8 +106,8 @@ const KindRoute* routeOfType(int typeId)
     return nullptr;
 }
 
-CString walletText(std::string_view utf8) { return CString(wideToAnsi(utf8ToWide(utf8))); }
-std::string utf8Text(const CString& text) { return wideToUtf8(ansiToWide(text.view())); }
+// Text from another manager's file, made valid UTF-8.
+CString walletText(std::string_view utf8) { return CString(validUtf8(utf8)); }
 
 // Sets the field from its text; false for no field, the enumeration's index
 // (worked out from its text) or a text that is no value of the field's type.
@@ -141,7 +141,7 @@ std::string fieldValue(const CFieldCard& card, int field)
 {
     switch (card.fieldType(field)) {
     case FieldType::Text:
-        return utf8Text(card.text(field));
+        return card.text(field).str();
     case FieldType::Boolean:
         return card.number(field) ? "true" : "";
     case FieldType::Integer:
@@ -234,9 +234,10 @@ std::unique_ptr<CCard> cardFromEntry(const ImportedEntry& entry, std::size_t& va
 bool withinValueLimit(const CCard& card)
 {
     const CFieldCard& fields = fieldCard(card);
-    bool within = utf8Text(card.getNotes()).size() <= kMaxValueBytes;
+    bool within = card.getNotes().view().size() <= kMaxValueBytes;
     for (int field = 0; field < fields.fieldCount(); ++field)
-        within = within && (fields.fieldType(field) != FieldType::Text || utf8Text(fields.text(field)).size() <= kMaxValueBytes);
+        within = within &&
+                 (fields.fieldType(field) != FieldType::Text || fields.text(field).view().size() <= kMaxValueBytes);
     return within;
 }
 
@@ -364,10 +365,10 @@ ExportedEntry entryFromCard(const CCard& card)
     ExportedEntry exported;
     ImportedEntry& entry = exported.entry;
     entry.kind = route ? route->kind : EntryKind::Note;
-    entry.title = utf8Text(card.getName());
+    entry.title = card.getName().str();
     entry.modified = card.getModifiedTime();
     // A one-time code's line goes where the format keeps codes, if it has a place.
-    const std::string notes = utf8Text(card.getNotes());
+    const std::string& notes = card.getNotes().str();
     const std::optional<std::string> otpLine = otpLineOf(notes);
     entry.add("notes", "Notes", otpLine ? notesWithoutOtpLine(notes) : notes);
     if (otpLine)

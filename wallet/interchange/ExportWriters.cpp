@@ -6,7 +6,6 @@
 #include "cards/CardCatalogue.h"
 #include "model/Category.h"
 #include "otp/CardOtp.h"
-#include "platform/CodePage.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,8 +19,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string utf8Text(const CString& text) { return wideToUtf8(ansiToWide(text.view())); }
-
 // Calls `visit` with every card and the names of the categories above it
 // (the root's left out); counts the cards of sealed categories.
 void eachCard(const CCategory& category, std::vector<std::string>& path, ExportResult& result,
@@ -33,7 +30,7 @@ void eachCard(const CCategory& category, std::vector<std::string>& path, ExportR
         ++result.cards;
     }
     for (const auto& sub : category.getSubcategories()) {
-        path.push_back(utf8Text(sub->getName()));
+        path.push_back(sub->getName().str());
         eachCard(*sub, path, result, visit);
         path.pop_back();
     }
@@ -158,7 +155,7 @@ ExportResult writeKeePassXcCsv(const CCategory& root)
 {
     ExportResult result;
     result.text = "\"Group\",\"Title\",\"Username\",\"Password\",\"URL\",\"Notes\",\"TOTP\",\"Icon\",\"Last Modified\",\"Created\"\n";
-    std::vector<std::string> path{utf8Text(root.getName())};
+    std::vector<std::string> path{root.getName().str()};
     eachCard(root, path, result, [&](const CCard& card, const std::vector<std::string>& groups) {
         const ImportedEntry entry = entryFromCard(card).entry;
         std::string notes = valueOf(entry, "notes");
@@ -186,7 +183,7 @@ ExportResult writeBitwardenJson(const CCategory& root)
     std::vector<std::string> path;
     const std::function<void(const CCategory&)> addFolders = [&](const CCategory& category) {
         for (const auto& sub : category.getSubcategories()) {
-            path.push_back(utf8Text(sub->getName()));
+            path.push_back(sub->getName().str());
             const std::string name = joined(path);
             if (folderIds.try_emplace(name, itemId("00000000", folderIds.size() + 1)).second)
                 folders.push_back({{"id", folderIds[name]}, {"name", name}});

@@ -7,7 +7,6 @@
 #include "model/CryptRecord.h"
 #include "model/NodeTreeState.h"
 #include "model/WalletDoc.h"
-#include "platform/CodePage.h"
 #include "zenthoLib/Base/UserInterface.h"
 
 #include <ctime>
@@ -28,8 +27,6 @@ const char* const kStrongFormatOffer =
 // "Cant" kept as the original wrote it, like every message the person sees.
 const char* const kCannotSaveCategory = "Cant save the category";
 const char* const kNothingImported = "Nothing was imported: the wallet is as it was.";
-
-CString personText(const std::string& utf8) { return CString(wideToAnsi(utf8ToWide(utf8))); }
 
 std::string today()
 {
@@ -60,7 +57,7 @@ std::string importCategoryName(Format format) { return std::string(formatInfo(fo
 
 bool addImportAsCategory(CWalletDoc& document, CCategory& target, MappedImport& mapped, const std::string& name)
 {
-    mapped.holder->setName(personText(name));
+    mapped.holder->setName(CString(name));
     mapped.holder->setIconIndex(NodeTreeState::iconIndex().variantIndex(IconNames::kDefaultCategoryIndex));
     ++mapped.summary.categories;
     // Added as pasted: the new category brings every record below it.
@@ -88,7 +85,7 @@ bool acceptUnsealed(IUserInterface& ui, const ImportSummary& summary)
 {
     if (summary.unsealed.empty())
         return true;
-    if (ui.messageBox(personText(unsealedQuestion(summary)), MB_YESNO | MB_ICONWARNING) == IDYES)
+    if (ui.messageBox(CString(unsealedQuestion(summary)), MB_YESNO | MB_ICONWARNING) == IDYES)
         return true;
     ui.messageBox(CString(kNothingImported), MB_OK | MB_ICONINFORMATION);
     return false;

@@ -3,6 +3,8 @@
 // into cards, and sealing one card into a record.
 #pragma once
 
+#include "platform/CodePage.h"
+
 class CCard;
 class CCategory;
 class CSizedArray;
@@ -14,6 +16,7 @@ public:
     virtual bool hasDocumentKey() const = 0;
     // Turns the category's sealed records into cards in its list; false when one cannot be opened.
     virtual bool openSealedCards(CCategory& category) = 0;
-    // The card's record, encrypted.
-    virtual bool sealCard(CCard& card, CSizedArray& sealed) = 0;
+    // The card's record, its texts in `codePage`, encrypted; false when it
+    // cannot be sealed (a character the code page cannot hold among them).
+    virtual bool sealCard(CCard& card, CSizedArray& sealed, CodePage codePage) = 0;
 };

@@ -241,7 +241,7 @@ bool CCategory::saveCardForRewrite(COutputStream& out, CCard& card)
     ICardSealer* sealer = NodeTreeState::cardSealer();
     CSizedArray sealed;
     std::uint32_t offset = 0;
-    if (!sealer || !sealer->sealCard(card, sealed) || !out.getCurrentStreamPosition(offset))
+    if (!sealer || !sealer->sealCard(card, sealed, out.codePage()) || !out.getCurrentStreamPosition(offset))
         return false;
     card.setPosition(offset);
     return out << sealed;

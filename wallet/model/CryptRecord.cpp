@@ -6,13 +6,16 @@
 #include "zenthoLib/Base/ByteOutputStream.h"
 #include "zenthoLib/Base/SizedArray.h"
 
-bool sealRecord(const CCryptUtil& key, const std::function<bool(COutputStream&)>& writeRecord, CSizedArray& sealed)
+bool sealRecord(const CCryptUtil& key, CodePage codePage, const std::function<bool(COutputStream&)>& writeRecord,
+                CSizedArray& sealed, std::optional<char32_t>& unencodable)
 {
     CSizedArray plain;
     if (!plain.init(kSealBufferSize))
         return false;
     CByteOutputStream out(plain.getData(), kSealBufferSize);
+    out.setCodePage(codePage);
     const bool written = writeRecord(out) && out.getError() == 0;
+    unencodable = out.unencodableCharacter();
     const bool sealedOk = written && plain.setSize(out.getDataSize()) && key.encrypt(plain, sealed);
     secureWipe(plain.getData(), kSealBufferSize);
     return sealedOk;

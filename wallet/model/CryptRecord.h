@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class CCryptUtil;
 class CSizedArray;
@@ -15,9 +16,12 @@ class CSizedArray;
 // The largest plain record that can be sealed.
 constexpr std::uint32_t kSealBufferSize = 4096;
 
-// Seals what `writeRecord` writes; false when it fails, when the record does
-// not fit the buffer, or when encrypting fails.
-bool sealRecord(const CCryptUtil& key, const std::function<bool(COutputStream&)>& writeRecord, CSizedArray& sealed);
+// Seals what `writeRecord` writes, its texts in `codePage`; false when it
+// fails, when the record does not fit the buffer, or when encrypting fails.
+// `unencodable` is then the character the code page could not hold, if that
+// was the cause.
+bool sealRecord(const CCryptUtil& key, CodePage codePage, const std::function<bool(COutputStream&)>& writeRecord,
+                CSizedArray& sealed, std::optional<char32_t>& unencodable);
 
 // Decrypts a sealed record and lets `readRecord` read it; false when either fails.
 bool openSealedRecord(const CCryptUtil& key, const CSizedArray& sealed,

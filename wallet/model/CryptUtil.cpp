@@ -1,8 +1,8 @@
 #include "model/CryptUtil.h"
 
-#include "platform/CodePage.h"
 #include "platform/LastError.h"
 #include "platform/SecureWipe.h"
+#include "platform/UnicodeText.h"
 #include "zenthoLib/Base/SizedArray.h"
 #include "zenthoLib/Base/TraceLog.h"
 
@@ -44,7 +44,7 @@ bool CCryptUtil::init(const CString& password)
     }
     // The digest covers the password's UTF-16 units without the terminator,
     // two bytes per unit.
-    std::u16string units = ansiToWide(password.view());
+    std::u16string units = utf8ToWide(password.view());
     HCRYPTHASH hash = 0;
     const char* failed = nullptr;
     if (!CryptCreateHash(hProv, CALG_MD5, 0, 0, &hash))

@@ -7,6 +7,8 @@
 #include "model/NodeTreeState.h"
 #include "zenthoLib/Base/SizedArray.h"
 
+#include <utility>
+
 namespace {
 
 template <class Step>
@@ -51,16 +53,23 @@ bool openSealedCardsWith(const CCryptUtil& key, CCategory& category)
 
 // Writing the record into the sealing buffer notes the buffer's offset as the
 // card's position; the card keeps the offset of its record in the file.
-bool CDocumentCardSealer::sealCard(CCard& card, CSizedArray& sealed)
+bool CDocumentCardSealer::sealCard(CCard& card, CSizedArray& sealed, CodePage codePage)
 {
     const CCryptUtil* key = documentKey();
     const std::uint32_t position = card.getPosition();
-    const bool sealedOk = key && sealRecord(*key, [&](COutputStream& out) { return card.save(out); }, sealed);
+    std::optional<char32_t> unencodable;
+    const bool sealedOk =
+        key && sealRecord(
+                   *key, codePage, [&](COutputStream& out) { return card.save(out); }, sealed, unencodable);
     card.setPosition(position);
+    if (unencodable)
+        refusal = UnencodableCard{card.getName(), *unencodable, codePage};
     return sealedOk;
 }
 
-bool CDocumentCardSealer::resealCards(CCategory& category)
+std::optional<UnencodableCard> CDocumentCardSealer::takeRefusal() { return std::exchange(refusal, std::nullopt); }
+
+bool CDocumentCardSealer::resealCards(CCategory& category, CodePage codePage)
 {
     if (!category.isEncrypted() || category.hasSealedCards() || category.getCards().empty())
         return true;
@@ -68,7 +77,10 @@ bool CDocumentCardSealer::resealCards(CCategory& category)
     std::vector<std::uint32_t> positions;
     for (const auto& card : category.getCards()) {
         CSizedArray sealed;
-        if (!sealCard(*card, sealed))
+        bool sealedOk = sealCard(*card, sealed, codePage);
+        if (!sealedOk && takeRefusal())
+            sealedOk = sealCard(*card, sealed, CodePage::Utf8);
+        if (!sealedOk)
             return false;
         records.push_back(sealed);
         positions.push_back(card->getPosition());
@@ -84,9 +96,9 @@ bool CDocumentCardSealer::openAll(CCategory& category)
     return everyCategory(category, [this](CCategory& each) { return !each.isEncrypted() || openSealedCards(each); });
 }
 
-bool CDocumentCardSealer::resealAll(CCategory& category)
+bool CDocumentCardSealer::resealAll(CCategory& category, CodePage codePage)
 {
-    return everyCategory(category, [this](CCategory& each) { return resealCards(each); });
+    return everyCategory(category, [this, codePage](CCategory& each) { return resealCards(each, codePage); });
 }
 
 bool hasEncryptedCategory(const CCategory& category)

@@ -4,24 +4,44 @@
 #pragma once
 
 #include "model/CardSealer.h"
+#include "platform/CString.h"
+
+#include <optional>
 
 class CCategory;
 class CCryptUtil;
+
+// A card whose texts could not be sealed: one of its characters has no byte
+// in the code page the wallet is written in.
+struct UnencodableCard {
+    CString cardName;
+    char32_t character;
+    CodePage codePage;
+};
 
 class CDocumentCardSealer : public ICardSealer {
 public:
     bool hasDocumentKey() const override;
     // All records or none: a record that cannot be opened leaves the category as it was.
     bool openSealedCards(CCategory& category) override;
-    bool sealCard(CCard& card, CSizedArray& sealed) override;
+    bool sealCard(CCard& card, CSizedArray& sealed, CodePage codePage) override;
     // Seals the open cards of an encrypted category back into records and
     // deletes them; all or none. The file is not written: the same key and
-    // card give the same sealed bytes.
-    bool resealCards(CCategory& category);
+    // card give the same sealed bytes. The texts go in `codePage`, or in
+    // UTF-8 where it cannot hold them: such a card was read from UTF-8
+    // bytes, since no write in that code page took it.
+    bool resealCards(CCategory& category, CodePage codePage);
 
     // The same over `category` and every category below it; stops at the first failure.
     bool openAll(CCategory& category);
-    bool resealAll(CCategory& category);
+    bool resealAll(CCategory& category, CodePage codePage);
+
+    // The card the last sealing refused for a character its code page
+    // cannot hold, once; nothing when no sealing was refused for that.
+    std::optional<UnencodableCard> takeRefusal();
+
+private:
+    std::optional<UnencodableCard> refusal;
 };
 
 // Opens the category's sealed records with `key` (a key other than the

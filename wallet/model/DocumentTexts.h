@@ -48,6 +48,14 @@ inline constexpr const char* kDecryptBeforeExport = "Decrypt data before exporti
 inline constexpr const char* kUnableToDecrypt = "Unable to decrypt data";
 inline constexpr const char* kExportDone = "Export is done!";
 inline constexpr const char* kExportFilter = "Text Files (*.txt)|*.txt|";
+// A node whose text a write in the Windows code page would change: the
+// node's kind ("card" or "category"), its name, what was to be done with it
+// ("written", "exported") and the character (its text and code point).
+inline constexpr const char* kUnencodableText =
+    "The %s \"%s\" cannot be %s in the code page 1252: it holds the character %s, for which that code page has no "
+    "byte.\n"
+    "Nothing was written. Without --codepage 1252 (or KELDRA_CODEPAGE=1252) Keldra writes UTF-8, which holds every "
+    "character.";
 inline constexpr const char* kExportHeader = "Wallet version 1.0 Export file\r\n\r\n";
 inline constexpr const char* kCategoryLabel = "Category : ";
 

@@ -2,8 +2,8 @@
 
 #include "model/AsciiUnits.h"
 #include "model/FileStreamLimits.h"
-#include "platform/CodePage.h"
 #include "platform/NativePath.h"
+#include "platform/UnicodeText.h"
 #include "zenthoLib/Base/SizedArray.h"
 
 #include <algorithm>
@@ -14,11 +14,10 @@
 
 namespace {
 
-// Sets `text` to the text stored as `length` units and a zero unit, in the
-// process code page; a zero unit before the end ends it early. The text is
-// made in `scratch` (most texts are ASCII, the same in every code page: their
-// units become its bytes one for one), so that it gets one buffer of its own
-// length whatever it holds.
+// Sets `text` to the text stored as `length` units and a zero unit, as
+// UTF-8; a zero unit before the end ends it early. The text is made in
+// `scratch` (most texts are ASCII: their units become its bytes one for
+// one), so that it gets one buffer of its own length whatever it holds.
 void decodeText(const unsigned char* units, std::size_t length, CString& text, SecretVector<char>& scratch)
 {
     const std::size_t room = 3 * (length + 1);
@@ -27,7 +26,7 @@ void decodeText(const unsigned char* units, std::size_t length, CString& text, S
     const bool endsWithZero = units[2 * length] == 0 && units[2 * length + 1] == 0;
     std::size_t bytes = length;
     if (!narrowAsciiUnits(units, length, scratch.data()) || !endsWithZero)
-        bytes = unitsToAnsi(units, length + 1, scratch.data());
+        bytes = unitsToUtf8(units, length + 1, scratch.data());
     text = CString(std::string_view(scratch.data(), bytes));
 }
 

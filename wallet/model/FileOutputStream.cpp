@@ -2,8 +2,8 @@
 
 #include "model/AsciiUnits.h"
 #include "model/FileStreamLimits.h"
-#include "platform/CodePage.h"
 #include "platform/NativePath.h"
+#include "platform/UnicodeText.h"
 #include "zenthoLib/Base/SizedArray.h"
 
 #include <algorithm>
@@ -12,19 +12,14 @@
 
 namespace {
 
-// Writes the text's little-endian UTF-16 units and a zero unit into `units`,
-// which has room for one unit more than the text has bytes; what the units
-// do not fill stays zero. One byte of the code page never gives more than one
-// unit.
-void encodeUnits(std::string_view ansi, unsigned char* units)
+// Writes the text's little-endian UTF-16 units and zero units up to
+// `length` + 1 units into `units`; `length` is at least the text's count of
+// units.
+void encodeUnits(std::string_view text, std::size_t length, unsigned char* units)
 {
-    const std::size_t length = ansi.size();
-    if (widenAsciiUnits(ansi.data(), length, units)) {
-        units[2 * length] = 0;
-        units[2 * length + 1] = 0;
-        return;
-    }
-    const std::size_t written = ansiToUnits(ansi, units);
+    std::size_t written = text.size();
+    if (!widenAsciiUnits(text.data(), text.size(), units))
+        written = utf8ToUnits(text, units);
     std::memset(units + 2 * written, 0, (length + 1 - written) * 2);
 }
 
@@ -282,26 +277,28 @@ COutputStream& CFileOutputStream::operator<<(bool value)
     return *this;
 }
 
-void CFileOutputStream::writeText(std::string_view ansi)
+void CFileOutputStream::writeText(std::string_view text)
 {
-    if (ansi.size() >= kMaxFileOffset) {
+    // The count is the text's length in the code page the file is written
+    // in; the units that follow are the text whatever that code page holds.
+    const std::size_t stored = storedTextLength(text, codePage());
+    if (stored >= kMaxFileOffset) {
         setError(1);
         return;
     }
-    const auto length = static_cast<std::uint32_t>(ansi.size());
+    const auto length = static_cast<std::uint32_t>(stored);
     *this << static_cast<unsigned int>(length);
     if (length == 0 || !canWrite((static_cast<std::uint64_t>(length) + 1) * 2))
         return;
     const std::size_t byteCount = (static_cast<std::size_t>(length) + 1) * 2;
     if (unsigned char* units = claimRoom(byteCount)) {
-        encodeUnits(ansi, units);
+        encodeUnits(text, length, units);
         return;
     }
     textBytes.resize(byteCount);
-    encodeUnits(ansi, textBytes.data());
+    encodeUnits(text, length, textBytes.data());
     writeRaw(textBytes.data(), static_cast<std::uint32_t>(byteCount));
 }
-
 COutputStream& CFileOutputStream::operator<<(const CString& value)
 {
     writeText(value.view());
@@ -316,7 +313,7 @@ COutputStream& CFileOutputStream::operator<<(const char* value)
 
 COutputStream& CFileOutputStream::operator<<(const WCHAR* value)
 {
-    writeText(wideToAnsi(value ? std::u16string_view(value) : std::u16string_view()));
+    writeText(wideToUtf8(value ? std::u16string_view(value) : std::u16string_view()));
     return *this;
 }
 

@@ -58,11 +58,12 @@ public:
     bool writeRaw(const unsigned char* data, std::uint32_t n);
 
     using COutputStream::operator<<;
-    // n = the text's length in bytes (unsigned 32-bit); when n > 0, then
-    // n + 1 UTF-16 units: the text, its terminator and zero units up to n + 1.
+    // n = the text's length in bytes in the stream's code page (unsigned
+    // 32-bit; never less than its UTF-16 units); when n > 0, then n + 1
+    // UTF-16 units: the text, its terminator and zero units up to n + 1.
     COutputStream& operator<<(const CString& value) override;
     COutputStream& operator<<(const char* value) override;
-    // Stored as the same text, converted to the process code page.
+    // Stored as the same text.
     COutputStream& operator<<(const WCHAR* value) override;
     // One byte, 0 or 1.
     COutputStream& operator<<(bool value) override;
@@ -110,7 +111,7 @@ private:
     bool handOff();
     void useBlocks(std::size_t size);
     bool moveTo(std::uint64_t target);
-    void writeText(std::string_view ansi);
+    void writeText(std::string_view text);
     bool readExactly(void* buffer, std::size_t size, std::uint64_t offset);
 
     IFileApi& api;

@@ -5,7 +5,6 @@
 #include "NodeTreeState.h"
 #include "StreamValues.h"
 #include "images/IconNames.h"
-#include "platform/CodePage.h"
 
 #include <atomic>
 #include <ctime>
@@ -19,8 +18,6 @@ bool writeRaw(COutputStream& out, std::string_view bytes)
     const auto size = static_cast<std::uint32_t>(bytes.size());
     return out.WriteBytes(reinterpret_cast<const unsigned char*>(bytes.data()), size) == size && out.getError() == 0;
 }
-
-std::string_view exportCut(const CString& text) { return text.view().substr(0, ansiPrefixLength(text.view(), kExportTextLimit)); }
 
 // Nodes may be read on a worker thread while the program runs.
 std::uint32_t newNodeId()
@@ -92,5 +89,6 @@ bool CNode::writeExportLine(COutputStream& out, const CString& label, const CStr
 {
     if (value.IsEmpty())
         return true;
-    return writeRaw(out, exportCut(label)) && writeRaw(out, exportCut(value)) && writeRaw(out, "\r\n");
+    return out.writeEncoded(label.view(), kExportTextLimit) && out.writeEncoded(value.view(), kExportTextLimit) &&
+           writeRaw(out, "\r\n");
 }

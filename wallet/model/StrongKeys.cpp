@@ -1,6 +1,5 @@
 #include "model/StrongKeys.h"
 
-#include "platform/CodePage.h"
 #include "platform/SecureWipe.h"
 
 #include <sodium.h>
@@ -117,13 +116,8 @@ bool derivePasswordKey(const CString& password, const unsigned char* salt, const
     if (!key.valid() || !kdfParametersAccepted(parameters))
         return false;
     const GuardedKey::Fill fill(key);
-    // The password goes in as UTF-8 whatever the process code page, so that
-    // the file opens the same under either.
-    std::u16string wide = ansiToWide(password.str());
-    std::string text = wideToUtf8(wide);
-    const bool derived = crypto_pwhash(fill.data(), GuardedKey::kSize, text.data(), text.size(), salt, parameters.opsLimit,
-                                       static_cast<std::size_t>(parameters.memLimit), static_cast<int>(parameters.algorithm)) == 0;
-    secureWipe(wide.data(), wide.size() * sizeof(char16_t));
-    secureWipe(text.data(), text.size());
-    return derived;
+    // The password goes in as the UTF-8 it is held in.
+    const std::string_view text = password.view();
+    return crypto_pwhash(fill.data(), GuardedKey::kSize, text.data(), text.size(), salt, parameters.opsLimit,
+                         static_cast<std::size_t>(parameters.memLimit), static_cast<int>(parameters.algorithm)) == 0;
 }

@@ -120,8 +120,37 @@ bool CWalletDoc::canEdit() const { return isFileOpen() && !storageFailure; }
 
 bool CWalletDoc::readyToWrite(std::initializer_list<const CNode*> pinned) { return canEdit() && followFileOnDisk(pinned); }
 
+void CWalletDoc::setClassicCodePage(CodePage codePage)
+{
+    classicCodePage = codePage;
+    if (store && storage)
+        store->setCodePage(codePageOf(*storage));
+}
+
+CodePage CWalletDoc::codePageOf(const CWalletStorage& written) const
+{
+    return written.format() == WalletFormat::Strong ? CodePage::Utf8 : classicCodePage;
+}
+
+bool CWalletDoc::tellUnencodableCard()
+{
+    const std::optional<UnencodableCard> refused = sealer->takeRefusal();
+    if (!refused)
+        return false;
+    tellUnencodable("card", refused->cardName, "written", refused->character);
+    return true;
+}
+
+void CWalletDoc::tellUnencodable(const char* kind, const CString& name, const char* action, char32_t character)
+{
+    const CString text = FormatString(DocumentTexts::kUnencodableText, kind, name.GetString(), action,
+                                      describeCharacter(character).c_str());
+    ui.messageBox(text, MB_OK | MB_ICONWARNING);
+}
+
 bool CWalletDoc::failEdit()
 {
+    tellUnencodableCard();
     if (store && store->getError() != 0)
         storageFailure = true;
     else if (storage)
@@ -156,7 +185,8 @@ bool CWalletDoc::appendCard(CCategory& category, CCard& card)
         return card.save(*store);
     CSizedArray sealed;
     std::uint32_t offset = 0;
-    if (!sealer->sealCard(card, sealed) || !store->getCurrentStreamPosition(offset) || !(*store << sealed))
+    if (!sealer->sealCard(card, sealed, store->codePage()) || !store->getCurrentStreamPosition(offset) ||
+        !(*store << sealed))
         return false;
     card.setPosition(offset);
     return true;

@@ -8,8 +8,9 @@
 #include "model/TreeMerge.h"
 #include "model/UpdateHint.h"
 #include "model/WalletStorage.h"
-#include "zenthoLib/Base/SmartPtr.h"
 #include "platform/CString.h"
+#include "platform/CodePage.h"
+#include "zenthoLib/Base/SmartPtr.h"
 
 #include <cstdint>
 #include <functional>
@@ -59,6 +60,12 @@ public:
     // ("lastFile"); on by default. Tools that work on a wallet beside the
     // program turn it off, and still store a lock-out.
     void setRemembersLastFile(bool remember) { remembersLastFile = remember; }
+    // The code page of the classic format's byte counts, sealed texts and
+    // text export: UTF-8 unless the person chose Windows-1252
+    // (KELDRA_CODEPAGE by default). A strong wallet is written in UTF-8
+    // whatever it is, since no Windows program reads it. A write that needs a
+    // character the code page cannot hold is refused, naming the card.
+    void setClassicCodePage(CodePage codePage);
 
     // --- Tree and file --------------------------------------------------
 
@@ -232,6 +239,12 @@ private:
     // Appends the node anew and points its slot at it; hint 2 or 5.
     bool writeNodeAndSlot(CNode& node);
     bool failEdit();
+    // The code page a storage's records are written in.
+    CodePage codePageOf(const CWalletStorage& written) const;
+    // Tells the person of a card the last sealing refused for a character
+    // the code page cannot hold; false when there was none.
+    bool tellUnencodableCard();
+    void tellUnencodable(const char* kind, const CString& name, const char* action, char32_t character);
     // Puts back the card as the file holds it when its edit cannot be sealed.
     void restoreStoredCard(CCategory& category, CCard& card);
 
@@ -280,8 +293,12 @@ private:
     bool reKey(CCryptUtil& newKey);
     bool writeNewIndexBlock(CSizedArray& checkBlock, bool rewriteTree);
 
+    // Writes the category and everything below it; false when a write
+    // failed, after telling of a text the code page cannot hold.
     bool exportCategory(CFileOutputStream& out, CCategory& category);
     bool decryptForExport();
+    // The whole text export in the classic code page; false after the
+    // message when it could not be made.
     bool writeExportText(CMemoryFile& out);
 
     void showMessage(const char* text);
@@ -312,6 +329,7 @@ private:
     int wrongPasswordCount = 0;
     bool storageFailure = false;
     bool remembersLastFile = true;
+    CodePage classicCodePage = codePageFromEnvironment();
     // The base of a merge: the length the file had when it was loaded (or
     // last merged or written whole), the old value of every slot of it
     // overwritten since, and the key of its sealed records when the

@@ -7,9 +7,9 @@
 #include "model/FileOutputStream.h"
 #include "model/MemoryFile.h"
 #include "model/SearchResult.h"
-#include "platform/CodePage.h"
 #include "platform/FileReplace.h"
 #include "platform/NativePath.h"
+#include "platform/UnicodeText.h"
 #include "zenthoLib/Base/UserInterface.h"
 
 #include <cstring>
@@ -27,11 +27,16 @@ bool endLine(CFileOutputStream& out) { return writeText(out, "\r\n"); }
 
 bool CWalletDoc::exportCategory(CFileOutputStream& out, CCategory& category)
 {
-    if (!CNode::writeExportLine(out, DocumentTexts::kCategoryLabel, category.getName()) || !endLine(out))
+    const auto refused = [this, &out](const char* kind, const CNode& node) {
+        if (out.unencodableCharacter())
+            tellUnencodable(kind, node.getName(), "exported", *out.unencodableCharacter());
         return false;
+    };
+    if (!CNode::writeExportLine(out, DocumentTexts::kCategoryLabel, category.getName()) || !endLine(out))
+        return refused("category", category);
     for (const auto& card : category.getCards())
         if (!card->exportText(out) || !endLine(out))
-            return false;
+            return refused("card", *card);
     for (const auto& subcategory : category.getSubcategories())
         if (!exportCategory(out, *subcategory) || !endLine(out))
             return false;
@@ -64,27 +69,31 @@ void CWalletDoc::exportWallet()
     if (!ui.chooseSaveFile(DocumentTexts::kExportFilter, "txt", path))
         return;
     CMemoryFile text;
-    const bool written = writeExportText(text) && writePrivateFile(toNativePath(path), text.contents()) == 0;
+    if (!writeExportText(text))
+        return;
+    const bool written = writePrivateFile(toNativePath(path), text.contents()) == 0;
     showMessage(written ? DocumentTexts::kExportDone : DocumentTexts::kCannotCreate);
 }
 
-bool CWalletDoc::exportWalletText(CMemoryFile& out)
-{
-    if (!decryptForExport())
-        return false;
-    if (writeExportText(out))
-        return true;
-    showMessage(DocumentTexts::kCannotCreate);
-    return false;
-}
+bool CWalletDoc::exportWalletText(CMemoryFile& out) { return decryptForExport() && writeExportText(out); }
 
 bool CWalletDoc::writeExportText(CMemoryFile& text)
 {
     CFileOutputStream out(text);
-    if (!out.open("export", true))
+    out.setCodePage(classicCodePage);
+    if (!out.open("export", true)) {
+        showMessage(DocumentTexts::kCannotCreate);
         return false;
-    const bool written = writeText(out, DocumentTexts::kExportHeader) && exportCategory(out, *root);
-    return out.close() && written;
+    }
+    if (!writeText(out, DocumentTexts::kExportHeader) || !exportCategory(out, *root)) {
+        if (!out.unencodableCharacter())
+            showMessage(DocumentTexts::kCannotCreate);
+        return false;
+    }
+    if (out.close())
+        return true;
+    showMessage(DocumentTexts::kCannotCreate);
+    return false;
 }
 
 bool CWalletDoc::decryptAllCategories()
@@ -112,7 +121,7 @@ bool CWalletDoc::search(const CString& text, bool includeHidden, bool caseSensit
     searchResult = std::make_unique<SearchResult>();
     if (decryptCategories && (obtainDocumentKey() != kKeyHeld || !decryptAllCategories()))
         return false;
-    const CString searched = caseSensitive ? text : CString(ansiToLower(text.view()));
+    const CString searched = caseSensitive ? text : CString(textToLower(text.view()));
     root->searchCards(searched, *searchResult, includeHidden, caseSensitive);
     if (searchResult->getCount() == 0) {
         showMessage(DocumentTexts::kNoMatches);

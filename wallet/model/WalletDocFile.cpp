@@ -42,6 +42,7 @@ bool CWalletDoc::openStore(const CString& path, bool truncate)
 {
     NodeTreeState::setRecordVersion(storage->recordVersion());
     store = std::make_unique<CFileOutputStream>(storage->files());
+    store->setCodePage(codePageOf(*storage));
     if (store->open(path, truncate))
         return true;
     store.reset();
@@ -186,6 +187,7 @@ bool CWalletDoc::writeTemporaryCopy(const std::string& target, const StorageMake
     bool written = false;
     if (copyStorage) {
         copy = std::make_unique<CFileOutputStream>(copyStorage->files());
+        copy->setCodePage(codePageOf(*copyStorage));
         written = copy->open(fromNativePath(temporary), false);
     }
     if (written) {
@@ -201,7 +203,8 @@ bool CWalletDoc::writeTemporaryCopy(const std::string& target, const StorageMake
         copy.reset();
         copyStorage.reset();
         fileApi().remove(temporary);
-        showMessage(DocumentTexts::kCannotOpen);
+        if (!tellUnencodableCard())
+            showMessage(DocumentTexts::kCannotOpen);
     }
     return written;
 }

@@ -249,7 +249,7 @@ void CWalletDoc::lock()
 {
     for (IDocumentObserver* observer : observers)
         observer->onLocking();
-    if (!sealer->resealAll(*root)) {
+    if (!sealer->resealAll(*root, store ? store->codePage() : classicCodePage)) {
         showMessage(DocumentTexts::kLockFailed);
         quit();
     }

@@ -2,7 +2,6 @@
 
 #include "cards/CardPassword.h"
 #include "interchange/InterchangeText.h"
-#include "platform/CodePage.h"
 #include "platform/SecureWipe.h"
 
 #include <algorithm>
@@ -26,25 +25,13 @@ constexpr FieldAttribute kFieldAttributes[] = {
     {"server", CCardPassword::field("accessInfo")},
 };
 
-std::string utf8Of(const CString& text) { return wideToUtf8(ansiToWide(text.view())); }
-
-// The UTF-8 text in the wallet's code page; none when it is no text the
-// wallet can keep unchanged.
+// The client's text as a wallet text; none when it is no text the wallet
+// can keep unchanged (not UTF-8, or holding a zero byte).
 std::optional<CString> walletTextOf(std::string_view utf8)
 {
     if (!Interchange::isUtf8(utf8) || utf8.find('\0') != std::string_view::npos)
         return std::nullopt;
-    std::string converted = wideToAnsi(utf8ToWide(utf8));
-    std::string back = wideToUtf8(ansiToWide(converted));
-    const bool kept = back == utf8;
-    secureWipe(back);
-    if (!kept) {
-        secureWipe(converted);
-        return std::nullopt;
-    }
-    CString text(converted);
-    secureWipe(converted);
-    return text;
+    return CString(utf8);
 }
 
 // A name or a value on one line of the notes: the escape character, line
@@ -113,8 +100,8 @@ bool isSecretItemCard(const CCard& card) { return card.getTypeId() == typeIdOf(C
 SecretItemText itemTextOf(const CCardPassword& card)
 {
     SecretItemText text;
-    text.label = utf8Of(card.getName());
-    const std::string notes = utf8Of(card.getNotes());
+    text.label = card.getName().str();
+    const std::string& notes = card.getNotes().str();
     for (const std::string_view line : linesOf(notes)) {
         const std::size_t separator = separatorOf(line);
         if (separator != std::string_view::npos)
@@ -123,7 +110,7 @@ SecretItemText itemTextOf(const CCardPassword& card)
     for (const FieldAttribute& attribute : kFieldAttributes) {
         const CString& value = card.text(attribute.field);
         if (!value.IsEmpty())
-            text.attributes.emplace(attribute.name, utf8Of(value));
+            text.attributes.emplace(attribute.name, value.str());
     }
     return text;
 }
@@ -134,7 +121,7 @@ bool writeItemText(CCardPassword& card, const SecretItemText& text)
     if (!label)
         return false;
     CString fields[std::size(kFieldAttributes)];
-    const std::string previousNotes = utf8Of(card.getNotes());
+    const std::string previousNotes = card.getNotes().str();
     std::string notes;
     for (const std::string_view line : linesOf(previousNotes)) {
         if (!line.empty() && separatorOf(line) == std::string_view::npos)
@@ -166,10 +153,8 @@ bool writeItemText(CCardPassword& card, const SecretItemText& text)
 
 SecretBytes secretOf(const CCardPassword& card)
 {
-    std::string utf8 = utf8Of(card.text(kPasswordField));
-    SecretBytes secret(utf8.begin(), utf8.end());
-    secureWipe(utf8);
-    return secret;
+    const std::string_view utf8 = card.text(kPasswordField).view();
+    return SecretBytes(utf8.begin(), utf8.end());
 }
 
 bool writeSecret(CCardPassword& card, const SecretBytes& secret)

@@ -2,7 +2,7 @@
 
 #include "ErrorUtil.h"
 #include "SizedArray.h"
-#include "platform/CodePage.h"
+#include "platform/UnicodeText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -130,7 +130,7 @@ CInputStream& CInputStream::operator>>(CString& value)
         if (!eof())
             bytes += static_cast<char>(unit & 0xFF);
     }
-    value = CString(ansiFromLegacyBytes(bytes));
+    value = CString(textFromLegacyBytes(bytes));
     return *this;
 }
 
@@ -162,7 +162,7 @@ CInputStream& CInputStream::operator>>(_variant_t& value)
     case VT_BSTR: {
         CString text;
         *this >> text;
-        value.bstrVal = ansiToWide(text.view());
+        value.bstrVal = utf8ToWide(text.view());
         break;
     }
     case VT_BOOL: {

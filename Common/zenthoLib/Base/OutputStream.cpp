@@ -2,8 +2,9 @@
 
 #include "ErrorUtil.h"
 #include "SizedArray.h"
-#include "platform/CodePage.h"
+#include "platform/UnicodeText.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -73,11 +74,35 @@ COutputStream& COutputStream::operator<<(double value)
     return *this;
 }
 
+std::optional<std::string> COutputStream::encoded(std::string_view utf8)
+{
+    EncodedText text = encodeText(utf8, textCodePage);
+    if (!text.unencodable)
+        return std::move(text.bytes);
+    unencodable = text.unencodable;
+    setError(STREAM_E_UNENCODABLE_TEXT);
+    return std::nullopt;
+}
+
 void COutputStream::writeCharacters(std::string_view text)
 {
-    *this << static_cast<unsigned int>(text.size());
-    for (char c : text)
+    const std::optional<std::string> bytes = encoded(text);
+    if (!bytes)
+        return;
+    *this << static_cast<unsigned int>(bytes->size());
+    for (char c : *bytes)
         *this << static_cast<int>(static_cast<unsigned char>(c));
+}
+
+bool COutputStream::writeEncoded(std::string_view utf8, std::size_t maxBytes)
+{
+    const std::optional<std::string> bytes = encoded(utf8);
+    if (!bytes)
+        return false;
+    const std::size_t kept =
+        textCodePage == CodePage::Utf8 ? textPrefixLength(*bytes, maxBytes) : std::min(bytes->size(), maxBytes);
+    const auto size = static_cast<std::uint32_t>(kept);
+    return WriteBytes(reinterpret_cast<const unsigned char*>(bytes->data()), size) == size && error == 0;
 }
 
 COutputStream& COutputStream::operator<<(const char* value)
@@ -134,7 +159,7 @@ COutputStream& COutputStream::operator<<(const _variant_t& value)
         *this << value.dblVal;
         break;
     case VT_BSTR:
-        *this << CString(wideToAnsi(value.bstrVal));
+        *this << CString(wideToUtf8(value.bstrVal));
         break;
     case VT_BOOL:
         *this << static_cast<unsigned char>(value.boolVal != 0 ? 1 : 0);

@@ -1,15 +1,8 @@
 #include "QtText.h"
 
-#include "platform/CodePage.h"
-
 QString toQString(const CString& text)
 {
-    const std::u16string wide = ansiToWide(text.view());
-    return QString::fromUtf16(wide.data(), static_cast<qsizetype>(wide.size()));
+    return QString::fromUtf8(text.view().data(), static_cast<qsizetype>(text.view().size()));
 }
 
-CString fromQString(const QString& text)
-{
-    const std::u16string_view wide(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
-    return CString(wideToAnsi(wide));
-}
+CString fromQString(const QString& text) { return CString(text.toStdString()); }

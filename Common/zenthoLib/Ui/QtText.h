@@ -1,4 +1,4 @@
-// Texts between the system's strings (bytes in the process code page) and Qt's.
+// Texts between the system's strings (UTF-8) and Qt's: the one conversion at the screen.
 #pragma once
 
 #include "platform/CString.h"

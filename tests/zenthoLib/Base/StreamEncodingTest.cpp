@@ -2,7 +2,6 @@
 #include "zenthoLib/Base/ByteOutputStream.h"
 #include "zenthoLib/Base/ErrorUtil.h"
 #include "zenthoLib/Base/SizedArray.h"
-#include "support/CodePageScope.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -97,7 +96,6 @@ TEST(StreamEncoding, TextIsALengthAnd32BitUnits)
 
 TEST(StreamEncoding, TextRoundTripsThroughMemoryStreams)
 {
-    CodePageScope cp(CP_UTF8);
     for (const char* text : {"", "abc", "Kon\xC3\xA9 \xE2\x82\xAC"}) {
         const Bytes bytes = written([&](COutputStream& s) { s << CString(text) << 7; });
         CByteInputStream in(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
@@ -130,7 +128,6 @@ TEST(StreamEncoding, TextReadStopsAtTheEndOfData)
 
 TEST(StreamEncoding, StoredWindows1252TextIsReadAsUtf8)
 {
-    CodePageScope cp(CP_UTF8);
     const Bytes bytes = {4, 0, 0, 0, 'c', 0, 0, 0, 'a', 0, 0, 0, 'f', 0, 0, 0, 0xE9, 0, 0, 0};
     CByteInputStream in(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
     CString text;

@@ -1,7 +1,6 @@
 #include "importexport/ImportChoice.h"
 
 #include "importexport/ImportExportDialogs.h"
-#include "platform/CodePage.h"
 #include "zenthoLib/Base/UserInterface.h"
 
 std::optional<ImportChoice> chooseImport(IImportExportDialogs& dialogs, IUserInterface& ui)
@@ -12,7 +11,7 @@ std::optional<ImportChoice> chooseImport(IImportExportDialogs& dialogs, IUserInt
         return std::nullopt;
     ImportChoice choice;
     std::string error;
-    const auto tell = [&ui, &error] { ui.messageBox(CString(wideToAnsi(utf8ToWide(error))), MB_OK | MB_ICONWARNING); };
+    const auto tell = [&ui, &error] { ui.messageBox(CString(error), MB_OK | MB_ICONWARNING); };
     if (!choice.file.read(path.toStdString(), error)) {
         tell();
         return std::nullopt;

@@ -13,7 +13,6 @@
 #include "interchange/WalletExport.h"
 #include "model/Category.h"
 #include "model/WalletDoc.h"
-#include "platform/CodePage.h"
 #include "platform/FileReplace.h"
 #include "platform/SecureWipe.h"
 #include "zenthoLib/Base/UserInterface.h"
@@ -21,8 +20,6 @@
 #include <QWidget>
 
 namespace {
-
-CString fromUtf8(const std::string& text) { return CString(wideToAnsi(utf8ToWide(text))); }
 
 } // namespace
 
@@ -54,7 +51,10 @@ std::optional<bool> CImportExportCommands::commandEnabled(int id)
     return std::nullopt;
 }
 
-void CImportExportCommands::tell(const std::string& message, unsigned int icon) { m_services.ui.messageBox(fromUtf8(message), MB_OK | icon); }
+void CImportExportCommands::tell(const std::string& message, unsigned int icon)
+{
+    m_services.ui.messageBox(CString(message), MB_OK | icon);
+}
 
 void CImportExportCommands::importFile()
 {

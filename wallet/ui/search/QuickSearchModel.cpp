@@ -6,7 +6,7 @@
 #include "model/Category.h"
 #include "model/SearchResult.h"
 #include "model/WalletDoc.h"
-#include "platform/CodePage.h"
+#include "platform/UnicodeText.h"
 #include "search/SearchTexts.h"
 #include "zenthoLib/Ui/QtText.h"
 
@@ -34,7 +34,7 @@ void QuickSearchModel::setText(const QString& text)
         return;
     m_text = text;
     const SearchFlags flags = quickSearchFlags();
-    const CString searched = flags.caseSensitive ? fromQString(text) : CString(ansiToLower(fromQString(text).view()));
+    const CString searched = flags.caseSensitive ? fromQString(text) : CString(textToLower(fromQString(text).view()));
     // A card that holds the longer text holds the shorter one too.
     const bool narrowing = m_hitsCurrent && flags == m_flags && !m_searched.IsEmpty() && searched.str().find(m_searched.view()) != std::string::npos;
     search(narrowing);
@@ -43,7 +43,7 @@ void QuickSearchModel::setText(const QString& text)
 void QuickSearchModel::search(bool narrowing)
 {
     m_flags = quickSearchFlags();
-    m_searched = m_flags.caseSensitive ? fromQString(m_text) : CString(ansiToLower(fromQString(m_text).view()));
+    m_searched = m_flags.caseSensitive ? fromQString(m_text) : CString(textToLower(fromQString(m_text).view()));
     std::vector<CCard*> hits;
     if (m_text.isEmpty()) {
         // Nothing typed, nothing found.

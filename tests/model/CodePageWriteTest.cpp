@@ -1,0 +1,60 @@
+// A classic wallet written in the Windows code page keeps every character of
+// its plain cards, refuses by name the sealed card and the export that the
+// code page cannot hold, and still locks a sealed card read from UTF-8.
+#include "DocumentFixture.h"
+
+#include "model/SearchResult.h"
+
+namespace {
+
+const char* const kMail = "\xD0\x9F\xD0\xBE\xD1\x87\xD1\x82\xD0\xB0"; // "Почта"
+const char* const kEmoji = "key \xF0\x9F\x94\x91";
+
+class CodePageWrite : public DocumentTest {
+protected:
+    bool told(const std::string& part) const
+    {
+        for (const std::string& message : ui.messages)
+            if (message.find(part) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(CodePageWrite, TheWindowsCodePageKeepsPlainTextsAndRefusesSealedOnesByName)
+{
+    CCategory& vault = walletWithVault();
+    addCard(doc->getRoot(), freeForm(kMail, kEmoji));
+    addCard(vault, freeForm(kMail, kEmoji));
+    doc->setClassicCodePage(CodePage::Windows1252);
+
+    addCard(doc->getRoot(), freeForm("Plain", "caf\xC3\xA9"));
+    const Bytes before = fileBytes();
+    EXPECT_FALSE(doc->addCard(vault, freeForm("Sealed", kEmoji)));
+    EXPECT_TRUE(told("The card \"Sealed\" cannot be written in the code page 1252: it holds the character "
+                     "\"\xF0\x9F\x94\x91\" (U+1F511)"));
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_EQ(vault.getCards().size(), 4u) << "the refused card is not in the tree either";
+
+    ui.saveFileAnswers = {dir.file("out.txt")};
+    doc->exportWallet();
+    EXPECT_TRUE(told("cannot be exported in the code page 1252"));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("out.txt")));
+
+    // The sealed card came from UTF-8 bytes: locking seals it as it was read.
+    ui.messages.clear();
+    doc->lock();
+    EXPECT_TRUE(ui.quitRequests.empty());
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+
+    ASSERT_TRUE(reopen());
+    answerPassword("pw");
+    ASSERT_TRUE(doc->search("", false, false, true));
+    std::vector<std::string> notes;
+    for (int i = 0; i < doc->getSearchResult()->getCount(); ++i)
+        if (doc->getSearchResult()->getAt(i)->getName() == kMail)
+            notes.push_back(doc->getSearchResult()->getAt(i)->getNotes().str());
+    EXPECT_EQ(notes, (std::vector<std::string>{kEmoji, kEmoji}));
+}
+
+} // namespace
