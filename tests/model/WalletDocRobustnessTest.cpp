@@ -106,6 +106,16 @@ TEST_F(Robustness, EveryEditLeavesTheStateBeforeOrAfterWhereverTheDiskStops)
              t.answerPassword("pw");
              return d.pasteNode(t.home(), t.vault());
          }},
+        {"add nodes",
+         [](Robustness& t, CWalletDoc& d) {
+             std::vector<std::unique_ptr<CNode>> nodes;
+             nodes.push_back(std::make_unique<CCardFreeForm>("B", "b", false));
+             auto category = std::make_unique<CCategory>("Sub", 1, 0, false);
+             category->insertCard(std::make_unique<CCardFreeForm>("D", "d", false));
+             nodes.push_back(std::move(category));
+             nodes.push_back(std::make_unique<CCardFreeForm>("E", "e", false));
+             return d.addNodes(t.home(), std::move(nodes));
+         }},
         {"change password",
          [](Robustness& t, CWalletDoc& d) {
              t.ui.passwordAnswers.push_back({true, "pw", "new", "new"});
