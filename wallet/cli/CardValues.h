@@ -18,6 +18,11 @@ class CFieldCard;
 
 using Json = nlohmann::ordered_json;
 
+// A text of the file ends at its first NUL character: a text holding one
+// would not read back as it was given, and is refused.
+inline constexpr const char* kNulInText = "holds a NUL character, which the wallet file cannot keep.";
+bool keepsWhole(const Json& value);
+
 // Every shared setting at the top level of `node`, the kind's fields in "fields".
 void writeCardValues(const CFieldCard& card, Json& node);
 

@@ -9,12 +9,11 @@
 #include "cards/CardCatalogue.h"
 #include "cards/FieldCard.h"
 #include "images/IconIndex.h"
+#include "interchange/ImportIntoWallet.h"
 #include "model/Category.h"
 #include "model/NodeTreeState.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 namespace {
 
@@ -89,44 +88,38 @@ bool isWithin(const CNode& node, const CCategory& ancestor)
     return false;
 }
 
-// Reads the import file ("-" for standard input).
-bool readJson(const std::string& file, Json& json)
-{
-    std::ifstream in;
-    if (file != "-") {
-        in.open(file, std::ios::binary);
-        if (!in)
-            return fail("Cannot open file!");
-    }
-    json = Json::parse(file == "-" ? std::cin : in, nullptr, false);
-    if (json.is_discarded())
-        return fail("\"" + file + "\" is not valid JSON.");
-    return true;
-}
-
 } // namespace
 
 int runImport(WalletSession& session, const CommandLine& line)
 {
-    Json json;
+    // The icon names are known before the file is read, and the whole file
+    // is read and checked before the wallet is opened.
     std::vector<std::unique_ptr<CNode>> nodes;
     std::string error;
-    if (!readJson(line.arguments[1], json))
+    if (!session.start())
         return 1;
-    if (!importedNodes(json, nodes, error))
+    if (!readImportFile(line.arguments[1], nodes, error))
         return fail(error), 1;
-    if (!openAndStart(session, line))
+    if (!session.open(line.arguments[0]))
         return 1;
+    CWalletDoc& doc = session.document();
     CCategory* target = session.findCategory(line.has(CliOption::Into) ? line.into : "/");
-    bool encrypted = false;
-    for (const auto& node : nodes)
-        encrypted = encrypted || holdsEncryption(*node);
-    if (!target || !session.prepareTarget(*target, encrypted))
+    if (!target)
         return 1;
-    for (auto& node : nodes) {
-        if (!addNode(session.document(), *target, std::move(node)))
+    // Measured before a first password may be set for encrypted nodes.
+    bool encrypted = false;
+    for (const auto& node : nodes) {
+        if (!doc.canNestIn(*target, *node))
             return 1;
+        encrypted = encrypted || holdsEncryption(*node);
     }
+    if (!session.prepareTarget(*target, encrypted))
+        return 1;
+    if (nodes.empty())
+        return 0;
+    // One edit for the whole file: all of it or nothing.
+    if (!doc.addNodes(*target, std::move(nodes)))
+        return fail(Interchange::kNothingImported), 1;
     return 0;
 }
 
@@ -140,7 +133,8 @@ int runAddCategory(WalletSession& session, const CommandLine& line)
         return 1;
     auto category = std::make_unique<CCategory>(name, IconNames::kDefaultCategoryIndex, parent->getDefaultCardType(), false);
     category->setIconIndex(NodeTreeState::iconIndex().variantIndex(IconNames::kDefaultCategoryIndex));
-    if (!applyCategoryOptions(*category, line) || !session.prepareTarget(*parent, category->isEncrypted()))
+    if (!applyCategoryOptions(*category, line) || !session.document().canNestIn(*parent, *category) ||
+        !session.prepareTarget(*parent, category->isEncrypted()))
         return 1;
     return addNode(session.document(), *parent, std::move(category)) ? 0 : 1;
 }
@@ -237,7 +231,8 @@ int copyNode(WalletSession& session, const CommandLine& line, bool move)
     if (move && node->getParent() == target)
         return fail("\"" + nodePath(*node) + "\" is already there."), 1;
     CWalletDoc& doc = session.document();
-    if (!session.prepareTarget(*target, holdsEncryption(*node)) || !doc.pasteNode(*node, *target, move))
+    // Measured before a first password may be set for an encrypted node.
+    if (!doc.canNestIn(*target, *node) || !session.prepareTarget(*target, holdsEncryption(*node)) || !doc.pasteNode(*node, *target, move))
         return 1;
     if (!move)
         return 0;

@@ -26,7 +26,6 @@ const char* const kStrongFormatOffer =
     "Yes: convert, then import. No: import into the classic wallet. Cancel: import nothing.";
 // "Cant" kept as the original wrote it, like every message the person sees.
 const char* const kCannotSaveCategory = "Cant save the category";
-const char* const kNothingImported = "Nothing was imported: the wallet is as it was.";
 
 std::string today()
 {

@@ -16,6 +16,9 @@ namespace Interchange {
 
 class ImportFile;
 
+// What the person is told when an import stopped before the wallet changed.
+inline constexpr const char* kNothingImported = "Nothing was imported: the wallet is as it was.";
+
 // The name of the category an import makes by default: the source and
 // today's date ("KeePass 2 XML 2026-12-11").
 std::string importCategoryName(Format format);
