@@ -293,6 +293,7 @@ public:
         std::vector<std::unique_ptr<CCategory>> children;
         for (const std::unique_ptr<ImportedGroup>& sub : group.groups) {
             auto& child = children.emplace_back(importCategory(walletText(sub->name), sealed));
+            child->getNotes() = walletText(sub->notes);
             UnsealedPlace unsealedChild(unsealed, child->getName());
             fill(*sub, *child, unsealedChild);
             ++summary.categories;

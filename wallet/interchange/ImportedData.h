@@ -63,6 +63,8 @@ struct ImportedCard {
 
 struct ImportedGroup {
     std::string name;
+    // What the source notes of the group itself: its category's notes.
+    std::string notes;
     // Each on its own, so that a group stays where it is while others are added.
     std::vector<std::unique_ptr<ImportedGroup>> groups;
     std::vector<ImportedCard> cards;
