@@ -80,7 +80,8 @@ TEST(CardRecords, SaveThenLoadGivesTheSameRecordInBothEncodings)
         for (Encoding encoding : kEncodings) {
             const std::string where = std::string(kind.className) + " " + encodingName(encoding);
             bool saved = false;
-            const Bytes bytes = writeWith(encoding, [&](COutputStream& out) { return card->save(out); }, &saved);
+            const Bytes bytes = writeWith(
+                encoding, [&](COutputStream& out) { return card->save(out, TreeContext()); }, &saved);
             ASSERT_TRUE(saved) << where;
             bool loaded = false;
             const std::unique_ptr<CNode> read = readRecord(encoding, bytes, 0, 3, loaded);
@@ -202,7 +203,7 @@ TEST(CardRecords, EditRulesRecomputeTheIndexButLoadAndCloneKeepTheStoredOne)
 
     // A record whose index does not match its text keeps both as stored.
     Policy stale("P", "", "", "", "", "", "Life");
-    const Bytes bytes = writeWith(Encoding::Memory, [&](COutputStream& out) { return stale.save(out); });
+    const Bytes bytes = writeWith(Encoding::Memory, [&](COutputStream& out) { return stale.save(out, TreeContext()); });
     Bytes patched = bytes;
     ASSERT_EQ(patched[patched.size() - 4], 5);
     patched[patched.size() - 4] = 2;
@@ -245,7 +246,7 @@ Bytes memoryText(const std::string& text)
 // The record of `card` with the stored text `from` replaced by `to`.
 Bytes withStoredText(CCard& card, const std::string& from, const std::string& to)
 {
-    Bytes bytes = writeWith(Encoding::Memory, [&](COutputStream& out) { return card.save(out); });
+    Bytes bytes = writeWith(Encoding::Memory, [&](COutputStream& out) { return card.save(out, TreeContext()); });
     const Bytes old = memoryText(from);
     const auto at = std::search(bytes.begin(), bytes.end(), old.begin(), old.end());
     EXPECT_NE(at, bytes.end());

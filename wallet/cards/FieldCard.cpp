@@ -22,9 +22,9 @@ CFieldCard::CFieldCard(const CardKind& kind) : CCard(typeIdOf(kind.type)), kind(
     setPicturePlacement(kind.newPicturePlacement);
 }
 
-bool CFieldCard::save(COutputStream& out)
+bool CFieldCard::save(COutputStream& out, const TreeContext& context)
 {
-    if (!CCard::save(out))
+    if (!CCard::save(out, context))
         return false;
     for (std::size_t i = 0; i < values.size(); ++i) {
         const FieldValue& value = values[i];
@@ -47,9 +47,9 @@ bool CFieldCard::save(COutputStream& out)
     return true;
 }
 
-bool CFieldCard::load(ZenthoIO::CInputStream& in, unsigned int version)
+bool CFieldCard::load(ZenthoIO::CInputStream& in, unsigned int version, TreeContext& context)
 {
-    if (!CCard::load(in, version))
+    if (!CCard::load(in, version, context))
         return false;
     for (std::size_t i = 0; i < values.size(); ++i) {
         FieldValue& value = values[i];

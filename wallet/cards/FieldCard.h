@@ -10,8 +10,8 @@
 
 class CFieldCard : public CCard {
 public:
-    bool save(COutputStream& out) override;
-    bool load(ZenthoIO::CInputStream& in, unsigned int version) override;
+    bool save(COutputStream& out, const TreeContext& context) override;
+    bool load(ZenthoIO::CInputStream& in, unsigned int version, TreeContext& context) override;
     bool exportText(COutputStream& out) override;
     bool matches(const CString& text, bool includeHidden, bool caseSensitive) const override;
 

@@ -11,7 +11,6 @@
 #include "frame/UiServices.h"
 #include "images/CatalogueFixture.h"
 #include "model/Category.h"
-#include "model/NodeTreeState.h"
 #include "model/WalletDoc.h"
 #include "settings/KeldraRegistry.h"
 #include "support/ModelTester.h"
@@ -107,15 +106,12 @@ protected:
     {
         registry.Create();
         server.init(baseDir());
-        NodeTreeState::setIconIndex(&server);
-        NodeTreeState::setUserInterface(&ui);
+        doc->setIconIndex(&server);
     }
     ~FrameTest() override
     {
         frame.reset();
         doc.reset();
-        NodeTreeState::setIconIndex(nullptr);
-        NodeTreeState::setUserInterface(nullptr);
     }
 
     CString walletPath(const char* name = "wallet.wal") const { return fromNativePath(base.file(name)); }
