@@ -255,7 +255,9 @@ Bytes withStoredText(CCard& card, const std::string& from, const std::string& to
     return bytes;
 }
 
-TEST(CardRecords, LengthRulesCutTooLongValues)
+// The rules cut what a new card or an edit gives; a record read from a file
+// keeps what it holds, however long.
+TEST(CardRecords, LengthRulesCutGivenValuesAndLoadKeepsStoredOnesWhole)
 {
     const struct {
         const char* what;
@@ -282,19 +284,23 @@ TEST(CardRecords, LengthRulesCutTooLongValues)
         // By the new-card constructor.
         const std::unique_ptr<CCard> made = c.make(c.longValue);
         EXPECT_EQ(fieldCard(*made).text(c.field), c.kept) << c.what;
-        // By load, from a record written elsewhere.
+        // Not by load, from a record written elsewhere; then by an edit that gives the value.
         const std::unique_ptr<CCard> marked = c.make("QZ");
         const Bytes bytes = withStoredText(*marked, "QZ", c.longValue);
         bool loaded = false;
         const auto read = readRecord(Encoding::Memory, bytes, 0, 3, loaded);
         ASSERT_TRUE(loaded) << c.what;
-        EXPECT_EQ(dynamic_cast<const CFieldCard&>(*read).text(c.field), c.kept) << c.what;
+        CFieldCard& stored = dynamic_cast<CFieldCard&>(*read);
+        EXPECT_EQ(stored.text(c.field), c.longValue) << c.what;
+        stored.applyEditRules();
+        for (int other = 0; other < stored.fieldCount(); ++other)
+            if (other != c.field)
+                stored.applyLengthRule(other);
+        stored.applyLengthRule(kNoField);
+        EXPECT_EQ(stored.text(c.field), c.longValue) << c.what << ": a rule of another field";
+        stored.applyLengthRule(c.field);
+        EXPECT_EQ(stored.text(c.field), c.kept) << c.what;
     }
-    // By the editor's hand-over.
-    CCardCombinationLock lock("", "", "", "", "");
-    lock.setText(CCardCombinationLock::field("lock"), "12345678901");
-    lock.applyEditRules();
-    EXPECT_EQ(lock.text(CCardCombinationLock::field("lock")), "1234567890");
 }
 
 TEST(CardRecords, TypeTableNamesEveryKind)

@@ -44,7 +44,8 @@ CCategory* newNodePlace(WalletSession& session, const std::string& path, CString
     return parent && parent->isCategory() ? static_cast<CCategory*>(parent) : nullptr;
 }
 
-// Sets the NAME=VALUE arguments on the card, as the editor takes values.
+// Sets the NAME=VALUE arguments on the card, as the editor takes values: a
+// value given here keeps to its field's length rule, the others stay as they are.
 bool applyAssignments(CFieldCard& card, std::span<const std::string> assignments, const IIconIndex& icons)
 {
     for (const std::string& assignment : assignments) {
@@ -57,6 +58,7 @@ bool applyAssignments(CFieldCard& card, std::span<const std::string> assignments
         if (!parseCardValue(card, name, assignment.substr(equals + 1), value, error) ||
             !setCardValue(card, name, value, icons, error))
             return fail(error);
+        card.applyLengthRule(card.getKind().findField(name));
     }
     card.applyEditRules();
     return true;

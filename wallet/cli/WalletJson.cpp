@@ -108,13 +108,11 @@ std::unique_ptr<CNode> cardFromJson(const Json& json, int typeId, const IIconInd
             }
         }
     }
-    // An enumeration index left out is worked out from its text, as the editor does.
+    // An enumeration index left out is worked out from its text, as the editor does; the values are kept whole.
     const int indexField = values.getKind().enumeration.indexField;
     const auto fields = json.find("fields");
     if (indexField != kNoField && (fields == json.end() || !fields->contains(values.fieldName(indexField))))
         values.applyEditRules();
-    else
-        values.applyLengthRules();
     if (!takeNodePart(json, *card, icons, error))
         return nullptr;
     return card;
