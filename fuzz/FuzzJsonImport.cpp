@@ -8,7 +8,6 @@
 #include "images/IconNames.h"
 #include "model/Category.h"
 #include "model/CategoryNesting.h"
-#include "model/NodeTreeState.h"
 #include "model/WalletDoc.h"
 #include "platform/NativePath.h"
 #include "settings/KeldraOptions.h"
@@ -37,6 +36,16 @@ public:
 };
 
 std::filesystem::path g_folder;
+// The icon names of a wallet without custom icons, as the new wallet has them.
+const CIconNames g_icons{std::vector<CString>()};
+
+// Reads the text as the tool reads an import file.
+bool readJsonImport(std::istream& text, const std::string& name, std::vector<std::unique_ptr<CNode>>& nodes,
+                std::string& error)
+{
+    Json json;
+    return parseImport(text, name, json, error) && importedNodes(json, g_icons, nodes, error);
+}
 
 void require(bool condition, const char* what)
 {
@@ -50,7 +59,7 @@ std::string dumpOf(const std::vector<std::unique_ptr<CNode>>& nodes)
 {
     Json dumped = Json::array();
     for (const auto& node : nodes)
-        dumped.push_back(nodeToJson(*node));
+        dumped.push_back(nodeToJson(*node, g_icons));
     return dumped.dump();
 }
 
@@ -58,7 +67,7 @@ std::string dumpOf(const std::vector<std::unique_ptr<CNode>>& nodes)
 std::string rootChildren(CWalletDoc& doc)
 {
     require(doc.obtainDocumentKey() == CWalletDoc::kKeyHeld && doc.decryptAllCategories(), "the wallet's sealed cards do not open");
-    return nodeToJson(doc.getRoot())["children"].dump();
+    return nodeToJson(doc.getRoot(), doc.icons())["children"].dump();
 }
 
 } // namespace
@@ -68,8 +77,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     g_folder = std::filesystem::temp_directory_path() / ("keldra-fuzz-" + std::to_string(getpid()));
     std::filesystem::create_directories(g_folder / "registry");
     setenv("KELDRA_REGISTRY", (g_folder / "registry").c_str(), 1);
-    static const CIconNames icons{std::vector<CString>()};
-    NodeTreeState::setIconIndex(&icons);
     return 0;
 }
 
@@ -80,14 +87,14 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     std::istringstream text(std::string(reinterpret_cast<const char*>(data), size));
     std::vector<std::unique_ptr<CNode>> nodes;
     std::string error;
-    if (!readImport(text, "fuzz.json", nodes, error)) {
+    if (!readJsonImport(text, "fuzz.json", nodes, error)) {
         require(!error.empty(), "a refusal without a message");
         return 0;
     }
     const std::string dumped = dumpOf(nodes);
     std::istringstream again(dumped);
     std::vector<std::unique_ptr<CNode>> reread;
-    require(readImport(again, "dump.json", reread, error), "the dump of an import does not read back");
+    require(readJsonImport(again, "dump.json", reread, error), "the dump of an import does not read back");
     require(dumpOf(reread) == dumped, "the dump of an import reads back as other nodes");
 
     FuzzUserInterface ui;

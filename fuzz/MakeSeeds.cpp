@@ -8,14 +8,15 @@
 #include "cards/CardPassword.h"
 #include "model/Category.h"
 #include "model/CryptUtil.h"
+#include "model/TreeContext.h"
 #include "model/WalletDoc.h"
 #include "platform/NativePath.h"
 #include "platform/Registry.h"
 #include "platform/RegistryText.h"
 #include "settings/KeldraOptions.h"
 #include "settings/KeldraRegistry.h"
-#include "zenthoLib/Base/SmartPtr.h"
 #include "zenthoLib/Base/ByteOutputStream.h"
+#include "zenthoLib/Base/SmartPtr.h"
 #include "zenthoLib/Base/UserInterface.h"
 
 #include <filesystem>
@@ -136,9 +137,9 @@ void writeJsonImportSeeds(const std::filesystem::path& folder)
         return;
     const std::string dump = walletDump(doc).dump(2);
     writeSeed("fuzzJsonImport", "dump", dump.data(), dump.size());
-    const std::string nodes = nodeToJson(root)["children"].dump(2);
+    const std::string nodes = nodeToJson(root, doc.icons())["children"].dump(2);
     writeSeed("fuzzJsonImport", "nodes", nodes.data(), nodes.size());
-    const std::string card = nodeToJson(*everyKind->getCards().front()).dump(2);
+    const std::string card = nodeToJson(*everyKind->getCards().front(), doc.icons()).dump(2);
     writeSeed("fuzzJsonImport", "card", card.data(), card.size());
     doc.deleteContents();
 }
@@ -169,12 +170,16 @@ void writeWalletSeeds()
     // A sealed card of each version, behind the byte that picks the version.
     for (const unsigned int version : {1u, 2u, 3u}) {
         CSizedArray sealed;
-        const bool made = sealRecord(*key, [&](COutputStream& out) {
-            if (version == 3)
-                return CCardPassword("Bank", "notes", "bank", "me", "pw2", "info").save(out);
-            OldWalletDetail::passwordCard(out, version, "Bank", "pw2");
-            return out.getError() == 0;
-        }, sealed);
+        std::optional<char32_t> unencodable;
+        const bool made = sealRecord(
+            *key, CodePage::Utf8,
+            [&](COutputStream& out) {
+                if (version == 3)
+                    return CCardPassword("Bank", "notes", "bank", "me", "pw2", "info").save(out, TreeContext());
+                OldWalletDetail::passwordCard(out, version, "Bank", "pw2");
+                return out.getError() == 0;
+            },
+            sealed, unencodable);
         if (!made)
             continue;
         std::vector<unsigned char> seed{static_cast<unsigned char>(version - 1)};

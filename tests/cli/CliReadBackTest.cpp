@@ -8,6 +8,7 @@
 #include "model/Category.h"
 #include "model/CategoryNesting.h"
 #include "model/FileOutputStream.h"
+#include "model/TreeContext.h"
 #include "model/WalletFile.h"
 #include "platform/NativePath.h"
 #include "zenthoLib/Base/SizedArray.h"
@@ -143,7 +144,7 @@ TEST_F(CliReadBack, CheckCallsNoWalletSoundThatDoesNotOpen)
         CFileOutputStream out;
         WalletPointers pointers;
         ASSERT_TRUE(out.open(fromNativePath(wallet), true));
-        ASSERT_TRUE(writeWholeWallet(out, *root, CSizedArray(), pointers));
+        ASSERT_TRUE(writeWholeWallet(out, *root, CSizedArray(), TreeContext(), pointers));
         ASSERT_TRUE(out.close());
     }
     const CliResult check = runCli({"check", wallet});

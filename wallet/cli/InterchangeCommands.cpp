@@ -85,7 +85,7 @@ int runImportFrom(WalletSession& session, const CommandLine& line)
     if (!target)
         return 1;
     const bool sealed = target->isEncrypted();
-    MappedImport mapped = file.map(sealed);
+    MappedImport mapped = file.map(sealed, doc.icons());
     std::vector<std::unique_ptr<CNode>> nodes = mapped.holder->takeChildren();
     for (const auto& node : nodes) {
         if (!doc.canNestIn(*target, *node))

@@ -12,13 +12,14 @@
 #include "model/CryptUtil.h"
 #include "model/DocumentTexts.h"
 #include "model/FileInputStream.h"
-#include "model/OpenFailureTexts.h"
-#include "model/StrongFile.h"
-#include "platform/NativePath.h"
 #include "model/NodeFactory.h"
+#include "model/OpenFailureTexts.h"
 #include "model/StreamValues.h"
+#include "model/StrongFile.h"
+#include "model/TreeContext.h"
 #include "model/WalletFile.h"
 #include "model/WalletTree.h"
+#include "platform/NativePath.h"
 #include "zenthoLib/Base/ByteInputStream.h"
 #include "zenthoLib/Base/SizedArray.h"
 
@@ -63,6 +64,7 @@ private:
     unsigned int newestVersion;
     const CCryptUtil* key = nullptr;
     std::set<std::uint32_t> visited;
+    TreeContext context;
 };
 
 bool WalletChecker::seek(std::uint32_t offset, const std::string& what)
@@ -156,7 +158,7 @@ void WalletChecker::checkCard(std::uint32_t offset, const std::string& where)
     if (!seek(offset, "A card of " + where))
         return;
     std::unique_ptr<CNode> node;
-    if (!readNode(in, node, version) || !node->isCard()) {
+    if (!readNode(in, node, version, context) || !node->isCard()) {
         problem("The card at offset " + std::to_string(offset) + " in " + where + " is damaged.");
         return;
     }
@@ -179,7 +181,7 @@ void WalletChecker::checkSealed(std::uint32_t offset, const std::string& where)
     std::unique_ptr<CNode> node;
     if (key->decrypt(record, plain)) {
         ZenthoIO::CByteInputStream cardIn(plain.getData(), plain.getSize());
-        if (readNode(cardIn, node, version) && node->isCard()) {
+        if (readNode(cardIn, node, version, context) && node->isCard()) {
             ++sealedOpened;
             return;
         }
@@ -278,7 +280,7 @@ int runCheck(WalletSession& session, const CommandLine& line)
     if (headerRead) {
         WalletTree tree;
         const WalletHeaderResult opened = readWalletTree(strongFile ? strongFile->image() : fileApi(), walletPath(line.arguments[0]),
-                                                         strong ? CNode::kStableIdVersion : kWalletFileVersion, tree);
+                                                         strong ? CNode::kStableIdVersion : kWalletFileVersion, TreeContext(), tree);
         if (opened != WalletHeaderResult::Read)
             checker.problems.push_back(std::string("The wallet does not open: its reader refuses it (\"") + headerMessage(opened) + "\").");
     }

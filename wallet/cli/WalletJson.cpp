@@ -2,13 +2,12 @@
 
 #include "TerminalText.h"
 #include "cards/CardCatalogue.h"
-#include "images/IconNames.h"
 #include "cards/FieldCard.h"
 #include "images/IconIndex.h"
+#include "images/IconNames.h"
 #include "model/Category.h"
 #include "model/CategoryNesting.h"
 #include "model/DocumentKey.h"
-#include "model/NodeTreeState.h"
 #include "model/WalletDoc.h"
 #include "zenthoLib/Base/SizedArray.h"
 
@@ -83,7 +82,7 @@ bool takeText(const Json& json, const char* key, CString& out, std::string& erro
 }
 
 // Name, notes, icon and time; the time last, since naming a node sets it to now.
-bool takeNodePart(const Json& json, CNode& node, std::string& error)
+bool takeNodePart(const Json& json, CNode& node, const IIconIndex& icons, std::string& error)
 {
     CString name;
     CString icon;
@@ -91,7 +90,7 @@ bool takeNodePart(const Json& json, CNode& node, std::string& error)
         return false;
     node.setName(name);
     if (json.contains("icon"))
-        node.setIconIndex(NodeTreeState::iconIndex().imageIndex(icon, node.isCard()));
+        node.setIconIndex(icons.imageIndex(icon, node.isCard()));
     if (const auto modified = json.find("modified"); modified != json.end()) {
         // The file keeps the time as a signed 32-bit number.
         using Stored = std::numeric_limits<std::int32_t>;
@@ -108,14 +107,14 @@ bool takeNodePart(const Json& json, CNode& node, std::string& error)
     return true;
 }
 
-std::unique_ptr<CNode> cardFromJson(const Json& json, int typeId, std::string& error)
+std::unique_ptr<CNode> cardFromJson(const Json& json, int typeId, const IIconIndex& icons, std::string& error)
 {
     std::unique_ptr<CCard> card = createCard(typeId);
     CFieldCard& values = fieldCard(*card);
     for (const auto& [key, value] : json.items()) {
         if (isOneOf(key, kNodeKeys) || key == "fields")
             continue;
-        if (isOneOf(key, kCategoryKeys) || !setCardValue(values, key, value, error)) {
+        if (isOneOf(key, kCategoryKeys) || !setCardValue(values, key, value, icons, error)) {
             error = (error.empty() ? "\"" + key + "\" belongs to categories" : error) + " (card" + where(json) + ")";
             return nullptr;
         }
@@ -126,28 +125,27 @@ std::unique_ptr<CNode> cardFromJson(const Json& json, int typeId, std::string& e
             return nullptr;
         }
         for (const auto& [key, value] : fields->items()) {
-            if (values.getKind().findField(key) == kNoField || !setCardValue(values, key, value, error)) {
+            if (values.getKind().findField(key) == kNoField || !setCardValue(values, key, value, icons, error)) {
                 error = (error.empty() ? "A " + std::string(cardTypeRow(typeId).displayName) + " has no field \"" + key + "\"" : error) +
                     " (card" + where(json) + ")";
                 return nullptr;
             }
         }
     }
-    // An enumeration index left out is worked out from its text, as the editor does.
+    // An enumeration index left out is worked out from its text, as the editor does; the values are kept whole.
     const int indexField = values.getKind().enumeration.indexField;
     const auto fields = json.find("fields");
     if (indexField != kNoField && (fields == json.end() || !fields->contains(values.fieldName(indexField))))
         values.applyEditRules();
-    else
-        values.applyLengthRules();
-    if (!takeNodePart(json, *card, error))
+    if (!takeNodePart(json, *card, icons, error))
         return nullptr;
     return card;
 }
 
 // A category without its children; `children` is left pointing at the
 // array of them, or null when it has none.
-std::unique_ptr<CNode> categoryFromJson(const Json& json, const Json*& children, std::string& error)
+std::unique_ptr<CNode> categoryFromJson(const Json& json, const Json*& children, const IIconIndex& icons,
+                                        std::string& error)
 {
     for (const auto& item : json.items()) {
         if (!isOneOf(item.key(), kNodeKeys) && !isOneOf(item.key(), kCategoryKeys)) {
@@ -181,13 +179,14 @@ std::unique_ptr<CNode> categoryFromJson(const Json& json, const Json*& children,
         }
         children = &*list;
     }
-    if (!takeNodePart(json, *category, error))
+    if (!takeNodePart(json, *category, icons, error))
         return nullptr;
     return category;
 }
 
 // The node an object describes, a category without its children (see categoryFromJson).
-std::unique_ptr<CNode> shallowNodeFromJson(const Json& json, const Json*& children, std::string& error)
+std::unique_ptr<CNode> shallowNodeFromJson(const Json& json, const Json*& children, const IIconIndex& icons,
+                                           std::string& error)
 {
     children = nullptr;
     if (!json.is_object()) {
@@ -197,22 +196,23 @@ std::unique_ptr<CNode> shallowNodeFromJson(const Json& json, const Json*& childr
     const int typeId = jsonTypeId(json, error);
     if (typeId == kNoKind)
         return nullptr;
-    return typeId == CNode::kCategoryTypeId ? categoryFromJson(json, children, error) : cardFromJson(json, typeId, error);
+    return typeId == CNode::kCategoryTypeId ? categoryFromJson(json, children, icons, error)
+                                            : cardFromJson(json, typeId, icons, error);
 }
 
 } // namespace
 
-Json nodeToJson(const CNode& node)
+Json nodeToJson(const CNode& node, const IIconIndex& icons)
 {
     Json json = Json::object();
     json["kind"] = cardTypeRow(node.getTypeId()).displayName;
     json["typeId"] = node.getTypeId();
     json["name"] = node.getName().str();
-    json["icon"] = NodeTreeState::iconIndex().iconName(node.getIconIndex()).str();
+    json["icon"] = icons.iconName(node.getIconIndex()).str();
     json["notes"] = node.getNotes().str();
     json["modified"] = node.getModifiedTime();
     if (node.isCard()) {
-        writeCardValues(fieldCard(static_cast<const CCard&>(node)), json);
+        writeCardValues(fieldCard(static_cast<const CCard&>(node)), icons, json);
         return json;
     }
     const auto& category = static_cast<const CCategory&>(node);
@@ -221,17 +221,17 @@ Json nodeToJson(const CNode& node)
     json["sealedCards"] = category.getSealedCards().size();
     Json children = Json::array();
     for (const auto& sub : category.getSubcategories())
-        children.push_back(nodeToJson(*sub));
+        children.push_back(nodeToJson(*sub, icons));
     for (const auto& card : category.getCards())
-        children.push_back(nodeToJson(*card));
+        children.push_back(nodeToJson(*card, icons));
     json["children"] = std::move(children);
     return json;
 }
 
-std::unique_ptr<CNode> nodeFromJson(const Json& json, std::string& error)
+std::unique_ptr<CNode> nodeFromJson(const Json& json, const IIconIndex& icons, std::string& error)
 {
     const Json* children = nullptr;
-    std::unique_ptr<CNode> top = shallowNodeFromJson(json, children, error);
+    std::unique_ptr<CNode> top = shallowNodeFromJson(json, children, icons, error);
     // The categories whose children are still to be read, each with its
     // level in the file (the top node's is 1): a list rather than recursion,
     // so that no file's nesting can exhaust the stack.
@@ -247,7 +247,7 @@ std::unique_ptr<CNode> nodeFromJson(const Json& json, std::string& error)
         const Pending at = pending.back();
         pending.pop_back();
         for (const Json& element : *at.children) {
-            std::unique_ptr<CNode> node = shallowNodeFromJson(element, children, error);
+            std::unique_ptr<CNode> node = shallowNodeFromJson(element, children, icons, error);
             if (!node)
                 return nullptr;
             if (node->isCard()) {
@@ -269,7 +269,8 @@ std::unique_ptr<CNode> nodeFromJson(const Json& json, std::string& error)
     return top;
 }
 
-bool importedNodes(const Json& json, std::vector<std::unique_ptr<CNode>>& nodes, std::string& error)
+bool importedNodes(const Json& json, const IIconIndex& icons, std::vector<std::unique_ptr<CNode>>& nodes,
+                   std::string& error)
 {
     const Json* list = &json;
     if (json.is_object() && json.contains("root")) {
@@ -281,14 +282,14 @@ bool importedNodes(const Json& json, std::vector<std::unique_ptr<CNode>>& nodes,
         list = &root.at("children");
     }
     if (!list->is_array()) {
-        std::unique_ptr<CNode> node = nodeFromJson(*list, error);
+        std::unique_ptr<CNode> node = nodeFromJson(*list, icons, error);
         if (!node)
             return false;
         nodes.push_back(std::move(node));
         return true;
     }
     for (const Json& element : *list) {
-        std::unique_ptr<CNode> node = nodeFromJson(element, error);
+        std::unique_ptr<CNode> node = nodeFromJson(element, icons, error);
         if (!node)
             return false;
         nodes.push_back(std::move(node));
@@ -296,7 +297,7 @@ bool importedNodes(const Json& json, std::vector<std::unique_ptr<CNode>>& nodes,
     return true;
 }
 
-bool readImport(std::istream& in, const std::string& name, std::vector<std::unique_ptr<CNode>>& nodes, std::string& error)
+bool parseImport(std::istream& in, const std::string& name, Json& json, std::string& error)
 {
     // Containers nested deeper than the dump of the deepest wallet are let
     // go as they come: the text is refused without a tree of them.
@@ -306,7 +307,7 @@ bool readImport(std::istream& in, const std::string& name, std::vector<std::uniq
         tooDeep = tooDeep || (opens && static_cast<std::size_t>(depth) >= kMaxJsonLevels);
         return !tooDeep;
     };
-    const Json json = Json::parse(in, measure, false);
+    json = Json::parse(in, measure, false);
     if (tooDeep) {
         error = "\"" + name + "\" nests its nodes deeper than a wallet holds categories (" + std::to_string(kMaxCategoryLevels) +
                 " levels at most, its own top category counted).";
@@ -316,19 +317,19 @@ bool readImport(std::istream& in, const std::string& name, std::vector<std::uniq
         error = "\"" + name + "\" is not valid JSON.";
         return false;
     }
-    return importedNodes(json, nodes, error);
+    return true;
 }
 
-bool readImportFile(const std::string& file, std::vector<std::unique_ptr<CNode>>& nodes, std::string& error)
+bool parseImportFile(const std::string& file, Json& json, std::string& error)
 {
     if (file == "-")
-        return readImport(std::cin, file, nodes, error);
+        return parseImport(std::cin, file, json, error);
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "Cannot open file!";
         return false;
     }
-    return readImport(in, file, nodes, error);
+    return parseImport(in, file, json, error);
 }
 
 Json walletDump(CWalletDoc& document)
@@ -341,6 +342,6 @@ Json walletDump(CWalletDoc& document)
         {"rootOffset", document.getRoot().getPosition()},
         {"checkBlockLength", documentCheckBlock().getSize()},
     };
-    dump["root"] = nodeToJson(document.getRoot());
+    dump["root"] = nodeToJson(document.getRoot(), document.icons());
     return dump;
 }
