@@ -2,6 +2,7 @@
 
 #include "model/Category.h"
 #include "model/CryptRecord.h"
+#include "model/CryptUtil.h"
 #include "model/DocumentCardSealer.h"
 #include "model/DocumentKey.h"
 #include "model/DocumentTexts.h"
@@ -12,7 +13,8 @@
 #include "model/NodeTreeState.h"
 #include "model/SearchResult.h"
 #include "model/WalletFile.h"
-#include "model/CryptUtil.h"
+#include "platform/FileLockHolder.h"
+#include "platform/NativePath.h"
 #include "zenthoLib/Base/SizedArray.h"
 #include "zenthoLib/Base/UserInterface.h"
 
@@ -84,6 +86,16 @@ void CWalletDoc::notifyWritten(CNode& node)
 }
 
 void CWalletDoc::showMessage(const char* text) { ui.messageBox(text, MB_OK); }
+
+void CWalletDoc::showCannotOpen(const CString& path)
+{
+    const std::optional<FileLockHolder> holder = fileLockHolder(toNativePath(path));
+    if (!holder)
+        return showMessage(DocumentTexts::kCannotOpen);
+    const std::string text =
+        std::string(DocumentTexts::kCannotOpen) + " It is held by " + describeHolder(*holder) + ".";
+    ui.messageBox(text.c_str(), MB_OK);
+}
 
 void CWalletDoc::quit() { ui.requestQuit(DocumentTexts::kQuitExitCode); }
 
