@@ -31,7 +31,11 @@ def find_app():
 
 def focus_window(title):
     """Xvfb has no window manager: the keyboard goes to a window once it is focused (no key of the person's)."""
-    subprocess.run(["xdotool", "search", "--sync", "--name", title, "windowfocus", "--sync"], check=False)
+    try:
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", title, "windowfocus", "--sync"],
+                       check=False, timeout=15)
+    except subprocess.TimeoutExpired:
+        print(f"no window {title!r} shows")
     time.sleep(0.5)
 
 

@@ -24,7 +24,7 @@
 namespace {
 
 constexpr QSize kPreferredSize(900, 640);
-constexpr int kListWidth = 200;
+constexpr int kListWidth = 260;
 // The row of a topic in the model, kept with each item as the list is filtered.
 constexpr int kTopicRole = Qt::UserRole + 1;
 
@@ -59,6 +59,7 @@ CHelpWindow::CHelpWindow(const QStringList& folders, QWidget* parent)
     searchLabel->setBuddy(m_search);
     m_found = new QLabel(this);
     m_found->setObjectName(QStringLiteral("helpMatches"));
+    m_found->setMinimumWidth(m_found->fontMetrics().horizontalAdvance(QStringLiteral("9999 places")));
     auto* searchRow = new QHBoxLayout;
     searchRow->addWidget(searchLabel);
     searchRow->addWidget(m_search, 1);
@@ -69,6 +70,8 @@ CHelpWindow::CHelpWindow(const QStringList& folders, QWidget* parent)
     nameControl(*m_list, QStringLiteral("Help topics"));
     m_list->setModel(m_model);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A long title takes two lines rather than being cut.
+    m_list->setWordWrap(true);
     m_reader = new QTextBrowser(this);
     m_reader->setObjectName(QStringLiteral("helpText"));
     nameControl(*m_reader, QStringLiteral("Help text"));
