@@ -68,13 +68,15 @@ TEST_F(CliConcurrentEdit, AHeldWalletIsRefusedWithTheNameOfItsHolder)
             create.push_back("--classic");
         ok(create);
         int ready[2], done[2];
-        ASSERT_EQ(pipe(ready), 0);
-        ASSERT_EQ(pipe(done), 0);
+        ASSERT_EQ(pipe2(ready, O_CLOEXEC), 0);
+        ASSERT_EQ(pipe2(done, O_CLOEXEC), 0);
         const pid_t holder = fork();
         ASSERT_GE(holder, 0);
         if (holder == 0) {
             // The holder: takes the wallet's lock as the window does, says so, and waits.
             prctl(PR_SET_NAME, "keldra", 0, 0, 0);
+            close(ready[0]);
+            close(done[1]);
             const int handle = open(wallet.c_str(), O_RDWR);
             const char held = handle >= 0 && flock(handle, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
             (void)!write(ready[1], &held, 1);
