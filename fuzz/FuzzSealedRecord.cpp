@@ -5,6 +5,7 @@
 #include "model/CryptRecord.h"
 #include "model/CryptUtil.h"
 #include "model/NodeFactory.h"
+#include "model/TreeContext.h"
 #include "zenthoLib/Base/SizedArray.h"
 #include "zenthoLib/Base/SmartPtr.h"
 
@@ -27,8 +28,18 @@ CCryptUtil& key()
 
 bool openCard(const CSizedArray& sealed, unsigned int version, std::unique_ptr<CNode>& node)
 {
-    return openSealedRecord(key(), sealed, [&](ZenthoIO::CInputStream& in) { return readNode(in, node, version); }) && node &&
-           node->isCard();
+    TreeContext context;
+    return openSealedRecord(key(), sealed,
+                            [&](ZenthoIO::CInputStream& in) { return readNode(in, node, version, context); }) &&
+           node && node->isCard();
+}
+
+bool sealCard(CNode& card, CSizedArray& sealed)
+{
+    const TreeContext context;
+    std::optional<char32_t> unencodable;
+    return sealRecord(
+        key(), CodePage::Utf8, [&](COutputStream& out) { return card.save(out, context); }, sealed, unencodable);
 }
 
 } // namespace
@@ -47,12 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     if (!openCard(sealed, version, card))
         return 0;
     CSizedArray resealed, again;
-    if (!sealRecord(key(), [&](COutputStream& out) { return card->save(out); }, resealed))
+    if (!sealCard(*card, resealed))
         return 0; // a card that grew past the sealing buffer in today's layout
     std::unique_ptr<CNode> reopened;
-    if (!openCard(resealed, 3, reopened) ||
-        !sealRecord(key(), [&](COutputStream& out) { return reopened->save(out); }, again) ||
-        again.getSize() != resealed.getSize() || std::memcmp(again.getData(), resealed.getData(), again.getSize()) != 0)
+    if (!openCard(resealed, 3, reopened) || !sealCard(*reopened, again) || again.getSize() != resealed.getSize() ||
+        std::memcmp(again.getData(), resealed.getData(), again.getSize()) != 0)
         std::abort();
     return 0;
 }

@@ -6,14 +6,15 @@
 #include "cards/CardPassword.h"
 #include "model/Category.h"
 #include "model/CryptUtil.h"
+#include "model/TreeContext.h"
 #include "model/WalletDoc.h"
 #include "platform/NativePath.h"
 #include "platform/Registry.h"
 #include "platform/RegistryText.h"
 #include "settings/KeldraOptions.h"
 #include "settings/KeldraRegistry.h"
-#include "zenthoLib/Base/SmartPtr.h"
 #include "zenthoLib/Base/ByteOutputStream.h"
+#include "zenthoLib/Base/SmartPtr.h"
 #include "zenthoLib/Base/UserInterface.h"
 
 #include <filesystem>
@@ -119,12 +120,16 @@ void writeWalletSeeds()
     // A sealed card of each version, behind the byte that picks the version.
     for (const unsigned int version : {1u, 2u, 3u}) {
         CSizedArray sealed;
-        const bool made = sealRecord(*key, [&](COutputStream& out) {
-            if (version == 3)
-                return CCardPassword("Bank", "notes", "bank", "me", "pw2", "info").save(out);
-            OldWalletDetail::passwordCard(out, version, "Bank", "pw2");
-            return out.getError() == 0;
-        }, sealed);
+        std::optional<char32_t> unencodable;
+        const bool made = sealRecord(
+            *key, CodePage::Utf8,
+            [&](COutputStream& out) {
+                if (version == 3)
+                    return CCardPassword("Bank", "notes", "bank", "me", "pw2", "info").save(out, TreeContext());
+                OldWalletDetail::passwordCard(out, version, "Bank", "pw2");
+                return out.getError() == 0;
+            },
+            sealed, unencodable);
         if (!made)
             continue;
         std::vector<unsigned char> seed{static_cast<unsigned char>(version - 1)};

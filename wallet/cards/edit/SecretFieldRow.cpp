@@ -4,6 +4,7 @@
 
 #include "ControlId.h"
 #include "GeneratorOptions.h"
+#include "InputLimit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -84,7 +85,7 @@ CSecretFieldRow::CSecretFieldRow(QLineEdit& edit, int field, const PasswordRules
     line->addWidget(m_optionsButton);
     GeneratorChoice first;
     first.rules = rules;
-    choose(rememberedChoice(m_fieldKey, first, edit.maxLength()));
+    choose(rememberedChoice(m_fieldKey, first, typingLimit(edit)));
     m_strength = named(new QLabel(this), kStrengthControlBase + field);
     // Room for the longest text, so that the row does not move while the user types.
     m_strength->setMinimumWidth(m_strength->fontMetrics().horizontalAdvance(QStringLiteral("Strength: 9999 bits")));
@@ -104,12 +105,12 @@ QString CSecretFieldRow::strengthText(const QString& secret)
 
 void CSecretFieldRow::generate()
 {
-    if (const auto secret = generateSecret(m_choice, m_edit.maxLength()))
-        m_edit.setText(QString::fromStdString(*secret));
+    if (const auto secret = generateSecret(m_choice, typingLimit(m_edit)))
+        setWholeText(m_edit, QString::fromStdString(*secret));
     else
         m_strength->setText(QStringLiteral("No passphrase of %1 words fits in %2 characters")
                                 .arg(m_choice.words)
-                                .arg(m_edit.maxLength()));
+                                .arg(typingLimit(m_edit)));
 }
 
 void CSecretFieldRow::choose(const GeneratorChoice& choice)
@@ -124,7 +125,7 @@ void CSecretFieldRow::choose(const GeneratorChoice& choice)
 
 void CSecretFieldRow::showOptions()
 {
-    auto* options = new CGeneratorOptions(m_choice, m_pin, m_edit.maxLength(), this);
+    auto* options = new CGeneratorOptions(m_choice, m_pin, typingLimit(m_edit), this);
     options->setAttribute(Qt::WA_DeleteOnClose);
     connect(options, &CGeneratorOptions::changed, this, [this](const GeneratorChoice& choice) {
         if (choice == m_choice)

@@ -5,7 +5,8 @@
 // character), the button beside it that opens the generator's options (the
 // choice is remembered for the kind of field) and the secret's strength in
 // bits, kept up to date while the user types. A password's box has room for
-// 40 characters.
+// 40 characters. Whatever fills the box for the person goes in whole
+// (setWholeText of InputLimit.h).
 #pragma once
 
 #include "GeneratorChoice.h"
