@@ -73,6 +73,8 @@ public:
     // document.
     void setIconIndex(const IIconIndex* icons) { context.setIconIndex(icons); }
     const IIconIndex& icons() const { return context.icons(); }
+    // What the tree's records are read and written with (icons, sealer).
+    const TreeContext& treeContext() const { return context; }
 
     // --- Tree and file --------------------------------------------------
 
