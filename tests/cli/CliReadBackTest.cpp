@@ -80,7 +80,7 @@ TEST_F(CliReadBack, NoCommandNestsDeeperThanTheOpenReadsAndTheWalletStaysAsItWas
         {"an import into the deepest category", {"import", wallet, deeper, "--into", deepest}, refusedHere},
         {"an import-from into it",
          {"import-from", wallet, std::string(KELDRA_TESTDATA) + "/interchange/keepassxc.xml", "--into", deepest, "--classic"},
-         tooDeepMessage(kMaxCategoryLevels + 3) + "\n"},
+         tooDeepMessage(kMaxCategoryLevels + 2) + "\n"},
         {"a new category in it", {"add-category", wallet, deepest + "/New"}, refusedHere},
         {"a copy into it", {"copy", wallet, "Side", deepest}, refusedHere},
         {"a move into it", {"move", wallet, "Side", deepest}, refusedHere},
