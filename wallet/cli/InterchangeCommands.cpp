@@ -86,7 +86,7 @@ int runImportFrom(WalletSession& session, const CommandLine& line)
         return 1;
     const bool sealed = target->isEncrypted();
     MappedImport mapped = file.map(sealed, doc.icons());
-    std::vector<std::unique_ptr<CNode>> nodes = mapped.holder->takeChildren();
+    std::vector<std::unique_ptr<CNode>> nodes = takeImportedNodes(mapped);
     for (const auto& node : nodes) {
         if (!doc.canNestIn(*target, *node))
             return 1;

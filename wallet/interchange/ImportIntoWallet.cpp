@@ -69,6 +69,14 @@ bool addImportAsCategory(CWalletDoc& document, CCategory& target, MappedImport& 
     return document.addCategory(target, std::move(mapped.holder), true);
 }
 
+std::vector<std::unique_ptr<CNode>> takeImportedNodes(MappedImport& mapped)
+{
+    if (!mapped.holder->getNotes().IsEmpty())
+        mapped.summary.skipped.push_back(
+            {"the database's root group", "its notes, which an import into an existing category has no place for"});
+    return mapped.holder->takeChildren();
+}
+
 bool offerStrongFormat(CWalletDoc& document, IUserInterface& ui, FormatAnswer answer)
 {
     if (document.getFileFormat() == WalletFormat::Strong || answer == FormatAnswer::Classic)
