@@ -3,6 +3,7 @@
 // dumps and reads back as the same nodes, goes into a wallet as one edit
 // (always below the root, where every node it takes fits), and the wallet
 // then opens again holding exactly what the document held.
+#include "FuzzWalletSupport.h"
 #include "WalletJson.h"
 
 #include "images/IconNames.h"
@@ -12,28 +13,13 @@
 #include "platform/NativePath.h"
 #include "settings/KeldraOptions.h"
 #include "settings/KeldraRegistry.h"
-#include "zenthoLib/Base/UserInterface.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
-#include <unistd.h>
 
 namespace {
-
-// Answers every password question with "pw" and every other question with Cancel.
-class FuzzUserInterface : public IUserInterface {
-public:
-    int messageBox(const CString&, UINT type) override { return (type & 0xF) == MB_OK ? IDOK : IDCANCEL; }
-    bool askPassword(PasswordMode, PasswordEntry& entry) override
-    {
-        entry.first = entry.second = entry.third = "pw";
-        return true;
-    }
-    bool chooseSaveFile(const CString&, const CString&, CString&) override { return false; }
-    void requestQuit(int) override {}
-};
 
 std::filesystem::path g_folder;
 // The icon names of a wallet without custom icons, as the new wallet has them.
@@ -41,7 +27,7 @@ const CIconNames g_icons{std::vector<CString>()};
 
 // Reads the text as the tool reads an import file.
 bool readJsonImport(std::istream& text, const std::string& name, std::vector<std::unique_ptr<CNode>>& nodes,
-                std::string& error)
+                    std::string& error)
 {
     Json json;
     return parseImport(text, name, json, error) && importedNodes(json, g_icons, nodes, error);
@@ -66,7 +52,8 @@ std::string dumpOf(const std::vector<std::unique_ptr<CNode>>& nodes)
 // The wallet's nodes below its root, every sealed card opened.
 std::string rootChildren(CWalletDoc& doc)
 {
-    require(doc.obtainDocumentKey() == CWalletDoc::kKeyHeld && doc.decryptAllCategories(), "the wallet's sealed cards do not open");
+    require(doc.obtainDocumentKey() == CWalletDoc::kKeyHeld && doc.decryptAllCategories(),
+            "the wallet's sealed cards do not open");
     return nodeToJson(doc.getRoot(), doc.icons())["children"].dump();
 }
 
@@ -74,9 +61,7 @@ std::string rootChildren(CWalletDoc& doc)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    g_folder = std::filesystem::temp_directory_path() / ("keldra-fuzz-" + std::to_string(getpid()));
-    std::filesystem::create_directories(g_folder / "registry");
-    setenv("KELDRA_REGISTRY", (g_folder / "registry").c_str(), 1);
+    g_folder = makeFuzzFolder();
     return 0;
 }
 

@@ -2,8 +2,8 @@
 // command nests categories deeper, an import takes no value the file would
 // keep otherwise, check agrees with the open, and an import is one edit of
 // the wallet, whole or not at all.
-#include "CliFixture.h"
 #include "CardValues.h"
+#include "CliFixture.h"
 
 #include "model/Category.h"
 #include "model/CategoryNesting.h"
@@ -39,11 +39,13 @@ std::string cardsJson(std::size_t count, const std::string& notes = "")
 {
     std::string json = "[";
     for (std::size_t i = 0; i < count; ++i)
-        json += std::string(i ? "," : "") + R"({"kind": "Free Form", "name": "card )" + std::to_string(i) + R"(", "notes": ")" + notes + "\"}";
+        json += std::string(i ? "," : "") + R"({"kind": "Free Form", "name": "card )" + std::to_string(i) +
+                R"(", "notes": ")" + notes + "\"}";
     return json + "]";
 }
 
-constexpr const char* kTooDeepInFile = "nests its nodes deeper than a wallet holds categories (1024 levels at most, its own top category counted).\n";
+constexpr const char* kTooDeepInFile =
+    "nests its nodes deeper than a wallet holds categories (1024 levels at most, its own top category counted).\n";
 
 class CliReadBack : public CliTest {
 protected:
@@ -73,13 +75,20 @@ TEST_F(CliReadBack, NoCommandNestsDeeperThanTheOpenReadsAndTheWalletStaysAsItWas
         std::vector<std::string> args;
         std::string err;
     } cases[] = {
-        {"a file one level too deep", {"import", wallet, json("1024.json", chainJson("d", kMaxCategoryLevels))},
-         "The category \"d1023\" lies deeper than a wallet holds categories (1024 levels at most, its own top category counted).\n"},
-        {"a file of 1 030 levels", {"import", wallet, json("1030.json", chainJson("d", 1030))}, "\"" + file("1030.json") + "\" " + kTooDeepInFile},
-        {"a file of 20 000 levels", {"import", wallet, json("20000.json", chainJson("d", 20000))}, "\"" + file("20000.json") + "\" " + kTooDeepInFile},
+        {"a file one level too deep",
+         {"import", wallet, json("1024.json", chainJson("d", kMaxCategoryLevels))},
+         "The category \"d1023\" lies deeper than a wallet holds categories (1024 levels at most, its own top category "
+         "counted).\n"},
+        {"a file of 1 030 levels",
+         {"import", wallet, json("1030.json", chainJson("d", 1030))},
+         "\"" + file("1030.json") + "\" " + kTooDeepInFile},
+        {"a file of 20 000 levels",
+         {"import", wallet, json("20000.json", chainJson("d", 20000))},
+         "\"" + file("20000.json") + "\" " + kTooDeepInFile},
         {"an import into the deepest category", {"import", wallet, deeper, "--into", deepest}, refusedHere},
         {"an import-from into it",
-         {"import-from", wallet, std::string(KELDRA_TESTDATA) + "/interchange/keepassxc.xml", "--into", deepest, "--classic"},
+         {"import-from", wallet, std::string(KELDRA_TESTDATA) + "/interchange/keepassxc.xml", "--into", deepest,
+          "--classic"},
          tooDeepMessage(kMaxCategoryLevels + 2) + "\n"},
         {"a new category in it", {"add-category", wallet, deepest + "/New"}, refusedHere},
         {"a copy into it", {"copy", wallet, "Side", deepest}, refusedHere},
@@ -107,10 +116,14 @@ TEST_F(CliReadBack, AnImportTakesNoValueTheFileWouldNotKeepAsGiven)
         const char* err;
     } cases[] = {
         {R"({"kind": "Free Form", "name": "x", "modified": 3594443406})",
-         "\"modified\" of \"x\" must be a whole number of seconds from -2147483648 to 2147483647, as the wallet file keeps it.\n"},
-        {R"({"kind": "Free Form", "name": "x", "hiddenMode": 3})", "\"hiddenMode\" takes a whole number from 0 to 2. (card \"x\")\n"},
-        {R"({"kind": "Free Form", "name": "x", "cardColor": -1})", "\"cardColor\" takes a whole number from 0 to 4294967295. (card \"x\")\n"},
-        {R"({"kind": "Free Form", "name": "x", "notes": "a\u0000b"})", "\"notes\" of \"x\" holds a NUL character, which the wallet file cannot keep.\n"},
+         "\"modified\" of \"x\" must be a whole number of seconds from -2147483648 to 2147483647, as the wallet file "
+         "keeps it.\n"},
+        {R"({"kind": "Free Form", "name": "x", "hiddenMode": 3})",
+         "\"hiddenMode\" takes a whole number from 0 to 2. (card \"x\")\n"},
+        {R"({"kind": "Free Form", "name": "x", "cardColor": -1})",
+         "\"cardColor\" takes a whole number from 0 to 4294967295. (card \"x\")\n"},
+        {R"({"kind": "Free Form", "name": "x", "notes": "a\u0000b"})",
+         "\"notes\" of \"x\" holds a NUL character, which the wallet file cannot keep.\n"},
         {R"({"kind": "Password", "name": "x", "fields": {"password": "a\u0000b"}})",
          "\"password\" holds a NUL character, which the wallet file cannot keep. (card \"x\")\n"},
         {R"({"kind": "Lens Prescription", "name": "x", "fields": {"leftPower": 3000000000}})",
@@ -149,10 +162,12 @@ TEST_F(CliReadBack, CheckCallsNoWalletSoundThatDoesNotOpen)
     }
     const CliResult check = runCli({"check", wallet});
     EXPECT_EQ(check.status, 1);
-    EXPECT_NE(check.out.find("lies 1025 levels deep; the wallet's reader takes 1024 levels at most (its top category counted).\n"),
+    EXPECT_NE(check.out.find(
+                  "lies 1025 levels deep; the wallet's reader takes 1024 levels at most (its top category counted).\n"),
               std::string::npos)
         << check.out;
-    EXPECT_NE(check.out.find("Damaged: The wallet does not open: its reader refuses it (\"Cannot open file!\").\n"), std::string::npos);
+    EXPECT_NE(check.out.find("Damaged: The wallet does not open: its reader refuses it (\"Cannot open file!\").\n"),
+              std::string::npos);
     EXPECT_NE(check.out.find("The wallet did not pass the check."), std::string::npos);
     const CliResult tree = runCli({"tree", wallet});
     EXPECT_EQ(tree.status, 1);
@@ -166,7 +181,8 @@ TEST_F(CliReadBack, AMergeOfTwoMovesThatWouldNestTooDeepIsRefused)
     const std::string pw = passwordFile("pw");
     const std::string base = file("base.wal"), theirs = file("theirs.wal");
     ok({"create", base, "--name", "W", "--new-password-file", pw});
-    ok({"import", base, json("abc.json", "[" + chainJson("a", 400) + "," + chainJson("b", 400) + "," + chainJson("c", 400) + "]"),
+    ok({"import", base,
+        json("abc.json", "[" + chainJson("a", 400) + "," + chainJson("b", 400) + "," + chainJson("c", 400) + "]"),
         "--password-file", pw});
     std::filesystem::copy_file(base, wallet);
     std::filesystem::copy_file(base, theirs);
@@ -186,13 +202,16 @@ TEST_F(CliReadBack, AnImportGrowsTheFileByWhatItBringsAlone)
 {
     std::string items;
     for (int i = 0; i < 3000; ++i)
-        items += std::string(i ? "," : "") + R"({"type": 2, "name": "note )" + std::to_string(i) + R"(", "notes": "n"})";
+        items +=
+            std::string(i ? "," : "") + R"({"type": 2, "name": "note )" + std::to_string(i) + R"(", "notes": "n"})";
     const struct {
         const char* what;
         std::vector<std::string> args;
     } imports[] = {
         {"import", {"import", wallet, json("cards.json", cardsJson(3000, "some notes")), "--into", "Home"}},
-        {"import-from", {"import-from", wallet, json("bitwarden.json", R"({"encrypted": false, "items": [)" + items + "]}"), "--into", "Home"}},
+        {"import-from",
+         {"import-from", wallet, json("bitwarden.json", R"({"encrypted": false, "items": [)" + items + "]}"), "--into",
+          "Home"}},
     };
     const std::string pw = passwordFile("pw");
     for (const auto& import : imports) {
@@ -219,8 +238,10 @@ TEST_F(CliReadBack, AnImportIsWholeOrNothing)
     const std::string tree = ok({"tree", wallet}).out;
     // Too large to be sealed in a classic wallet's encrypted category.
     std::string cards = cardsJson(100);
-    cards.insert(cards.size() - 1, R"(, {"kind": "Free Form", "name": "large", "notes": ")" + std::string(5000, 'x') + "\"}");
-    const CliResult refused = runCli({"import", wallet, json("cards.json", cards), "--into", "Vault", "--password-file", pw});
+    cards.insert(cards.size() - 1,
+                 R"(, {"kind": "Free Form", "name": "large", "notes": ")" + std::string(5000, 'x') + "\"}");
+    const CliResult refused =
+        runCli({"import", wallet, json("cards.json", cards), "--into", "Vault", "--password-file", pw});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err, "Nothing was imported: the wallet is as it was.\n");
     EXPECT_EQ(ok({"tree", wallet}).out, tree);

@@ -50,7 +50,10 @@ TEST_F(CategoryNesting, EveryWriteBeyondTheReadersLevelsIsRefusedBeforeAnythingI
     ASSERT_EQ(categoryLevels(doc->getRoot()), kMaxCategoryLevels);
 
     const DeepWrite writes[] = {
-        {"add a category", [](CWalletDoc& d, CCategory& target) { return d.addCategory(target, std::make_unique<CCategory>("New", 1, 0, false)); }},
+        {"add a category",
+         [](CWalletDoc& d, CCategory& target) {
+             return d.addCategory(target, std::make_unique<CCategory>("New", 1, 0, false));
+         }},
         {"paste a category",
          [](CWalletDoc& d, CCategory& target) { return d.pasteNode(*child(d.getRoot(), "Side"), target); }},
         {"move a category",

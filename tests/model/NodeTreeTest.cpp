@@ -1,8 +1,8 @@
 #include "cards/CardKinds.h"
 #include "images/IconNames.h"
 #include "model/CardSealer.h"
-#include "model/CategoryNesting.h"
 #include "model/Category.h"
+#include "model/CategoryNesting.h"
 #include "model/TreeContext.h"
 #include "support/RecordStreams.h"
 

@@ -23,6 +23,7 @@ struct NumberRange {
     std::int64_t most = std::numeric_limits<std::int32_t>::max();
 };
 constexpr NumberRange kColourRange{0, std::numeric_limits<std::uint32_t>::max()};
+constexpr NumberRange kHiddenModeRange{CCard::kNothingHidden, CCard::kHideHidden};
 
 // One setting every card shares.
 struct SharedSetting {
@@ -53,7 +54,7 @@ const SharedSetting kShared[] = {
     {"textColor", ValueType::Number, [](const CFieldCard& c) { return Json(c.getTextColor()); },
      [](CFieldCard& c, const Json& v) { c.setTextColor(v.get<COLORREF>()); }, kColourRange},
     {"hiddenMode", ValueType::Number, [](const CFieldCard& c) { return Json(c.getHiddenMode()); },
-     [](CFieldCard& c, const Json& v) { c.setHiddenMode(v.get<int>()); }, {CCard::kNothingHidden, CCard::kHideHidden}},
+     [](CFieldCard& c, const Json& v) { c.setHiddenMode(v.get<int>()); }, kHiddenModeRange},
     {"cornerSetting", ValueType::Number, [](const CFieldCard& c) { return Json(c.getCornerSetting()); },
      [](CFieldCard& c, const Json& v) { c.setCornerSetting(v.get<int>()); }},
     {"picturePlacement", ValueType::Number, [](const CFieldCard& c) { return Json(c.getPicturePlacement()); },
@@ -110,7 +111,8 @@ bool hasType(const Json& value, ValueType type, const NumberRange& range)
     }
     if (value.is_number_unsigned())
         return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(range.most);
-    return value.is_number_integer() && value.get<std::int64_t>() >= range.least && value.get<std::int64_t>() <= range.most;
+    return value.is_number_integer() && value.get<std::int64_t>() >= range.least &&
+           value.get<std::int64_t>() <= range.most;
 }
 
 std::string typeName(ValueType type, const NumberRange& range)
@@ -169,7 +171,10 @@ std::string unknownName(const CFieldCard& card, std::string_view name)
 
 } // namespace
 
-bool keepsWhole(const Json& value) { return !value.is_string() || value.get_ref<const std::string&>().find('\0') == std::string::npos; }
+bool keepsWhole(const Json& value)
+{
+    return !value.is_string() || value.get_ref<const std::string&>().find('\0') == std::string::npos;
+}
 
 void writeCardValues(const CFieldCard& card, const IIconIndex& icons, Json& node)
 {

@@ -137,8 +137,7 @@ int runAddCategory(WalletSession& session, const CommandLine& line)
     auto category = std::make_unique<CCategory>(name, IconNames::kDefaultCategoryIndex, parent->getDefaultCardType(), false);
     category->setIconIndex(session.document().icons().variantIndex(IconNames::kDefaultCategoryIndex));
     if (!applyCategoryOptions(*category, line, session.document().icons()) ||
-        !session.document().canNestIn(*parent, *category) ||
-        !session.prepareTarget(*parent, category->isEncrypted()))
+        !session.document().canNestIn(*parent, *category) || !session.prepareTarget(*parent, category->isEncrypted()))
         return 1;
     return addNode(session.document(), *parent, std::move(category)) ? 0 : 1;
 }
@@ -237,7 +236,8 @@ int copyNode(WalletSession& session, const CommandLine& line, bool move)
         return fail("\"" + nodePath(*node) + "\" is already there."), 1;
     CWalletDoc& doc = session.document();
     // Measured before a first password may be set for an encrypted node.
-    if (!doc.canNestIn(*target, *node) || !session.prepareTarget(*target, holdsEncryption(*node)) || !doc.pasteNode(*node, *target, move))
+    if (!doc.canNestIn(*target, *node) || !session.prepareTarget(*target, holdsEncryption(*node)) ||
+        !doc.pasteNode(*node, *target, move))
         return 1;
     if (!move)
         return 0;

@@ -15,7 +15,6 @@
 #include "platform/FileReplace.h"
 #include "zenthoLib/Base/ByteOutputStream.h"
 
-
 #include <iostream>
 #include <optional>
 #include <vector>

@@ -115,8 +115,8 @@ void WalletChecker::checkCategory(std::uint32_t offset, const std::string& path,
 {
     const std::string what = "The category " + path;
     if (level > kMaxCategoryLevels) {
-        problem(what + " lies " + std::to_string(level) + " levels deep; the wallet's reader takes " + std::to_string(kMaxCategoryLevels) +
-                " levels at most (its top category counted).");
+        problem(what + " lies " + std::to_string(level) + " levels deep; the wallet's reader takes " +
+                std::to_string(kMaxCategoryLevels) + " levels at most (its top category counted).");
         return;
     }
     if (!seek(offset, path.empty() ? "The root pointer" : "The record of " + path))
@@ -279,10 +279,12 @@ int runCheck(WalletSession& session, const CommandLine& line)
     in.close();
     if (headerRead) {
         WalletTree tree;
-        const WalletHeaderResult opened = readWalletTree(strongFile ? strongFile->image() : fileApi(), walletPath(line.arguments[0]),
-                                                         strong ? CNode::kStableIdVersion : kWalletFileVersion, TreeContext(), tree);
+        const WalletHeaderResult opened =
+            readWalletTree(strongFile ? strongFile->image() : fileApi(), walletPath(line.arguments[0]),
+                           strong ? CNode::kStableIdVersion : kWalletFileVersion, TreeContext(), tree);
         if (opened != WalletHeaderResult::Read)
-            checker.problems.push_back(std::string("The wallet does not open: its reader refuses it (\"") + headerMessage(opened) + "\").");
+            checker.problems.push_back(std::string("The wallet does not open: its reader refuses it (\"") +
+                                       headerMessage(opened) + "\").");
     }
     if (!passwordRight)
         session.ui().messageBox("Password is incorrect!", MB_OK | MB_ICONERROR);

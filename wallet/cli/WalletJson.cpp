@@ -94,12 +94,14 @@ bool takeNodePart(const Json& json, CNode& node, const IIconIndex& icons, std::s
     if (const auto modified = json.find("modified"); modified != json.end()) {
         // The file keeps the time as a signed 32-bit number.
         using Stored = std::numeric_limits<std::int32_t>;
-        const bool kept = modified->is_number_unsigned() ? modified->get<std::uint64_t>() <= std::uint64_t{Stored::max()}
-                          : modified->is_number_integer() && modified->get<std::int64_t>() >= Stored::min() &&
-                                modified->get<std::int64_t>() <= Stored::max();
+        const bool kept = modified->is_number_unsigned()
+                              ? modified->get<std::uint64_t>() <= std::uint64_t{Stored::max()}
+                              : modified->is_number_integer() && modified->get<std::int64_t>() >= Stored::min() &&
+                                    modified->get<std::int64_t>() <= Stored::max();
         if (!kept) {
-            error = "\"modified\" of" + where(json) + " must be a whole number of seconds from " + std::to_string(Stored::min()) + " to " +
-                    std::to_string(Stored::max()) + ", as the wallet file keeps it.";
+            error = "\"modified\" of" + where(json) + " must be a whole number of seconds from " +
+                    std::to_string(Stored::min()) + " to " + std::to_string(Stored::max()) +
+                    ", as the wallet file keeps it.";
             return false;
         }
         node.setModifiedTime(modified->get<std::int64_t>());
@@ -256,8 +258,8 @@ std::unique_ptr<CNode> nodeFromJson(const Json& json, const IIconIndex& icons, s
             }
             // Below the category it goes into, the top node lies at level 2 of the wallet at least.
             if (at.level + 1 >= kMaxCategoryLevels) {
-                error = "The category" + where(element) + " lies deeper than a wallet holds categories (" + std::to_string(kMaxCategoryLevels) +
-                        " levels at most, its own top category counted).";
+                error = "The category" + where(element) + " lies deeper than a wallet holds categories (" +
+                        std::to_string(kMaxCategoryLevels) + " levels at most, its own top category counted).";
                 return nullptr;
             }
             auto* category = static_cast<CCategory*>(node.get());
@@ -309,8 +311,8 @@ bool parseImport(std::istream& in, const std::string& name, Json& json, std::str
     };
     json = Json::parse(in, measure, false);
     if (tooDeep) {
-        error = "\"" + name + "\" nests its nodes deeper than a wallet holds categories (" + std::to_string(kMaxCategoryLevels) +
-                " levels at most, its own top category counted).";
+        error = "\"" + name + "\" nests its nodes deeper than a wallet holds categories (" +
+                std::to_string(kMaxCategoryLevels) + " levels at most, its own top category counted).";
         return false;
     }
     if (json.is_discarded()) {

@@ -238,14 +238,15 @@ bool readCollectionIds(ItemReader& reader, const Json& ids, Collections& collect
         names += (names.empty() ? "" : ", ") + (found != collections.end() ? found->second.name : key);
     }
     if (names.size() > kMaxValueBytes)
-        return reader.fail("\"collectionIds\" names collections whose names come to more than " + std::to_string(kMaxValueBytes) + " bytes.");
+        return reader.fail("\"collectionIds\" names collections whose names come to more than " +
+                           std::to_string(kMaxValueBytes) + " bytes.");
     reader.entry.add("", "Collections", names);
     return true;
 }
 
 // `whole`: the item was kept whole; one too large for that is skipped.
-bool readItem(const Json& item, std::size_t number, bool whole, const Folders& folders, Collections& collections, ImportSource& source,
-              std::string& error)
+bool readItem(const Json& item, std::size_t number, bool whole, const Folders& folders, Collections& collections,
+              ImportSource& source, std::string& error)
 {
     ImportedEntry entry;
     entry.where = "item " + std::to_string(number);
@@ -338,7 +339,8 @@ bool readCollections(std::string_view text, Collections& collections, std::strin
     JsonTopLevel top;
     const auto readCollection = [&](std::size_t index, Json& collection, bool) {
         const std::string where = "collection " + std::to_string(index + 1);
-        if (!collection.is_object() || !member(collection, "id").is_string() || !member(collection, "name").is_string()) {
+        if (!collection.is_object() || !member(collection, "id").is_string() ||
+            !member(collection, "name").is_string()) {
             error = where + ": \"id\" and \"name\" must be texts.";
             return false;
         }
@@ -448,7 +450,8 @@ bool readBitwardenJson(std::string_view text, ImportSource& source, std::string&
         return false;
     for (const auto& [id, collection] : collections) {
         if (!collection.used)
-            source.skipped.push_back({collection.where, "a collection that holds no item, which the wallet has no place for"});
+            source.skipped.push_back(
+                {collection.where, "a collection that holds no item, which the wallet has no place for"});
     }
     return true;
 }

@@ -25,8 +25,8 @@ constexpr StandardString kStandardStrings[] = {
 };
 
 const char* const kNoDatabase = "The file holds no KeePass database (no KeePassFile/Root element).";
-const char* const kSecondDatabase =
-    "The file holds more than one KeePass database (a second KeePassFile/Root element), which no KeePass export has; export each database on its own.";
+const char* const kSecondDatabase = "The file holds more than one KeePass database (a second KeePassFile/Root "
+                                    "element), which no KeePass export has; export each database on its own.";
 
 // KeePass writes "True" and "False".
 bool isTrue(std::string_view value) { return !value.empty() && std::strchr("1tTyY", value.front()); }
@@ -145,7 +145,10 @@ private:
                 return readSubgroup(group, depth);
             if (depth == 0)
                 return xml.skip();
-            std::string* text = xml.atElement("Name") ? &group.name : xml.atElement("Notes") ? &group.notes : xml.atElement("Tags") ? &tags : nullptr;
+            std::string* text = xml.atElement("Name")    ? &group.name
+                                : xml.atElement("Notes") ? &group.notes
+                                : xml.atElement("Tags")  ? &tags
+                                                         : nullptr;
             return text ? takeText(*text) && checked(*text, groupWhere(group)) : xml.skip();
         });
         if (!read)
@@ -163,7 +166,8 @@ private:
         if (++source.groupCount > kMaxGroups)
             return fail("more than " + std::to_string(kMaxGroups) + " groups.");
         if (depth + 1 > kMaxDepth)
-            return fail(groupWhere(group) + ": groups are nested deeper than " + std::to_string(kMaxDepth) + " levels.");
+            return fail(groupWhere(group) + ": groups are nested deeper than " + std::to_string(kMaxDepth) +
+                        " levels.");
         return readGroup(*group.groups.emplace_back(std::make_unique<ImportedGroup>()), depth + 1);
     }
 

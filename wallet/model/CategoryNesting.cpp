@@ -32,6 +32,6 @@ std::size_t categoryLevels(const CNode& node)
 
 std::string tooDeepMessage(std::size_t levels)
 {
-    return "This would nest categories " + std::to_string(levels) + " levels deep, and a wallet holds " + std::to_string(kMaxCategoryLevels) +
-           " at most (its own top category counted): nothing was changed.";
+    return "This would nest categories " + std::to_string(levels) + " levels deep, and a wallet holds " +
+           std::to_string(kMaxCategoryLevels) + " at most (its own top category counted): nothing was changed.";
 }

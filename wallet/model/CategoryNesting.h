@@ -22,7 +22,10 @@ std::size_t categoryLevel(const CCategory& category);
 std::size_t categoryLevels(const CNode& node);
 
 // The levels `node` would reach below `parent`.
-inline std::size_t levelsBelow(const CCategory& parent, const CNode& node) { return categoryLevel(parent) + categoryLevels(node); }
+inline std::size_t levelsBelow(const CCategory& parent, const CNode& node)
+{
+    return categoryLevel(parent) + categoryLevels(node);
+}
 
 // What the person is told when a write would nest categories `levels` deep.
 std::string tooDeepMessage(std::size_t levels);
