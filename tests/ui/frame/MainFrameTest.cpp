@@ -394,10 +394,7 @@ TEST_F(FrameTest, TheDailyKeysLockEditAndMakeACardAndTheTextExportAsksFirst)
     frame->select(nullptr, &bank, &card, nullptr);
     frame->treeView().setFocus();
     QApplication::processEvents();
-    dialogs.cardEdits.push_back([](CCard& edited) {
-        edited.setName(edited.getName() + "+");
-        return true;
-    });
+    dialogs.cardEdits.push_back(editedCopy([](CCard& edited) { edited.setName(edited.getName() + "+"); }));
     QTest::keyClick(&frame->treeView(), Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(card.getName(), "Visa+");
 
