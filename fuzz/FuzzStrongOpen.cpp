@@ -3,13 +3,13 @@
 // open again. Inputs whose key derivation would cost more than the cheapest
 // parameters are skipped (the bounds are tested on their own), and the
 // header's checksum is put right so that changes reach the records behind it.
+#include "FuzzWalletSupport.h"
 #include "model/Category.h"
 #include "model/StrongFile.h"
 #include "model/WalletDoc.h"
 #include "platform/NativePath.h"
 #include "settings/KeldraOptions.h"
 #include "settings/KeldraRegistry.h"
-#include "zenthoLib/Base/UserInterface.h"
 
 #include "cards/CardFreeForm.h"
 
@@ -18,23 +18,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-// Answers every password question with "pw" and every other question with Cancel.
-class FuzzUserInterface : public IUserInterface {
-public:
-    int messageBox(const CString&, UINT type) override { return (type & 0xF) == MB_OK ? IDOK : IDCANCEL; }
-    bool askPassword(PasswordMode, PasswordEntry& entry) override
-    {
-        entry.first = entry.second = entry.third = "pw";
-        return true;
-    }
-    bool chooseSaveFile(const CString&, const CString&, CString&) override { return false; }
-    void requestQuit(int) override {}
-};
 
 std::filesystem::path g_folder;
 
@@ -50,9 +36,7 @@ std::uint64_t u64At(const unsigned char* at)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    g_folder = std::filesystem::temp_directory_path() / ("keldra-fuzz-" + std::to_string(getpid()));
-    std::filesystem::create_directories(g_folder / "registry");
-    setenv("KELDRA_REGISTRY", (g_folder / "registry").c_str(), 1);
+    g_folder = makeFuzzFolder();
     return 0;
 }
 

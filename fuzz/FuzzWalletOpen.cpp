@@ -2,32 +2,18 @@
 // check, the records, the sealed cards and the rewrite. Whatever the bytes,
 // the open ends with a message or a readable wallet, and a wallet that opened
 // opens again from its rewritten file.
+#include "FuzzWalletSupport.h"
 #include "model/Category.h"
 #include "model/WalletDoc.h"
 #include "platform/NativePath.h"
 #include "settings/KeldraOptions.h"
 #include "settings/KeldraRegistry.h"
-#include "zenthoLib/Base/UserInterface.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace {
-
-// Answers every password question with "pw" and every other question with Cancel.
-class FuzzUserInterface : public IUserInterface {
-public:
-    int messageBox(const CString&, UINT type) override { return (type & 0xF) == MB_OK ? IDOK : IDCANCEL; }
-    bool askPassword(PasswordMode, PasswordEntry& entry) override
-    {
-        entry.first = entry.second = entry.third = "pw";
-        return true;
-    }
-    bool chooseSaveFile(const CString&, const CString&, CString&) override { return false; }
-    void requestQuit(int) override {}
-};
 
 std::filesystem::path g_folder;
 
@@ -35,9 +21,7 @@ std::filesystem::path g_folder;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    g_folder = std::filesystem::temp_directory_path() / ("keldra-fuzz-" + std::to_string(getpid()));
-    std::filesystem::create_directories(g_folder / "registry");
-    setenv("KELDRA_REGISTRY", (g_folder / "registry").c_str(), 1);
+    g_folder = makeFuzzFolder();
     return 0;
 }
 

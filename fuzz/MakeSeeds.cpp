@@ -2,6 +2,8 @@
 // make-seeds CORPUS_FOLDER. The icon seeds are icons of the shipped set.
 #include "support/OldWalletFile.h"
 
+#include "WalletJson.h"
+#include "cards/CardCatalogue.h"
 #include "cards/CardFreeForm.h"
 #include "cards/CardPassword.h"
 #include "model/Category.h"
@@ -83,16 +85,63 @@ std::vector<unsigned char> currentWallet(const std::filesystem::path& folder, bo
         CCategory& homeRef = *home;
         doc.addCategory(root, std::move(home));
         doc.addCard(homeRef, std::make_unique<CCardPassword>("Router", "", "sys", "me", "pw1", ""));
+        // A strong wallet's new password renews its file, which reads the tree anew.
         if (withPassword && doc.setPassword()) {
             auto vault = std::make_unique<CCategory>("Vault", 1, 0, true);
             CCategory& vaultRef = *vault;
-            doc.addCategory(root, std::move(vault));
+            doc.addCategory(doc.getRoot(), std::move(vault));
             doc.addCard(vaultRef, std::make_unique<CCardPassword>("Bank", "", "bank", "me", "pw2", ""));
         }
         doc.deleteContents();
     }
     std::ifstream in(file, std::ios::binary);
     return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The import's three shapes, made by the dump: the dump of a wallet with a
+// card of every kind (every text field set), nested and encrypted
+// categories; the root's children as an array; one card alone.
+void writeJsonImportSeeds(const std::filesystem::path& folder)
+{
+    SeedUserInterface ui;
+    CKeldraOptions options;
+    CKeldraRegistry registry;
+    CWalletDoc doc(ui, options, registry);
+    if (!doc.createWalletFile(fromNativePath((folder / "dump.wal").string()), "My Wallet") || !doc.setPassword())
+        return;
+    CCategory& root = doc.getRoot();
+    auto kinds = std::make_unique<CCategory>("Kinds", 1, 0, false);
+    for (int typeId = 0; typeId < kCardTypeCount; ++typeId) {
+        std::unique_ptr<CCard> card = createCard(typeId);
+        card->setName(cardTypeRow(typeId).displayName);
+        CFieldCard& fields = fieldCard(*card);
+        for (int field = 0; field < fields.fieldCount(); ++field) {
+            if (fields.fieldType(field) == FieldType::Text)
+                fields.setText(field, CString(fields.fieldName(field)) + " " + std::to_string(typeId).c_str());
+        }
+        fields.applyEditRules();
+        kinds->insertCard(std::move(card));
+    }
+    CCategory* everyKind = kinds.get();
+    doc.addCategory(root, std::move(kinds), true);
+    auto home = std::make_unique<CCategory>("Home", 1, 0, false);
+    home->getNotes() = "Where we live";
+    auto kitchen = std::make_unique<CCategory>("Kitchen", 1, 10, false);
+    kitchen->insertCard(std::make_unique<CCardFreeForm>("Oven", "caf\xc3\xa9 \xe2\x82\xac", false));
+    home->insertCategory(std::move(kitchen));
+    doc.addCategory(root, std::move(home), true);
+    auto vault = std::make_unique<CCategory>("Vault", 1, 0, true);
+    vault->insertCard(std::make_unique<CCardPassword>("Bank", "notes", "bank", "me", "pw2", "info"));
+    doc.addCategory(root, std::move(vault), true);
+    if (!doc.decryptAllCategories())
+        return;
+    const std::string dump = walletDump(doc).dump(2);
+    writeSeed("fuzzJsonImport", "dump", dump.data(), dump.size());
+    const std::string nodes = nodeToJson(root, doc.icons())["children"].dump(2);
+    writeSeed("fuzzJsonImport", "nodes", nodes.data(), nodes.size());
+    const std::string card = nodeToJson(*everyKind->getCards().front(), doc.icons()).dump(2);
+    writeSeed("fuzzJsonImport", "card", card.data(), card.size());
+    doc.deleteContents();
 }
 
 void writeWalletSeeds()
@@ -108,6 +157,7 @@ void writeWalletSeeds()
         writeBytesSeed("fuzzWalletOpen", name, buildOldWallet(version, nullptr));
         writeBytesSeed("fuzzWalletOpen", name + "-password", buildOldWallet(version, key.get()));
     }
+    writeJsonImportSeeds(folder);
     writeBytesSeed("fuzzWalletOpen", "version3", currentWallet(folder, false));
     writeBytesSeed("fuzzWalletOpen", "version3-password", currentWallet(folder, true));
     // Strong wallets with the fuzz target's cheap key derivation.

@@ -29,6 +29,8 @@ inline constexpr const char* kFileReplaced =
 inline constexpr const char* kMergedReplaced = "The wallet file was replaced by another copy of the wallet.\nIt was merged into this one: ";
 inline constexpr const char* kMergedChanged = "The wallet file was changed by another program.\nIt was merged into this one: ";
 inline constexpr const char* kWrittenAnew = "The wallet file was removed by another program.\nThe wallet was written to it anew.";
+// Before the reason why another copy of the wallet was not merged.
+inline constexpr const char* kNotMerged = "The other copy of this wallet was not merged into it. ";
 // Before the password of another copy of the wallet is asked for.
 inline constexpr const char* kOtherPassword =
     "The other copy of this wallet has another password.\nEnter it to merge its encrypted categories.";

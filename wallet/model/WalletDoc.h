@@ -118,12 +118,23 @@ public:
 
     // --- Edits (false: the caller shows its own "Warning!..." message) ----
 
+    // Whether `node` may go into `parent` without nesting categories deeper
+    // than the wallet's reader takes (kMaxCategoryLevels, CategoryNesting.h);
+    // when not, the person is told. Every edit that adds a category asks it
+    // before it writes anything, and refuses what would not read back.
+    bool canNestIn(const CCategory& parent, const CNode& node);
     // The card goes into `category`, sorted; hint 0. A category that is
     // encrypted must have its sealed cards opened first.
     bool addCard(CCategory& category, std::unique_ptr<CCard> card);
     // The category goes into `parent`, sorted; hint 3. `pasted` when it
     // comes with a subtree (paste, drag and drop).
     bool addCategory(CCategory& parent, std::unique_ptr<CCategory> category, bool pasted = false);
+    // The nodes (cards, and categories with their subtrees) go into
+    // `category` as one edit: their records, then the category's record
+    // once, so that the file grows by what they hold, whatever their number,
+    // and holds all of them or none; hint 6. An encrypted category must have
+    // its sealed cards opened first.
+    bool addNodes(CCategory& category, std::vector<std::unique_ptr<CNode>> nodes);
     // After the card was changed in place: re-sorts it and writes it and its
     // category anew; hint 2 with the category, the neighbour and the card.
     bool updateCard(CCard& card);
@@ -242,6 +253,9 @@ private:
     bool readyForCards(CCategory& category);
     // Appends the card's record (sealed in an encrypted category).
     bool appendCard(CCategory& category, CCard& card);
+    // Appends the records of a node on its way into `category`: a card's, or
+    // a category's with every record below it.
+    bool appendNode(CCategory& category, CNode& node);
     // Appends the node's record when `writeChild`, then points the slot of
     // the node in `parent` (the root pointer when none) at it.
     bool updateSlot(CCategory* parent, CNode& child, bool writeChild, int childIndex = -1);

@@ -7,6 +7,7 @@
 
 #include "model/BaseImage.h"
 #include "model/Category.h"
+#include "model/CategoryNesting.h"
 #include "model/CheckBlock.h"
 #include "model/CryptUtil.h"
 #include "model/DocumentCardSealer.h"
@@ -182,7 +183,10 @@ bool CWalletDoc::mergeIntoTree(WalletTree& theirs, WalletTree* base, bool askFor
             key = keyOfTree(tree, side == MergeSide::Theirs || askForBaseKey);
         return key && openSealedCardsWith(*key, category, tree.context);
     };
-    if (!::mergeTrees(input, openSealed, changes))
+    const MergeResult merged = ::mergeTrees(input, openSealed, changes);
+    if (merged.outcome == MergeOutcome::TooDeep)
+        ui.messageBox(CString(DocumentTexts::kNotMerged + tooDeepMessage(merged.levels)), MB_OK | MB_ICONWARNING);
+    if (merged.outcome != MergeOutcome::Merged)
         return false;
     // A wallet without a password takes the other copy's with its encrypted cards.
     if (!hasPassword() && theirsKey) {
