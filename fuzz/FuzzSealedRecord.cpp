@@ -6,7 +6,6 @@
 #include "model/CryptUtil.h"
 #include "model/NodeFactory.h"
 #include "zenthoLib/Base/SizedArray.h"
-#include "zenthoLib/Base/SmartPtr.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -14,15 +13,10 @@
 
 namespace {
 
-CCryptUtil& key()
+const CCryptUtil& key()
 {
-    static CSmartPtr<CCryptUtil> held = [] {
-        CSmartPtr<CCryptUtil> made(new CCryptUtil);
-        if (!made->init("pw"))
-            std::abort();
-        return made;
-    }();
-    return *held;
+    static const CCryptUtil held("pw");
+    return held;
 }
 
 bool openCard(const CSizedArray& sealed, unsigned int version, std::unique_ptr<CNode>& node)

@@ -12,7 +12,6 @@
 #include "platform/RegistryText.h"
 #include "settings/KeldraOptions.h"
 #include "settings/KeldraRegistry.h"
-#include "zenthoLib/Base/SmartPtr.h"
 #include "zenthoLib/Base/ByteOutputStream.h"
 #include "zenthoLib/Base/UserInterface.h"
 
@@ -99,13 +98,11 @@ void writeWalletSeeds()
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "keldra-seeds";
     std::filesystem::create_directories(folder / "registry");
     setenv("KELDRA_REGISTRY", (folder / "registry").c_str(), 1);
-    CSmartPtr<CCryptUtil> key(new CCryptUtil);
-    if (!key->init("pw"))
-        return;
+    const CCryptUtil key("pw");
     for (const unsigned int version : {1u, 2u}) {
         const std::string name = "version" + std::to_string(version);
         writeBytesSeed("fuzzWalletOpen", name, buildOldWallet(version, nullptr));
-        writeBytesSeed("fuzzWalletOpen", name + "-password", buildOldWallet(version, key.get()));
+        writeBytesSeed("fuzzWalletOpen", name + "-password", buildOldWallet(version, &key));
     }
     writeBytesSeed("fuzzWalletOpen", "version3", currentWallet(folder, false));
     writeBytesSeed("fuzzWalletOpen", "version3-password", currentWallet(folder, true));

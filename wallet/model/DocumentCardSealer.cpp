@@ -28,7 +28,7 @@ bool CDocumentCardSealer::hasDocumentKey() const { return documentKey() != nullp
 
 bool CDocumentCardSealer::openSealedCards(CCategory& category)
 {
-    const CCryptUtil* key = documentKey();
+    const auto key = documentKey();
     return !category.hasSealedCards() || (key && openSealedCardsWith(*key, category));
 }
 
@@ -55,7 +55,7 @@ bool openSealedCardsWith(const CCryptUtil& key, CCategory& category)
 // card's position; the card keeps the offset of its record in the file.
 bool CDocumentCardSealer::sealCard(CCard& card, CSizedArray& sealed, CodePage codePage)
 {
-    const CCryptUtil* key = documentKey();
+    const auto key = documentKey();
     const std::uint32_t position = card.getPosition();
     std::optional<char32_t> unencodable;
     const bool sealedOk =
