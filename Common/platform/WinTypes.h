@@ -30,6 +30,11 @@ struct SECURITY_ATTRIBUTES {
     BOOL bInheritHandle;
 };
 
+struct SIZE {
+    LONG cx;
+    LONG cy;
+};
+
 constexpr BOOL FALSE = 0;
 constexpr BOOL TRUE = 1;
 constexpr DWORD MAX_PATH = 260;

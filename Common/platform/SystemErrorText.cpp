@@ -1,11 +1,9 @@
-#include "platform/LastError.h"
+#include "platform/SystemErrorText.h"
 
 #include <array>
 #include <utility>
 
 namespace {
-
-thread_local DWORD lastError = ERROR_SUCCESS;
 
 constexpr std::array<std::pair<LONG, const char*>, 8> systemTexts{{
     {ERROR_SUCCESS, "The operation completed successfully."},
@@ -19,10 +17,6 @@ constexpr std::array<std::pair<LONG, const char*>, 8> systemTexts{{
 }};
 
 } // namespace
-
-void SetLastError(DWORD code) { lastError = code; }
-
-DWORD GetLastError() { return lastError; }
 
 CString SystemErrorText(DWORD code)
 {

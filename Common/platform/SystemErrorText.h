@@ -1,11 +1,8 @@
-// The calling thread's last error code and the system's text for an error code.
+// The system's text for a Windows error code, as messages show it.
 #pragma once
 
 #include "platform/CString.h"
 #include "platform/WinTypes.h"
-
-void SetLastError(DWORD code);
-DWORD GetLastError();
 
 // The system's message for `code` (what FormatMessageA gives from the system
 // table), without the trailing line break; a generic text for unknown codes.
