@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
+#include <iterator>
 #include <new>
 #include <sys/stat.h>
 
@@ -135,21 +135,12 @@ bool readImage(CFileHandle& file, std::uint64_t fileSize, const BYTE* entry, ICO
         && AdjustIconImagePointers(image);
 }
 
+// The depths a colour picture is made from: through a colour table up to 8
+// bits, 5-5-5, 24- and 32-bit colour above.
 bool supportedDepth(const BITMAPINFOHEADER& header)
 {
-    if (header.biPlanes != 1)
-        return false;
-    switch (header.biBitCount) {
-    case 1:
-    case 4:
-    case 8:
-    case 16:
-    case 24:
-    case 32:
-        return true;
-    default:
-        return false;
-    }
+    constexpr WORD kDepths[] = {1, 4, 8, 16, 24, 32};
+    return header.biPlanes == 1 && std::ranges::find(kDepths, header.biBitCount) != std::end(kDepths);
 }
 
 // Index `x` of a row of 1, 4 or 8 bits per pixel, the leftmost pixel in the high bits.
