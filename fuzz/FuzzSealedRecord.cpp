@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -40,12 +41,16 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     std::unique_ptr<CNode> card;
     if (!openCard(sealed, version, card))
         return 0;
+    // UTF-8 holds every text a record can be read into.
     CSizedArray resealed, again;
-    if (!sealRecord(key(), [&](COutputStream& out) { return card->save(out); }, resealed))
+    std::optional<char32_t> unencodable;
+    if (!sealRecord(
+            key(), CodePage::Utf8, [&](COutputStream& out) { return card->save(out); }, resealed, unencodable))
         return 0; // a card that grew past the sealing buffer in today's layout
     std::unique_ptr<CNode> reopened;
     if (!openCard(resealed, 3, reopened) ||
-        !sealRecord(key(), [&](COutputStream& out) { return reopened->save(out); }, again) ||
+        !sealRecord(
+            key(), CodePage::Utf8, [&](COutputStream& out) { return reopened->save(out); }, again, unencodable) ||
         again.getSize() != resealed.getSize() || std::memcmp(again.getData(), resealed.getData(), again.getSize()) != 0)
         std::abort();
     return 0;

@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 namespace {
@@ -82,9 +83,10 @@ std::vector<unsigned char> currentWallet(const std::filesystem::path& folder, bo
         doc.addCategory(root, std::move(home));
         doc.addCard(homeRef, std::make_unique<CCardPassword>("Router", "", "sys", "me", "pw1", ""));
         if (withPassword && doc.setPassword()) {
+            // A password on a strong wallet rewrites the file and reads its tree anew.
             auto vault = std::make_unique<CCategory>("Vault", 1, 0, true);
             CCategory& vaultRef = *vault;
-            doc.addCategory(root, std::move(vault));
+            doc.addCategory(doc.getRoot(), std::move(vault));
             doc.addCard(vaultRef, std::make_unique<CCardPassword>("Bank", "", "bank", "me", "pw2", ""));
         }
         doc.deleteContents();
@@ -116,12 +118,16 @@ void writeWalletSeeds()
     // A sealed card of each version, behind the byte that picks the version.
     for (const unsigned int version : {1u, 2u, 3u}) {
         CSizedArray sealed;
-        const bool made = sealRecord(*key, [&](COutputStream& out) {
-            if (version == 3)
-                return CCardPassword("Bank", "notes", "bank", "me", "pw2", "info").save(out);
-            OldWalletDetail::passwordCard(out, version, "Bank", "pw2");
-            return out.getError() == 0;
-        }, sealed);
+        std::optional<char32_t> unencodable;
+        const bool made = sealRecord(
+            key, CodePage::Utf8,
+            [&](COutputStream& out) {
+                if (version == 3)
+                    return CCardPassword("Bank", "notes", "bank", "me", "pw2", "info").save(out);
+                OldWalletDetail::passwordCard(out, version, "Bank", "pw2");
+                return out.getError() == 0;
+            },
+            sealed, unencodable);
         if (!made)
             continue;
         std::vector<unsigned char> seed{static_cast<unsigned char>(version - 1)};
