@@ -44,7 +44,7 @@ bool makeSqliteDatabase(const std::string& wallet, const std::string& database)
     const std::string sql = database + ".sql";
     if (!bench.open(wallet) || bench.doc.obtainDocumentKey() != CWalletDoc::kKeyHeld || !bench.doc.decryptAllCategories())
         return fail("reading " + wallet + " for the SQLite table", bench.ui.lastMessage);
-    if (!writeSqlRecords(bench.doc.getRoot(), sql))
+    if (!writeSqlRecords(bench.doc.getRoot(), bench.doc.icons(), sql))
         return fail("writing " + sql, "");
     std::remove(database.c_str());
     return runCommand("sqlite3 " + shellQuoted(database) + " < " + shellQuoted(sql)) || fail("sqlite3 loading " + sql, "");

@@ -2,9 +2,9 @@
 
 #include "CardValues.h"
 #include "cards/FieldCard.h"
+#include "images/IconIndex.h"
 #include "images/IconNames.h"
 #include "model/Category.h"
-#include "model/NodeTreeState.h"
 
 #include <fstream>
 
@@ -20,7 +20,7 @@ std::string sqlText(const std::string& text)
 
 class SqlWriter {
 public:
-    explicit SqlWriter(std::ofstream& out) : out(out) {}
+    SqlWriter(std::ofstream& out, const IIconIndex& icons) : out(out), icons(icons) {}
 
     void category(const CCategory& category, long parent)
     {
@@ -39,23 +39,25 @@ public:
 private:
     long row(long parent, int kind, const CNode& node, const std::string& fields)
     {
-        out << "INSERT INTO node VALUES(" << ++lastId << "," << parent << "," << kind << "," << sqlText(node.getName().str()) << ","
-            << sqlText(NodeTreeState::iconIndex().iconName(node.getIconIndex()).str()) << "," << sqlText(node.getNotes().str()) << "," << node.getModifiedTime() << "," << sqlText(fields) << ");\n";
+        out << "INSERT INTO node VALUES(" << ++lastId << "," << parent << "," << kind << ","
+            << sqlText(node.getName().str()) << "," << sqlText(icons.iconName(node.getIconIndex()).str()) << ","
+            << sqlText(node.getNotes().str()) << "," << node.getModifiedTime() << "," << sqlText(fields) << ");\n";
         return lastId;
     }
 
     std::ofstream& out;
+    const IIconIndex& icons;
     long lastId = 0;
 };
 
 } // namespace
 
-bool writeSqlRecords(CCategory& root, const std::string& sqlPath)
+bool writeSqlRecords(CCategory& root, const IIconIndex& icons, const std::string& sqlPath)
 {
     std::ofstream out(sqlPath, std::ios::trunc);
     out << "CREATE TABLE node(id INTEGER PRIMARY KEY, parent INTEGER, kind INTEGER, name TEXT, icon TEXT, notes TEXT, modified INTEGER, fields TEXT);\n"
            "BEGIN;\n";
-    SqlWriter(out).category(root, 0);
+    SqlWriter(out, icons).category(root, 0);
     out << "COMMIT;\n";
     return static_cast<bool>(out.flush());
 }

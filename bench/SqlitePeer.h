@@ -6,7 +6,8 @@
 #include <string>
 
 class CCategory;
+class IIconIndex;
 
 // Writes the SQL that creates the table of every node below `root` (whose
 // sealed cards must be open); false when the file cannot be written.
-bool writeSqlRecords(CCategory& root, const std::string& sqlPath);
+bool writeSqlRecords(CCategory& root, const IIconIndex& icons, const std::string& sqlPath);

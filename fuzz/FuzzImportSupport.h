@@ -2,6 +2,7 @@
 // maps to go out through the export and come back in without a complaint.
 #pragma once
 
+#include "images/IconNames.h"
 #include "interchange/CardMapping.h"
 #include "interchange/ExportWriters.h"
 #include "interchange/ImportFormats.h"
@@ -22,7 +23,7 @@ inline void fuzzImport(Interchange::Format format, std::string_view text, bool s
             std::abort();
         return;
     }
-    const MappedImport mapped = mapImport(std::move(source), sealed);
+    const MappedImport mapped = mapImport(std::move(source), sealed, CIconNames());
     const ExportResult exported = writeBitwardenJson(*mapped.holder);
     ImportSource again;
     if (!readImport(Format::BitwardenJson, exported.text, again, error)) {

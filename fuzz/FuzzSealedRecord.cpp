@@ -5,6 +5,7 @@
 #include "model/CryptRecord.h"
 #include "model/CryptUtil.h"
 #include "model/NodeFactory.h"
+#include "model/TreeContext.h"
 #include "zenthoLib/Base/SizedArray.h"
 
 #include <cstdlib>
@@ -22,8 +23,19 @@ const CCryptUtil& key()
 
 bool openCard(const CSizedArray& sealed, unsigned int version, std::unique_ptr<CNode>& node)
 {
-    return openSealedRecord(key(), sealed, [&](ZenthoIO::CInputStream& in) { return readNode(in, node, version); }) && node &&
-           node->isCard();
+    TreeContext context;
+    return openSealedRecord(key(), sealed,
+                            [&](ZenthoIO::CInputStream& in) { return readNode(in, node, version, context); }) &&
+           node && node->isCard();
+}
+
+// UTF-8 holds every text a record can be read into.
+bool sealCard(CNode& card, CSizedArray& sealed)
+{
+    const TreeContext context;
+    std::optional<char32_t> unencodable;
+    return sealRecord(
+        key(), CodePage::Utf8, [&](COutputStream& out) { return card.save(out, context); }, sealed, unencodable);
 }
 
 } // namespace
@@ -41,17 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     std::unique_ptr<CNode> card;
     if (!openCard(sealed, version, card))
         return 0;
-    // UTF-8 holds every text a record can be read into.
     CSizedArray resealed, again;
-    std::optional<char32_t> unencodable;
-    if (!sealRecord(
-            key(), CodePage::Utf8, [&](COutputStream& out) { return card->save(out); }, resealed, unencodable))
+    if (!sealCard(*card, resealed))
         return 0; // a card that grew past the sealing buffer in today's layout
     std::unique_ptr<CNode> reopened;
-    if (!openCard(resealed, 3, reopened) ||
-        !sealRecord(
-            key(), CodePage::Utf8, [&](COutputStream& out) { return reopened->save(out); }, again, unencodable) ||
-        again.getSize() != resealed.getSize() || std::memcmp(again.getData(), resealed.getData(), again.getSize()) != 0)
+    if (!openCard(resealed, 3, reopened) || !sealCard(*reopened, again) || again.getSize() != resealed.getSize() ||
+        std::memcmp(again.getData(), resealed.getData(), again.getSize()) != 0)
         std::abort();
     return 0;
 }

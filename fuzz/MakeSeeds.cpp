@@ -6,6 +6,7 @@
 #include "cards/CardPassword.h"
 #include "model/Category.h"
 #include "model/CryptUtil.h"
+#include "model/TreeContext.h"
 #include "model/WalletDoc.h"
 #include "platform/NativePath.h"
 #include "platform/Registry.h"
@@ -123,7 +124,7 @@ void writeWalletSeeds()
             key, CodePage::Utf8,
             [&](COutputStream& out) {
                 if (version == 3)
-                    return CCardPassword("Bank", "notes", "bank", "me", "pw2", "info").save(out);
+                    return CCardPassword("Bank", "notes", "bank", "me", "pw2", "info").save(out, TreeContext());
                 OldWalletDetail::passwordCard(out, version, "Bank", "pw2");
                 return out.getError() == 0;
             },

@@ -80,7 +80,8 @@ TEST(CardRecords, SaveThenLoadGivesTheSameRecordInBothEncodings)
         for (Encoding encoding : kEncodings) {
             const std::string where = std::string(kind.className) + " " + encodingName(encoding);
             bool saved = false;
-            const Bytes bytes = writeWith(encoding, [&](COutputStream& out) { return card->save(out); }, &saved);
+            const Bytes bytes = writeWith(
+                encoding, [&](COutputStream& out) { return card->save(out, TreeContext()); }, &saved);
             ASSERT_TRUE(saved) << where;
             bool loaded = false;
             const std::unique_ptr<CNode> read = readRecord(encoding, bytes, 0, 3, loaded);
@@ -202,7 +203,7 @@ TEST(CardRecords, EditRulesRecomputeTheIndexButLoadAndCloneKeepTheStoredOne)
 
     // A record whose index does not match its text keeps both as stored.
     Policy stale("P", "", "", "", "", "", "Life");
-    const Bytes bytes = writeWith(Encoding::Memory, [&](COutputStream& out) { return stale.save(out); });
+    const Bytes bytes = writeWith(Encoding::Memory, [&](COutputStream& out) { return stale.save(out, TreeContext()); });
     Bytes patched = bytes;
     ASSERT_EQ(patched[patched.size() - 4], 5);
     patched[patched.size() - 4] = 2;
@@ -245,7 +246,7 @@ Bytes memoryText(const std::string& text)
 // The record of `card` with the stored text `from` replaced by `to`.
 Bytes withStoredText(CCard& card, const std::string& from, const std::string& to)
 {
-    Bytes bytes = writeWith(Encoding::Memory, [&](COutputStream& out) { return card.save(out); });
+    Bytes bytes = writeWith(Encoding::Memory, [&](COutputStream& out) { return card.save(out, TreeContext()); });
     const Bytes old = memoryText(from);
     const auto at = std::search(bytes.begin(), bytes.end(), old.begin(), old.end());
     EXPECT_NE(at, bytes.end());
@@ -254,7 +255,9 @@ Bytes withStoredText(CCard& card, const std::string& from, const std::string& to
     return bytes;
 }
 
-TEST(CardRecords, LengthRulesCutTooLongValues)
+// The rules cut what a new card or an edit gives; a record read from a file
+// keeps what it holds, however long.
+TEST(CardRecords, LengthRulesCutGivenValuesAndLoadKeepsStoredOnesWhole)
 {
     const struct {
         const char* what;
@@ -281,19 +284,23 @@ TEST(CardRecords, LengthRulesCutTooLongValues)
         // By the new-card constructor.
         const std::unique_ptr<CCard> made = c.make(c.longValue);
         EXPECT_EQ(fieldCard(*made).text(c.field), c.kept) << c.what;
-        // By load, from a record written elsewhere.
+        // Not by load, from a record written elsewhere; then by an edit that gives the value.
         const std::unique_ptr<CCard> marked = c.make("QZ");
         const Bytes bytes = withStoredText(*marked, "QZ", c.longValue);
         bool loaded = false;
         const auto read = readRecord(Encoding::Memory, bytes, 0, 3, loaded);
         ASSERT_TRUE(loaded) << c.what;
-        EXPECT_EQ(dynamic_cast<const CFieldCard&>(*read).text(c.field), c.kept) << c.what;
+        CFieldCard& stored = dynamic_cast<CFieldCard&>(*read);
+        EXPECT_EQ(stored.text(c.field), c.longValue) << c.what;
+        stored.applyEditRules();
+        for (int other = 0; other < stored.fieldCount(); ++other)
+            if (other != c.field)
+                stored.applyLengthRule(other);
+        stored.applyLengthRule(kNoField);
+        EXPECT_EQ(stored.text(c.field), c.longValue) << c.what << ": a rule of another field";
+        stored.applyLengthRule(c.field);
+        EXPECT_EQ(stored.text(c.field), c.kept) << c.what;
     }
-    // By the editor's hand-over.
-    CCardCombinationLock lock("", "", "", "", "");
-    lock.setText(CCardCombinationLock::field("lock"), "12345678901");
-    lock.applyEditRules();
-    EXPECT_EQ(lock.text(CCardCombinationLock::field("lock")), "1234567890");
 }
 
 TEST(CardRecords, TypeTableNamesEveryKind)

@@ -67,6 +67,33 @@ TEST_F(CliOnStrongWallet, EditCopyMoveAndDeleteChangeTheTree)
     EXPECT_EQ(ok({"tree", wallet}).out, "[strong]\nW/\n  Bank/\n    Cards/\n    Alarm  (Combination Lock)\n");
 }
 
+// A length rule cuts a value given in an edit; an imported value longer than
+// the rule allows stays whole through the import, later opens and edits of
+// the card's other fields.
+TEST_F(CliOnStrongWallet, LengthRulesCutOnlyTheValuesAnEditGives)
+{
+    ok({"create", wallet, "--name", "W"});
+    const std::string json = file("cards.json");
+    writeFile(json, R"([{"kind": "Bank Account", "name": "Bank", "fields": {"pin": "12345678", "bankName": "North"}},
+        {"kind": "Combination Lock", "name": "Gate", "fields": {"lock": "Front gate, left"}}])");
+    ok({"import", wallet, json});
+    const auto field = [&](const char* card, const char* name) {
+        return ok({"show", wallet, card, "--field", name}).out;
+    };
+    EXPECT_EQ(field("Bank", "pin"), "12345678");
+    EXPECT_EQ(field("Gate", "lock"), "Front gate, left");
+
+    ok({"edit-card", wallet, "Bank", "bankName=South"});
+    ok({"edit-card", wallet, "Gate", "location=Garden"});
+    EXPECT_EQ(field("Bank", "pin"), "12345678");
+    EXPECT_EQ(field("Gate", "lock"), "Front gate, left");
+
+    ok({"edit-card", wallet, "Bank", "pin=987654"});
+    ok({"edit-card", wallet, "Gate", "lock=Back door 12"});
+    EXPECT_EQ(field("Bank", "pin"), "9876");
+    EXPECT_EQ(field("Gate", "lock"), "Back door ");
+}
+
 TEST_F(CliOnStrongWallet, EditsThatCannotBeDoneAreRefused)
 {
     ok({"create", wallet});

@@ -3,6 +3,7 @@
 #include "NodePath.h"
 #include "cards/CardCatalogue.h"
 #include "cards/FieldCard.h"
+#include "images/IconNames.h"
 #include "model/Category.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,7 @@ TEST(CardFieldNamesTest, EveryKindFieldStandsApartFromTheSharedValues)
         auto card = createCard(typeId);
         const CFieldCard& fields = fieldCard(*card);
         Json values;
-        writeCardValues(fields, values);
+        writeCardValues(fields, CIconNames(), values);
         ASSERT_EQ(static_cast<int>(values["fields"].size()), fields.fieldCount()) << typeId;
         for (const CardField& field : fields.getKind().fields)
             EXPECT_FALSE(values.contains(field.name)) << field.name << " is also a shared value";

@@ -6,6 +6,7 @@
 // it makes, and a refused file leaves the wallet byte for byte as it was.
 #include "model/DocumentFixture.h"
 
+#include "images/IconNames.h"
 #include "interchange/ImportFile.h"
 #include "interchange/ImportIntoWallet.h"
 #include "interchange/InterchangeLimits.h"
@@ -290,7 +291,7 @@ protected:
             return "refused: " + error;
         if (!doc->ensureKeyForEncryption())
             return "no key";
-        Interchange::MappedImport mapped = file.map(true);
+        Interchange::MappedImport mapped = file.map(true, CIconNames());
         std::size_t cards = 0;
         for (const auto& [kind, count] : mapped.summary.cardsPerKind)
             cards += count;

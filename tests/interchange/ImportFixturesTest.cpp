@@ -153,7 +153,7 @@ TEST(ImportFixtures, TreeEveryFieldAndSummary)
         ASSERT_TRUE(file.read(fixturePath(c.file), error)) << error;
         EXPECT_EQ(file.formats(), std::vector<Format>{c.format});
         ASSERT_TRUE(file.parse(c.format, error)) << error;
-        const MappedImport mapped = file.map(false);
+        const MappedImport mapped = file.map(false, CIconNames());
         std::vector<std::string> tree;
         treeLines(*mapped.holder, "", tree);
         EXPECT_EQ(tree, c.tree);

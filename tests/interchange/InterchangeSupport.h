@@ -3,6 +3,7 @@
 
 #include "cards/CardCatalogue.h"
 #include "cards/FieldCard.h"
+#include "images/IconNames.h"
 #include "interchange/CardMapping.h"
 #include "interchange/ImportFormats.h"
 #include "model/Category.h"
@@ -100,5 +101,5 @@ inline Interchange::MappedImport imported(Interchange::Format format, const std:
     Interchange::ImportSource source;
     std::string error;
     EXPECT_TRUE(Interchange::readImport(format, text, source, error)) << error;
-    return Interchange::mapImport(std::move(source), sealed);
+    return Interchange::mapImport(std::move(source), sealed, CIconNames());
 }

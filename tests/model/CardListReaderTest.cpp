@@ -1,12 +1,13 @@
 // Card lists read after the tree walk, on one thread or two, give the very
 // tree (and the very failures) that reading each list in the walk gives.
+#include "model/CardListReader.h"
 #include "cards/CardKinds.h"
 #include "images/IconNames.h"
-#include "model/CardListReader.h"
 #include "model/Category.h"
 #include "model/FileInputStream.h"
 #include "model/FileOutputStream.h"
 #include "model/NodeFactory.h"
+#include "model/TreeContext.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -52,15 +53,15 @@ TreeRead readTree(const std::string& path, std::uint32_t rootOffset, Reading rea
     CFileInputStream in;
     EXPECT_TRUE(in.open(path.c_str()));
     std::unique_ptr<CNode> node;
+    TreeContext context;
     TreeRead result;
     if (reading == Reading::InTheWalk) {
-        result.loaded = in.setCurrentPosition(rootOffset) && readNode(in, node, 3);
+        result.loaded = in.setCurrentPosition(rootOffset) && readNode(in, node, 3, context);
     } else {
         CCardListReader lists;
-        {
-            const CCardListReader::Scope deferring(lists);
-            result.loaded = in.setCurrentPosition(rootOffset) && readNode(in, node, 3);
-        }
+        context.cardLists = &lists;
+        result.loaded = in.setCurrentPosition(rootOffset) && readNode(in, node, 3, context);
+        context.cardLists = nullptr;
         const std::size_t cardsForSecondThread = reading == Reading::TwoThreads ? 0 : std::numeric_limits<std::size_t>::max();
         result.loaded = result.loaded && lists.readAll(in, cardsForSecondThread);
     }
@@ -78,7 +79,7 @@ public:
     {
         CCardPassword card(name, "notes of " + CString(name), "system", "user", "secret", "");
         const std::uint32_t at = position();
-        EXPECT_TRUE(card.save(out));
+        EXPECT_TRUE(card.save(out, TreeContext()));
         return at;
     }
     std::uint32_t category(const std::vector<std::uint32_t>& subcategories, const std::vector<std::uint32_t>& cards)
@@ -138,7 +139,7 @@ TEST(CardListReader, TwoThreadsReadTheTreeTheWalkReads)
         CFileOutputStream out;
         ASSERT_TRUE(out.open(path.c_str(), true));
         root.setWriteSubtree(true);
-        ASSERT_TRUE(root.save(out));
+        ASSERT_TRUE(root.save(out, TreeContext()));
         root.setWriteSubtree(false);
         rootOffset = root.getPosition();
         ASSERT_TRUE(out.close());

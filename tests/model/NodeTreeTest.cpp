@@ -2,9 +2,8 @@
 #include "images/IconNames.h"
 #include "model/CardSealer.h"
 #include "model/Category.h"
-#include "model/NodeTreeState.h"
+#include "model/TreeContext.h"
 #include "support/RecordStreams.h"
-#include "support/ScriptedUserInterface.h"
 
 #include <gtest/gtest.h>
 
@@ -29,18 +28,9 @@ std::vector<std::string> namesOf(const List& list)
     return names;
 }
 
-// The tree's document-wide values and services, restored after each test.
+// Trees written and read with a context of the test's own.
 class NodeTree : public ::testing::Test {
 protected:
-    void SetUp() override { NodeTreeState::setUserInterface(&ui); }
-    void TearDown() override
-    {
-        NodeTreeState::setUserInterface(nullptr);
-        NodeTreeState::setCardSealer(nullptr);
-        NodeTreeState::setRewriteMode(false);
-        NodeTreeState::setOrderFlag(0);
-    }
-
     // Writes the whole tree below `root` and returns the bytes; `rootOffset` receives the root record's offset.
     Bytes writeTree(CCategory& root, Encoding encoding, std::uint32_t& rootOffset)
     {
@@ -49,17 +39,17 @@ protected:
             encoding,
             [&](COutputStream& out) {
                 root.setWriteSubtree(true);
-                const bool saved = root.save(out);
+                const bool saved = root.save(out, context);
                 root.setWriteSubtree(false);
                 return saved;
             },
             &ok);
         EXPECT_TRUE(ok);
-        rootOffset = root.getPosition();
+        rootOffset = root.positionIn(context);
         return bytes;
     }
 
-    ScriptedUserInterface ui;
+    TreeContext context;
 };
 
 TEST_F(NodeTree, ChildrenAreSortedWithoutCaseAndEqualNamesGoLast)
@@ -109,10 +99,10 @@ TEST_F(NodeTree, RenamedCardIsSortedAgainAndRemovedCardsAreGone)
 
 TEST_F(NodeTree, EmptyCategoryRecordLayout)
 {
-    NodeTreeState::setOrderFlag(9);
+    context.orderFlag = 9;
     CCategory empty("C", IconNames::kDefaultCategoryIndex, 4, true);
     empty.setModifiedTime(7);
-    const Bytes bytes = writeWith(Encoding::File, [&](COutputStream& out) { return empty.save(out); });
+    const Bytes bytes = writeWith(Encoding::File, [&](COutputStream& out) { return empty.save(out, context); });
     const Bytes expected = writeWith(Encoding::File, [](COutputStream& out) {
         out << -1 << 0u << 0u << 4 << 9 << 1 << CString("C") << CString("media\\icons\\Standart\\DefaultCategory.ico") << CString() << 7;
         return true;
@@ -133,16 +123,16 @@ TEST_F(NodeTree, TreeRoundTripKeepsShapeIconsAndOrderFlag)
         root.insertCategory(std::move(sub));
         root.insertCard(password("b"));
         root.insertCard(password("a"));
-        NodeTreeState::setOrderFlag(3);
+        context.orderFlag = 3;
         std::uint32_t rootOffset = 0;
         const Bytes bytes = writeTree(root, encoding, rootOffset);
-        NodeTreeState::setOrderFlag(0);
 
         bool loaded = false;
-        const auto node = readRecord(encoding, bytes, rootOffset, 3, loaded);
+        TreeContext reading;
+        const auto node = readRecord(encoding, bytes, rootOffset, 3, loaded, &reading);
         ASSERT_TRUE(loaded) << encodingName(encoding);
         const auto& read = dynamic_cast<const CCategory&>(*node);
-        EXPECT_EQ(NodeTreeState::orderFlag(), 3);
+        EXPECT_EQ(reading.orderFlag, 3);
         EXPECT_EQ(read.getPosition(), rootOffset);
         EXPECT_EQ(namesOf(read.getCards()), (std::vector<std::string>{"a", "b"}));
         ASSERT_EQ(read.getSubcategories().size(), 1u);
@@ -161,12 +151,11 @@ TEST_F(NodeTree, RewriteModeNotesPositionsAsPendingUntilCommitted)
     CCategory root("Root", 1, 0, false);
     root.insertCard(password("a"));
     CCard* card = root.getCards()[0].get();
-    card->setPosition(500);
-    NodeTreeState::setRewriteMode(true);
+    card->setPositionIn(context, 500);
+    context.rewriting = true;
     std::uint32_t rootOffset = 0;
     writeTree(root, Encoding::File, rootOffset);
-    EXPECT_EQ(card->getPosition(), 0u); // the offset in the new file
-    NodeTreeState::setRewriteMode(false);
+    EXPECT_EQ(card->positionIn(context), 0u); // the offset in the new file
     EXPECT_EQ(card->getPosition(), 500u);
     card->commitPendingPosition();
     EXPECT_EQ(card->getPosition(), 0u);
@@ -176,14 +165,14 @@ TEST_F(NodeTree, ModifiedTimeKeepsItsLow32Bits)
 {
     auto card = password("t");
     card->setModifiedTime((std::int64_t{1} << 32) + 5);
-    const Bytes bytes = writeWith(Encoding::File, [&](COutputStream& out) { return card->save(out); });
+    const Bytes bytes = writeWith(Encoding::File, [&](COutputStream& out) { return card->save(out, context); });
     bool loaded = false;
     const auto read = readRecord(Encoding::File, bytes, 0, 3, loaded);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(read->getModifiedTime(), 5);
     // A stored time with the top bit set is taken as negative.
     card->setModifiedTime(0xFFFFFFFFll);
-    const Bytes negative = writeWith(Encoding::File, [&](COutputStream& out) { return card->save(out); });
+    const Bytes negative = writeWith(Encoding::File, [&](COutputStream& out) { return card->save(out, context); });
     EXPECT_EQ(readRecord(Encoding::File, negative, 0, 3, loaded)->getModifiedTime(), -1);
 }
 
@@ -250,12 +239,13 @@ TEST_F(NodeTree, VersionOneCardsTakeTheirTypesIconAndMendOddSettings)
     }
 }
 
+// The reader says so to its caller, who tells the person.
 TEST_F(NodeTree, UnsupportedVersionIsReported)
 {
     bool loaded = true;
-    readRecord(Encoding::File, passwordCard(3, 0, 0), 0, CNode::kStableIdVersion + 1, loaded);
+    readRecord(Encoding::File, passwordCard(3, 0, 0), 0, CNode::kStableIdVersion + 1, loaded, &context);
     EXPECT_FALSE(loaded);
-    EXPECT_EQ(ui.messages, std::vector<std::string>{"Load unsupported version of CNode!"});
+    EXPECT_TRUE(context.unsupportedVersion);
 }
 
 // A category record at the end of `bytes` whose lists hold the given offsets.
@@ -323,7 +313,7 @@ TEST_F(NodeTree, SecondOffsetOutsideTheDataKeepsTheFirstSubcategory)
     auto in = readerFor(Encoding::File, bytes);
     ASSERT_TRUE(in->setCurrentPosition(root));
     std::unique_ptr<CNode> node;
-    EXPECT_FALSE(readNode(*in, node, 3));
+    EXPECT_FALSE(readNode(*in, node, 3, context));
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(dynamic_cast<const CCategory&>(*node).getSubcategories().size(), 1u);
 }
@@ -361,21 +351,14 @@ TEST_F(NodeTree, ListsEndAtUnknownTypesAndAtRecordsOfTheWrongKind)
 
 class ScriptedSealer : public ICardSealer {
 public:
-    bool keyLoaded = true;
-    bool opens = true;
-    int openCalls = 0;
-
-    bool hasDocumentKey() const override { return keyLoaded; }
+    bool hasDocumentKey() const override { return true; }
     bool openSealedCards(CCategory& category) override
     {
-        ++openCalls;
-        if (!opens)
-            return false;
         category.clearSealedCards();
         category.insertCard(password("opened"));
         return true;
     }
-    bool sealCard(CCard&, CSizedArray& sealed, CodePage) override { return sealed.init(3); }
+    bool sealCard(CCard&, CSizedArray& sealed, const TreeContext&, CodePage) override { return sealed.init(3); }
 };
 
 std::unique_ptr<CCategory> sealedCategory()
@@ -412,25 +395,16 @@ TEST_F(NodeTree, CloneCopiesTheWholeSubtree)
     EXPECT_NE(copy->getCards()[0].get(), root.getCards()[0].get());
 }
 
-TEST_F(NodeTree, CloneOfSealedCardsOpensThemOrGivesNothing)
+// A copy is whole or none: cards still sealed are opened first by whoever
+// holds the key.
+TEST_F(NodeTree, CloneOfCardsStillSealedGivesNothing)
 {
-    ScriptedSealer sealer;
-    // Without any encryption, and then without a key, there is no copy.
     auto root = category("Root");
     root->insertCategory(sealedCategory());
     EXPECT_EQ(root->clone(), nullptr);
-    NodeTreeState::setCardSealer(&sealer);
-    sealer.keyLoaded = false;
-    EXPECT_EQ(root->clone(), nullptr);
-    EXPECT_EQ(sealer.openCalls, 0);
-    EXPECT_TRUE(ui.messages.empty());
 
-    sealer.keyLoaded = true;
-    sealer.opens = false;
-    EXPECT_EQ(root->clone(), nullptr);
-    EXPECT_EQ(ui.messages, std::vector<std::string>{"Error while decrypting cards!"});
-
-    sealer.opens = true;
+    ScriptedSealer sealer;
+    ASSERT_TRUE(sealer.openSealedCards(*root->getSubcategories()[0]));
     const std::unique_ptr<CCategory> copy(root->clone());
     ASSERT_NE(copy, nullptr);
     const CCategory& vault = *copy->getSubcategories()[0];
@@ -443,7 +417,8 @@ TEST_F(NodeTree, EncryptedCategorySaving)
     // Sealed records are written again as they are, and need no key.
     auto vault = sealedCategory();
     bool saved = false;
-    Bytes bytes = writeWith(Encoding::File, [&](COutputStream& out) { return vault->save(out); }, &saved);
+    Bytes bytes = writeWith(
+        Encoding::File, [&](COutputStream& out) { return vault->save(out, context); }, &saved);
     ASSERT_TRUE(saved);
     EXPECT_EQ(vault->getSealedPositions(), std::vector<std::uint32_t>{0});
     bool loaded = false;
@@ -456,12 +431,14 @@ TEST_F(NodeTree, EncryptedCategorySaving)
     // Open cards of an encrypted category cannot be written without the key.
     auto open = category("Open", true);
     open->insertCard(password("a"));
-    writeWith(Encoding::File, [&](COutputStream& out) { return open->save(out); }, &saved);
+    writeWith(
+        Encoding::File, [&](COutputStream& out) { return open->save(out, context); }, &saved);
     EXPECT_FALSE(saved);
     ScriptedSealer sealer;
-    NodeTreeState::setCardSealer(&sealer);
+    context.sealer = &sealer;
     open->setWriteSubtree(true);
-    bytes = writeWith(Encoding::File, [&](COutputStream& out) { return open->save(out); }, &saved);
+    bytes = writeWith(
+        Encoding::File, [&](COutputStream& out) { return open->save(out, context); }, &saved);
     EXPECT_TRUE(saved);
     // The card went out sealed: a byte array of three bytes at offset 0.
     EXPECT_EQ(open->getCards()[0]->getPosition(), 0u);

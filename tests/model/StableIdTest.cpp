@@ -6,9 +6,10 @@
 
 #include "model/CheckBlock.h"
 #include "model/CryptUtil.h"
+#include "model/DocumentCardSealer.h"
 #include "model/DocumentKey.h"
-#include "model/NodeTreeState.h"
 #include "model/StrongFile.h"
+#include "model/TreeContext.h"
 
 #include <map>
 
@@ -43,7 +44,10 @@ protected:
         CSizedArray checkBlock;
         ASSERT_TRUE(makeStoredCheckBlock(*key, checkBlock));
         setDocumentKey(key);
-        NodeTreeState::setRecordVersion(version);
+        TreeContext context;
+        CDocumentCardSealer sealer(context);
+        context.sealer = &sealer;
+        context.recordVersion = version;
         CCategory root("My Wallet", kNewWalletRootIcon, 0, false);
         auto home = std::make_unique<CCategory>("Home", 1, 0, false);
         for (int i = 0; i < 2; ++i) {
@@ -60,9 +64,8 @@ protected:
         CFileOutputStream out(file->image());
         WalletPointers pointers;
         ASSERT_TRUE(out.open(walletPath(name), true));
-        EXPECT_TRUE(writeWholeWallet(out, root, checkBlock, pointers));
+        EXPECT_TRUE(writeWholeWallet(out, root, checkBlock, context, pointers));
         EXPECT_TRUE(out.close());
-        NodeTreeState::setRecordVersion(kWalletFileVersion);
         setDocumentKey(nullptr);
     }
 

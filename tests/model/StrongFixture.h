@@ -51,13 +51,13 @@ protected:
         CFileOutputStream out;
         WalletPointers pointers;
         ASSERT_TRUE(out.open(walletPath(), true));
-        ASSERT_TRUE(writeWholeWallet(out, root, CSizedArray(), pointers));
+        ASSERT_TRUE(writeWholeWallet(out, root, CSizedArray(), TreeContext(), pointers));
         ASSERT_TRUE(out.close());
     }
 
     // The wallet at `name` as a fresh open with "pw" shows it, every sealed
     // card opened; or why it could not be read. The file is only viewed. The
-    // test's document is made anew (the tree's services are process-wide).
+    // test's document is made anew.
     std::string contentOf(const std::string& name = "wallet.wal", const std::string& password = "pw")
     {
         doc.reset();

@@ -3,7 +3,7 @@
 #include "DocumentFixture.h"
 
 #include "model/FileOutputStream.h"
-#include "model/NodeTreeState.h"
+#include "model/TreeContext.h"
 #include "model/WalletFile.h"
 
 #include <utility>
@@ -16,7 +16,7 @@ using Slot = std::pair<std::uint32_t, std::uint32_t>;
 Bytes recordOf(CNode& node)
 {
     const std::uint32_t position = node.getPosition();
-    const Bytes bytes = writeWith(Encoding::File, [&](COutputStream& out) { return node.save(out); });
+    const Bytes bytes = writeWith(Encoding::File, [&](COutputStream& out) { return node.save(out, TreeContext()); });
     node.setRecordPosition(position);
     return bytes;
 }
@@ -233,7 +233,7 @@ TEST_F(WalletFile, LargeWalletOpensToTheSameFileAndTree)
         CFileOutputStream out;
         ASSERT_TRUE(out.open(walletPath(), true));
         WalletPointers pointers;
-        ASSERT_TRUE(writeWholeWallet(out, root, CSizedArray(), pointers));
+        ASSERT_TRUE(writeWholeWallet(out, root, CSizedArray(), TreeContext(), pointers));
         ASSERT_TRUE(out.close());
     }
     const Bytes written = fileBytes();

@@ -2,8 +2,9 @@
 // memory streams that hold sealed cards, or the wallet file's encoding.
 #pragma once
 
-#include "support/FileEncodingStreams.h"
 #include "model/NodeFactory.h"
+#include "model/TreeContext.h"
+#include "support/FileEncodingStreams.h"
 #include "zenthoLib/Base/ByteInputStream.h"
 #include "zenthoLib/Base/ByteOutputStream.h"
 
@@ -45,11 +46,14 @@ inline std::unique_ptr<ZenthoIO::CInputStream> readerFor(Encoding encoding, cons
     return std::make_unique<ZenthoIO::CByteInputStream>(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
 }
 
-// Reads the record at `offset`; `loaded` tells the node's load result.
-inline std::unique_ptr<CNode> readRecord(Encoding encoding, const Bytes& bytes, std::uint32_t offset, unsigned int version, bool& loaded)
+// Reads the record at `offset` with `context` (a fresh one when none);
+// `loaded` tells the node's load result.
+inline std::unique_ptr<CNode> readRecord(Encoding encoding, const Bytes& bytes, std::uint32_t offset,
+                                         unsigned int version, bool& loaded, TreeContext* context = nullptr)
 {
+    TreeContext fresh;
     auto in = readerFor(encoding, bytes);
     std::unique_ptr<CNode> node;
-    loaded = in->setCurrentPosition(offset) && readNode(*in, node, version);
+    loaded = in->setCurrentPosition(offset) && readNode(*in, node, version, context ? *context : fresh);
     return node;
 }

@@ -52,7 +52,10 @@ struct SearchField {
     bool hidden = false;
 };
 
-// A text field cut to its leftmost characters whenever it takes a value.
+// A text field whose value, when given in an edit, keeps only its leftmost
+// characters, as the Windows program's record kept them. A value the card
+// holds already (read from a file, brought by an import, left alone in an
+// edit) is never cut.
 struct LengthRule {
     int field;
     int maxChars;

@@ -22,9 +22,9 @@ CFieldCard::CFieldCard(const CardKind& kind) : CCard(typeIdOf(kind.type)), kind(
     setPicturePlacement(kind.newPicturePlacement);
 }
 
-bool CFieldCard::save(COutputStream& out)
+bool CFieldCard::save(COutputStream& out, const TreeContext& context)
 {
-    if (!CCard::save(out))
+    if (!CCard::save(out, context))
         return false;
     for (std::size_t i = 0; i < values.size(); ++i) {
         const FieldValue& value = values[i];
@@ -47,9 +47,9 @@ bool CFieldCard::save(COutputStream& out)
     return true;
 }
 
-bool CFieldCard::load(ZenthoIO::CInputStream& in, unsigned int version)
+bool CFieldCard::load(ZenthoIO::CInputStream& in, unsigned int version, TreeContext& context)
 {
-    if (!CCard::load(in, version))
+    if (!CCard::load(in, version, context))
         return false;
     for (std::size_t i = 0; i < values.size(); ++i) {
         FieldValue& value = values[i];
@@ -71,7 +71,7 @@ bool CFieldCard::load(ZenthoIO::CInputStream& in, unsigned int version)
         if (!readOk)
             return false;
     }
-    applyLengthRules();
+    // A stored value is kept whole, however it came to be longer than a rule allows.
     return true;
 }
 
@@ -141,27 +141,29 @@ void CFieldCard::assign(const CString& newName, const CString& newNotes, std::in
 {
     setName(newName);
     notes = newNotes;
-    for (const FieldText& value : texts)
+    for (const FieldText& value : texts) {
         setText(value.field, value.text);
+        applyLengthRule(value.field);
+    }
     applyEditRules();
 }
 
 void CFieldCard::applyEditRules()
 {
-    applyLengthRules();
     const Enumeration& enumeration = kind->enumeration;
     if (enumeration.indexField != kNoField)
         setNumber(enumeration.indexField, enumerationIndex());
 }
 
-void CFieldCard::applyLengthRules()
+void CFieldCard::applyLengthRule(int field)
 {
-    for (const LengthRule& rule : kind->lengthRules) {
-        CString& value = values[static_cast<std::size_t>(rule.field)].text;
-        const std::size_t kept = textCharsToBytes(value.view(), static_cast<std::size_t>(rule.maxChars));
-        if (kept < value.view().size())
-            value = CString(value.view().substr(0, kept));
-    }
+    const auto rule = std::ranges::find(kind->lengthRules, field, &LengthRule::field);
+    if (rule == kind->lengthRules.end())
+        return;
+    CString& value = values[static_cast<std::size_t>(field)].text;
+    const std::size_t kept = textCharsToBytes(value.view(), static_cast<std::size_t>(rule->maxChars));
+    if (kept < value.view().size())
+        value = CString(value.view().substr(0, kept));
 }
 
 int CFieldCard::enumerationIndex() const

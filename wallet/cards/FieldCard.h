@@ -10,8 +10,8 @@
 
 class CFieldCard : public CCard {
 public:
-    bool save(COutputStream& out) override;
-    bool load(ZenthoIO::CInputStream& in, unsigned int version) override;
+    bool save(COutputStream& out, const TreeContext& context) override;
+    bool load(ZenthoIO::CInputStream& in, unsigned int version, TreeContext& context) override;
     bool exportText(COutputStream& out) override;
     bool matches(const CString& text, bool includeHidden, bool caseSensitive) const override;
 
@@ -31,13 +31,16 @@ public:
     const CString& text(int field) const { return values[static_cast<std::size_t>(field)].text; }
     int number(int field) const { return values[static_cast<std::size_t>(field)].number; }
 
-    // Sets one stored value as it is; a tool that copies records field by
-    // field (an import) then calls applyLengthRules, one that takes values as
-    // the editor does calls applyEditRules.
+    // Sets one stored value as it is. A tool that takes values as the editor
+    // does then calls applyEditRules, and applyLengthRule for each value given
+    // in that edit; a value the card held already or an import brings is kept whole.
     void setText(int field, const CString& value) { values[static_cast<std::size_t>(field)].text = value; }
     void setNumber(int field, int value) { values[static_cast<std::size_t>(field)].number = value; }
-    void applyLengthRules();
-    // The length rules, then the enumeration index worked out anew.
+    // Cuts a text given in an edit (typed, or a command's NAME=VALUE) to the
+    // length rule of its field, when the kind has one; any other field number
+    // (the name, the notes: kNoField) is left alone.
+    void applyLengthRule(int field);
+    // The enumeration index worked out anew from its text.
     void applyEditRules();
 
 protected:
@@ -50,8 +53,9 @@ protected:
         int field;
         const CString& text;
     };
-    // Takes the name, the notes and the texts, each into its field, then
-    // applies the length rules and works out the enumeration index.
+    // Takes the name, the notes and the texts, each into its field and cut to
+    // its length rule (a new card's values are all given in its edit), then
+    // works out the enumeration index.
     void assign(const CString& name, const CString& notes, std::initializer_list<FieldText> texts);
 
 private:

@@ -28,19 +28,20 @@ std::string valueText(const Json& value)
 
 } // namespace
 
-std::optional<std::string> cardFieldText(const CCard& card, std::string_view name)
+std::optional<std::string> cardFieldText(const CCard& card, std::string_view name, const IIconIndex& icons)
 {
     std::optional<std::string> found;
-    forEachValue(nodeToJson(card), [&](const std::string& key, const Json& value) {
+    forEachValue(nodeToJson(card, icons), [&](const std::string& key, const Json& value) {
         if (!found && key == name)
             found = valueText(value);
     });
     return found;
 }
 
-std::string unknownFieldMessage(const CCard& card, std::string_view name)
+std::string unknownFieldMessage(const CCard& card, std::string_view name, const IIconIndex& icons)
 {
     std::string names;
-    forEachValue(nodeToJson(card), [&](const std::string& key, const Json&) { names += (names.empty() ? "" : ", ") + key; });
+    forEachValue(nodeToJson(card, icons),
+                 [&](const std::string& key, const Json&) { names += (names.empty() ? "" : ", ") + key; });
     return "The card \"" + nodePath(card) + "\" has no field \"" + std::string(name) + "\". Its fields: " + names + ".";
 }

@@ -8,11 +8,13 @@
 #include <string_view>
 
 class CCard;
+class IIconIndex;
 
 // The value as text: a text as it is (UTF-8), a number in decimal, a flag as
 // "true" or "false", an absent picture or sound path as the empty text.
-// Nothing when the card has no value of that name.
-std::optional<std::string> cardFieldText(const CCard& card, std::string_view name);
+// Nothing when the card has no value of that name. The icon is named as the
+// wallet's `icons` name it.
+std::optional<std::string> cardFieldText(const CCard& card, std::string_view name, const IIconIndex& icons);
 
 // The message for a name the card does not have, listing the names it has.
-std::string unknownFieldMessage(const CCard& card, std::string_view name);
+std::string unknownFieldMessage(const CCard& card, std::string_view name, const IIconIndex& icons);

@@ -3,7 +3,6 @@
 #include "TerminalText.h"
 #include "cards/CardCatalogue.h"
 #include "cards/FieldCard.h"
-#include "model/NodeTreeState.h"
 #include "images/IconIndex.h"
 
 #include <charconv>
@@ -11,7 +10,9 @@
 
 namespace {
 
-enum class ValueType { Text, Number, Flag, OptionalText };
+// An icon is a text (its name) to the outside and the wallet's number of
+// that icon to the card.
+enum class ValueType { Text, Number, Flag, OptionalText, Icon };
 
 // One setting every card shares.
 struct SharedSetting {
@@ -34,8 +35,8 @@ const SharedSetting kShared[] = {
      [](CFieldCard& c, const Json& v) { c.setName(jsonText(v)); }},
     {"notes", ValueType::Text, [](const CFieldCard& c) { return textJson(c.getNotes()); },
      [](CFieldCard& c, const Json& v) { c.getNotes() = jsonText(v); }},
-    {"icon", ValueType::Text, [](const CFieldCard& c) { return textJson(NodeTreeState::iconIndex().iconName(c.getIconIndex())); },
-     [](CFieldCard& c, const Json& v) { c.setIconIndex(NodeTreeState::iconIndex().imageIndex(jsonText(v), true)); }},
+    {"icon", ValueType::Icon, [](const CFieldCard& c) { return Json(c.getIconIndex()); },
+     [](CFieldCard& c, const Json& v) { c.setIconIndex(v.get<int>()); }},
     {"cardColor", ValueType::Number, [](const CFieldCard& c) { return Json(c.getCardColor()); },
      [](CFieldCard& c, const Json& v) { c.setCardColor(v.get<COLORREF>()); }},
     {"textColor", ValueType::Number, [](const CFieldCard& c) { return Json(c.getTextColor()); },
@@ -87,6 +88,7 @@ bool hasType(const Json& value, ValueType type)
 {
     switch (type) {
     case ValueType::Text:
+    case ValueType::Icon:
         return value.is_string();
     case ValueType::OptionalText:
         return value.is_string() || value.is_null();
@@ -102,6 +104,7 @@ const char* typeName(ValueType type)
 {
     switch (type) {
     case ValueType::Text:
+    case ValueType::Icon:
         return "a text";
     case ValueType::OptionalText:
         return "a text or null";
@@ -150,11 +153,12 @@ std::string unknownName(const CFieldCard& card, std::string_view name)
 
 } // namespace
 
-
-void writeCardValues(const CFieldCard& card, Json& node)
+void writeCardValues(const CFieldCard& card, const IIconIndex& icons, Json& node)
 {
-    for (const SharedSetting& setting : kShared)
-        node[setting.name] = setting.get(card);
+    for (const SharedSetting& setting : kShared) {
+        const Json value = setting.get(card);
+        node[setting.name] = setting.type == ValueType::Icon ? Json(icons.iconName(value.get<int>()).str()) : value;
+    }
     Json fields = Json::object();
     for (int i = 0; i < card.fieldCount(); ++i) {
         const char* name = card.fieldName(i);
@@ -174,7 +178,8 @@ void writeCardValues(const CFieldCard& card, Json& node)
     node["fields"] = std::move(fields);
 }
 
-bool setCardValue(CFieldCard& card, std::string_view name, const Json& value, std::string& error)
+bool setCardValue(CFieldCard& card, std::string_view name, const Json& value, const IIconIndex& icons,
+                  std::string& error)
 {
     const SharedSetting* shared = findShared(name);
     const int field = shared ? kNoField : card.getKind().findField(name);
@@ -187,7 +192,9 @@ bool setCardValue(CFieldCard& card, std::string_view name, const Json& value, st
         error = "\"" + std::string(name) + "\" takes " + typeName(type) + ".";
         return false;
     }
-    if (shared)
+    if (shared && type == ValueType::Icon)
+        shared->set(card, Json(icons.imageIndex(jsonText(value), true)));
+    else if (shared)
         shared->set(card, value);
     else if (type == ValueType::Text)
         card.setText(field, jsonText(value));
@@ -207,7 +214,7 @@ bool parseCardValue(const CFieldCard& card, std::string_view name, const std::st
         return false;
     }
     const ValueType type = shared ? shared->type : kindValueType(card.fieldType(field));
-    if (type == ValueType::Text) {
+    if (type == ValueType::Text || type == ValueType::Icon) {
         value = text;
         return true;
     }

@@ -15,16 +15,19 @@
 
 class CCard;
 class CFieldCard;
+class IIconIndex;
 
 using Json = nlohmann::ordered_json;
 
-// Every shared setting at the top level of `node`, the kind's fields in "fields".
-void writeCardValues(const CFieldCard& card, Json& node);
+// Every shared setting at the top level of `node`, the kind's fields in
+// "fields"; the icon by its name as `icons` names it.
+void writeCardValues(const CFieldCard& card, const IIconIndex& icons, Json& node);
 
 // Sets the value called `name`. False, with `error` set, for a name the card
 // does not have or a value of the wrong type. Neither the length rules nor
-// the enumeration index are applied here.
-bool setCardValue(CFieldCard& card, std::string_view name, const Json& value, std::string& error);
+// the enumeration index are applied here. An icon's name is looked up in `icons`.
+bool setCardValue(CFieldCard& card, std::string_view name, const Json& value, const IIconIndex& icons,
+                  std::string& error);
 
 // The typed value that `text` stands for when given as NAME=VALUE: texts as
 // they are; numbers in decimal or as 0x hexadecimal; flags as on/off,

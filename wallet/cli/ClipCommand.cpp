@@ -19,10 +19,11 @@ int runClip(WalletSession& session, const CommandLine& line)
         return 1;
     const std::string& name = line.arguments[2];
     // "totp" is the card's current one-time code.
-    const std::optional<std::string> value = name == "totp" ? totpCodeFor(*card, line) : cardFieldText(*card, name);
+    const std::optional<std::string> value =
+        name == "totp" ? totpCodeFor(*card, line) : cardFieldText(*card, name, session.document().icons());
     if (!value) {
         if (name != "totp")
-            std::cerr << unknownFieldMessage(*card, name) << std::endl;
+            std::cerr << unknownFieldMessage(*card, name, session.document().icons()) << std::endl;
         return 1;
     }
     // The process that keeps the clipboard holds neither the wallet nor its key.

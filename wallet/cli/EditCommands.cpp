@@ -10,7 +10,6 @@
 #include "cards/FieldCard.h"
 #include "images/IconIndex.h"
 #include "model/Category.h"
-#include "model/NodeTreeState.h"
 
 #include <fstream>
 #include <iostream>
@@ -45,8 +44,9 @@ CCategory* newNodePlace(WalletSession& session, const std::string& path, CString
     return parent && parent->isCategory() ? static_cast<CCategory*>(parent) : nullptr;
 }
 
-// Sets the NAME=VALUE arguments on the card, as the editor takes values.
-bool applyAssignments(CFieldCard& card, std::span<const std::string> assignments)
+// Sets the NAME=VALUE arguments on the card, as the editor takes values: a
+// value given here keeps to its field's length rule, the others stay as they are.
+bool applyAssignments(CFieldCard& card, std::span<const std::string> assignments, const IIconIndex& icons)
 {
     for (const std::string& assignment : assignments) {
         const std::size_t equals = assignment.find('=');
@@ -55,15 +55,17 @@ bool applyAssignments(CFieldCard& card, std::span<const std::string> assignments
         const std::string name = assignment.substr(0, equals);
         Json value;
         std::string error;
-        if (!parseCardValue(card, name, assignment.substr(equals + 1), value, error) || !setCardValue(card, name, value, error))
+        if (!parseCardValue(card, name, assignment.substr(equals + 1), value, error) ||
+            !setCardValue(card, name, value, icons, error))
             return fail(error);
+        card.applyLengthRule(card.getKind().findField(name));
     }
     card.applyEditRules();
     return true;
 }
 
 // The settings of add-category and edit-category that were given.
-bool applyCategoryOptions(CCategory& category, const CommandLine& line)
+bool applyCategoryOptions(CCategory& category, const CommandLine& line, const IIconIndex& icons)
 {
     if (line.has(CliOption::DefaultKind)) {
         const int typeId = typeIdFromKindName(line.defaultKind);
@@ -72,7 +74,7 @@ bool applyCategoryOptions(CCategory& category, const CommandLine& line)
         category.setDefaultCardType(typeId);
     }
     if (line.has(CliOption::Icon))
-        category.setIconIndex(NodeTreeState::iconIndex().imageIndex(fromTerminal(line.icon), false));
+        category.setIconIndex(icons.imageIndex(fromTerminal(line.icon), false));
     if (line.has(CliOption::Notes))
         category.getNotes() = fromTerminal(line.notes);
     if (line.has(CliOption::Encrypt))
@@ -111,12 +113,10 @@ int runImport(WalletSession& session, const CommandLine& line)
     Json json;
     std::vector<std::unique_ptr<CNode>> nodes;
     std::string error;
-    if (!readJson(line.arguments[1], json))
+    if (!readJson(line.arguments[1], json) || !openAndStart(session, line))
         return 1;
-    if (!importedNodes(json, nodes, error))
+    if (!importedNodes(json, session.document().icons(), nodes, error))
         return fail(error), 1;
-    if (!openAndStart(session, line))
-        return 1;
     CCategory* target = session.findCategory(line.has(CliOption::Into) ? line.into : "/");
     bool encrypted = false;
     for (const auto& node : nodes)
@@ -139,8 +139,9 @@ int runAddCategory(WalletSession& session, const CommandLine& line)
     if (!parent)
         return 1;
     auto category = std::make_unique<CCategory>(name, IconNames::kDefaultCategoryIndex, parent->getDefaultCardType(), false);
-    category->setIconIndex(NodeTreeState::iconIndex().variantIndex(IconNames::kDefaultCategoryIndex));
-    if (!applyCategoryOptions(*category, line) || !session.prepareTarget(*parent, category->isEncrypted()))
+    category->setIconIndex(session.document().icons().variantIndex(IconNames::kDefaultCategoryIndex));
+    if (!applyCategoryOptions(*category, line, session.document().icons()) ||
+        !session.prepareTarget(*parent, category->isEncrypted()))
         return 1;
     return addNode(session.document(), *parent, std::move(category)) ? 0 : 1;
 }
@@ -158,7 +159,8 @@ int runAddCard(WalletSession& session, const CommandLine& line)
         return 1;
     std::unique_ptr<CCard> card = createCard(typeId);
     card->setName(name);
-    if (!applyAssignments(fieldCard(*card), std::span(line.arguments).subspan(3)) || !session.prepareTarget(*category, false))
+    if (!applyAssignments(fieldCard(*card), std::span(line.arguments).subspan(3), session.document().icons()) ||
+        !session.prepareTarget(*category, false))
         return 1;
     return addNode(session.document(), *category, std::move(card)) ? 0 : 1;
 }
@@ -173,7 +175,7 @@ int runEditCard(WalletSession& session, const CommandLine& line)
     if (node->isCategory())
         return fail("\"" + nodePath(*node) + "\" is a category: use edit-category."), 1;
     auto& card = static_cast<CCard&>(*node);
-    if (!applyAssignments(fieldCard(card), std::span(line.arguments).subspan(2)))
+    if (!applyAssignments(fieldCard(card), std::span(line.arguments).subspan(2), session.document().icons()))
         return 1;
     return session.document().updateCard(card) ? 0 : (fail("Warning!\nCannot update card in storage!"), 1);
 }
@@ -190,7 +192,7 @@ int runEditCategory(WalletSession& session, const CommandLine& line)
         return 1;
     if (line.has(CliOption::Name))
         category->setName(fromTerminal(line.name));
-    if (!applyCategoryOptions(*category, line))
+    if (!applyCategoryOptions(*category, line, session.document().icons()))
         return 1;
     const bool encryptionChanged = category->isEncrypted() != wasEncrypted;
     if (!session.document().updateCategory(*category, encryptionChanged))

@@ -90,7 +90,7 @@ int runImportFrom(WalletSession& session, const CommandLine& line)
     if (!sealed && doc.getFileFormat() == WalletFormat::Classic &&
         session.ui().messageBox(fromTerminal(question), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return 1;
-    MappedImport mapped = file.map(sealed);
+    MappedImport mapped = file.map(sealed, doc.icons());
     if (!acceptUnsealed(session.ui(), mapped.summary) || !session.prepareTarget(*target, sealed))
         return 1;
     // Every node of the file, each added by the document's own operation.

@@ -64,14 +64,14 @@ bool decryptIfAsked(WalletSession& session, const CommandLine& line)
 }
 
 // One value for a script: exactly its text, with a newline only on a terminal.
-int printField(const CNode& node, const std::string& name)
+int printField(const CNode& node, const std::string& name, const IIconIndex& icons)
 {
     if (!node.isCard())
         return fail("\"" + nodePath(node) + "\" is a category; --field names a value of a card.");
     const auto& card = static_cast<const CCard&>(node);
-    const std::optional<std::string> value = cardFieldText(card, name);
+    const std::optional<std::string> value = cardFieldText(card, name, icons);
     if (!value)
-        return fail(unknownFieldMessage(card, name));
+        return fail(unknownFieldMessage(card, name, icons));
     std::cout << *value << (isatty(STDOUT_FILENO) ? "\n" : "");
     return std::cout.flush() ? 0 : 1;
 }
@@ -109,7 +109,7 @@ int runShow(WalletSession& session, const CommandLine& line)
     if (!node)
         return 1;
     if (line.has(CliOption::Field))
-        return printField(*node, line.field);
+        return printField(*node, line.field, session.document().icons());
     if (node->isCategory()) {
         auto& category = static_cast<CCategory&>(*node);
         std::cout << "Category : " << category.getName().str() << "\n"
@@ -145,7 +145,7 @@ int runDump(WalletSession& session, const CommandLine& line)
         {"rootOffset", doc.getRoot().getPosition()},
         {"checkBlockLength", documentCheckBlock().getSize()},
     };
-    dump["root"] = nodeToJson(doc.getRoot());
+    dump["root"] = nodeToJson(doc.getRoot(), doc.icons());
     return writeOutput(line, dump.dump(2) + "\n") ? 0 : 1;
 }
 

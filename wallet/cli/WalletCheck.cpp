@@ -9,11 +9,12 @@
 #include "model/CryptUtil.h"
 #include "model/DocumentTexts.h"
 #include "model/FileInputStream.h"
-#include "model/StrongFile.h"
-#include "platform/NativePath.h"
 #include "model/NodeFactory.h"
 #include "model/StreamValues.h"
+#include "model/StrongFile.h"
+#include "model/TreeContext.h"
 #include "model/WalletFile.h"
+#include "platform/NativePath.h"
 #include "zenthoLib/Base/ByteInputStream.h"
 #include "zenthoLib/Base/SizedArray.h"
 
@@ -57,6 +58,7 @@ private:
     unsigned int newestVersion;
     const CCryptUtil* key = nullptr;
     std::set<std::uint32_t> visited;
+    TreeContext context;
 };
 
 bool WalletChecker::seek(std::uint32_t offset, const std::string& what)
@@ -145,7 +147,7 @@ void WalletChecker::checkCard(std::uint32_t offset, const std::string& where)
     if (!seek(offset, "A card of " + where))
         return;
     std::unique_ptr<CNode> node;
-    if (!readNode(in, node, version) || !node->isCard()) {
+    if (!readNode(in, node, version, context) || !node->isCard()) {
         problem("The card at offset " + std::to_string(offset) + " in " + where + " is damaged.");
         return;
     }
@@ -168,7 +170,7 @@ void WalletChecker::checkSealed(std::uint32_t offset, const std::string& where)
     std::unique_ptr<CNode> node;
     if (key->decrypt(record, plain)) {
         ZenthoIO::CByteInputStream cardIn(plain.getData(), plain.getSize());
-        if (readNode(cardIn, node, version) && node->isCard()) {
+        if (readNode(cardIn, node, version, context) && node->isCard()) {
             ++sealedOpened;
             return;
         }

@@ -2,11 +2,10 @@
 
 #include "TerminalText.h"
 #include "cards/CardCatalogue.h"
-#include "images/IconNames.h"
 #include "cards/FieldCard.h"
 #include "images/IconIndex.h"
+#include "images/IconNames.h"
 #include "model/Category.h"
-#include "model/NodeTreeState.h"
 
 namespace {
 
@@ -65,7 +64,7 @@ bool takeText(const Json& json, const char* key, CString& out, std::string& erro
 }
 
 // Name, notes, icon and time; the time last, since naming a node sets it to now.
-bool takeNodePart(const Json& json, CNode& node, std::string& error)
+bool takeNodePart(const Json& json, CNode& node, const IIconIndex& icons, std::string& error)
 {
     CString name;
     CString icon;
@@ -73,7 +72,7 @@ bool takeNodePart(const Json& json, CNode& node, std::string& error)
         return false;
     node.setName(name);
     if (json.contains("icon"))
-        node.setIconIndex(NodeTreeState::iconIndex().imageIndex(icon, node.isCard()));
+        node.setIconIndex(icons.imageIndex(icon, node.isCard()));
     if (const auto modified = json.find("modified"); modified != json.end()) {
         if (!modified->is_number_integer()) {
             error = "\"modified\" of" + where(json) + " must be a whole number of seconds.";
@@ -84,14 +83,14 @@ bool takeNodePart(const Json& json, CNode& node, std::string& error)
     return true;
 }
 
-std::unique_ptr<CNode> cardFromJson(const Json& json, int typeId, std::string& error)
+std::unique_ptr<CNode> cardFromJson(const Json& json, int typeId, const IIconIndex& icons, std::string& error)
 {
     std::unique_ptr<CCard> card = createCard(typeId);
     CFieldCard& values = fieldCard(*card);
     for (const auto& [key, value] : json.items()) {
         if (isOneOf(key, kNodeKeys) || key == "fields")
             continue;
-        if (isOneOf(key, kCategoryKeys) || !setCardValue(values, key, value, error)) {
+        if (isOneOf(key, kCategoryKeys) || !setCardValue(values, key, value, icons, error)) {
             error = (error.empty() ? "\"" + key + "\" belongs to categories" : error) + " (card" + where(json) + ")";
             return nullptr;
         }
@@ -102,26 +101,24 @@ std::unique_ptr<CNode> cardFromJson(const Json& json, int typeId, std::string& e
             return nullptr;
         }
         for (const auto& [key, value] : fields->items()) {
-            if (values.getKind().findField(key) == kNoField || !setCardValue(values, key, value, error)) {
+            if (values.getKind().findField(key) == kNoField || !setCardValue(values, key, value, icons, error)) {
                 error = (error.empty() ? "A " + std::string(cardTypeRow(typeId).displayName) + " has no field \"" + key + "\"" : error) +
                     " (card" + where(json) + ")";
                 return nullptr;
             }
         }
     }
-    // An enumeration index left out is worked out from its text, as the editor does.
+    // An enumeration index left out is worked out from its text, as the editor does; the values are kept whole.
     const int indexField = values.getKind().enumeration.indexField;
     const auto fields = json.find("fields");
     if (indexField != kNoField && (fields == json.end() || !fields->contains(values.fieldName(indexField))))
         values.applyEditRules();
-    else
-        values.applyLengthRules();
-    if (!takeNodePart(json, *card, error))
+    if (!takeNodePart(json, *card, icons, error))
         return nullptr;
     return card;
 }
 
-std::unique_ptr<CNode> categoryFromJson(const Json& json, std::string& error)
+std::unique_ptr<CNode> categoryFromJson(const Json& json, const IIconIndex& icons, std::string& error)
 {
     for (const auto& item : json.items()) {
         if (!isOneOf(item.key(), kNodeKeys) && !isOneOf(item.key(), kCategoryKeys)) {
@@ -154,7 +151,7 @@ std::unique_ptr<CNode> categoryFromJson(const Json& json, std::string& error)
             return nullptr;
         }
         for (const Json& child : *children) {
-            std::unique_ptr<CNode> node = nodeFromJson(child, error);
+            std::unique_ptr<CNode> node = nodeFromJson(child, icons, error);
             if (!node)
                 return nullptr;
             if (node->isCategory())
@@ -163,24 +160,24 @@ std::unique_ptr<CNode> categoryFromJson(const Json& json, std::string& error)
                 category->insertCard(std::unique_ptr<CCard>(static_cast<CCard*>(node.release())));
         }
     }
-    if (!takeNodePart(json, *category, error))
+    if (!takeNodePart(json, *category, icons, error))
         return nullptr;
     return category;
 }
 
 } // namespace
 
-Json nodeToJson(const CNode& node)
+Json nodeToJson(const CNode& node, const IIconIndex& icons)
 {
     Json json = Json::object();
     json["kind"] = cardTypeRow(node.getTypeId()).displayName;
     json["typeId"] = node.getTypeId();
     json["name"] = node.getName().str();
-    json["icon"] = NodeTreeState::iconIndex().iconName(node.getIconIndex()).str();
+    json["icon"] = icons.iconName(node.getIconIndex()).str();
     json["notes"] = node.getNotes().str();
     json["modified"] = node.getModifiedTime();
     if (node.isCard()) {
-        writeCardValues(fieldCard(static_cast<const CCard&>(node)), json);
+        writeCardValues(fieldCard(static_cast<const CCard&>(node)), icons, json);
         return json;
     }
     const auto& category = static_cast<const CCategory&>(node);
@@ -189,14 +186,14 @@ Json nodeToJson(const CNode& node)
     json["sealedCards"] = category.getSealedCards().size();
     Json children = Json::array();
     for (const auto& sub : category.getSubcategories())
-        children.push_back(nodeToJson(*sub));
+        children.push_back(nodeToJson(*sub, icons));
     for (const auto& card : category.getCards())
-        children.push_back(nodeToJson(*card));
+        children.push_back(nodeToJson(*card, icons));
     json["children"] = std::move(children);
     return json;
 }
 
-std::unique_ptr<CNode> nodeFromJson(const Json& json, std::string& error)
+std::unique_ptr<CNode> nodeFromJson(const Json& json, const IIconIndex& icons, std::string& error)
 {
     if (!json.is_object()) {
         error = "A node must be a JSON object.";
@@ -205,10 +202,12 @@ std::unique_ptr<CNode> nodeFromJson(const Json& json, std::string& error)
     const int typeId = jsonTypeId(json, error);
     if (typeId == kNoKind)
         return nullptr;
-    return typeId == CNode::kCategoryTypeId ? categoryFromJson(json, error) : cardFromJson(json, typeId, error);
+    return typeId == CNode::kCategoryTypeId ? categoryFromJson(json, icons, error)
+                                            : cardFromJson(json, typeId, icons, error);
 }
 
-bool importedNodes(const Json& json, std::vector<std::unique_ptr<CNode>>& nodes, std::string& error)
+bool importedNodes(const Json& json, const IIconIndex& icons, std::vector<std::unique_ptr<CNode>>& nodes,
+                   std::string& error)
 {
     if (json.is_object() && json.contains("root")) {
         const Json& root = json["root"];
@@ -216,12 +215,12 @@ bool importedNodes(const Json& json, std::vector<std::unique_ptr<CNode>>& nodes,
             error = "The dump's \"root\" holds no \"children\" array.";
             return false;
         }
-        return importedNodes(root["children"], nodes, error);
+        return importedNodes(root["children"], icons, nodes, error);
     }
     if (!json.is_array())
-        return importedNodes(Json::array({json}), nodes, error);
+        return importedNodes(Json::array({json}), icons, nodes, error);
     for (const Json& element : json) {
-        std::unique_ptr<CNode> node = nodeFromJson(element, error);
+        std::unique_ptr<CNode> node = nodeFromJson(element, icons, error);
         if (!node)
             return false;
         nodes.push_back(std::move(node));

@@ -17,14 +17,18 @@
 
 class CCategory;
 class CNode;
+class IIconIndex;
 
-Json nodeToJson(const CNode& node);
+Json nodeToJson(const CNode& node, const IIconIndex& icons);
+
+// Icons are named and looked up as the wallet's `icons` number them.
 
 // The node a JSON object describes, with its subtree. Values left out keep
 // the settings of a new node; "typeId" may stand in for "kind". Null, with
 // `error` naming the place, when the object is not a valid node.
-std::unique_ptr<CNode> nodeFromJson(const Json& json, std::string& error);
+std::unique_ptr<CNode> nodeFromJson(const Json& json, const IIconIndex& icons, std::string& error);
 
 // The nodes an import file holds: a whole dump gives its root's children, a
 // node object itself, an array its elements.
-bool importedNodes(const Json& json, std::vector<std::unique_ptr<CNode>>& nodes, std::string& error);
+bool importedNodes(const Json& json, const IIconIndex& icons, std::vector<std::unique_ptr<CNode>>& nodes,
+                   std::string& error);

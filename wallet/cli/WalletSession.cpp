@@ -4,7 +4,6 @@
 #include "images/ImageLoader.h"
 #include "model/Category.h"
 #include "model/LibraryMessages.h"
-#include "model/NodeTreeState.h"
 #include "platform/NativePath.h"
 
 #include <filesystem>
@@ -15,15 +14,12 @@ WalletSession::WalletSession(const CommandLine& line) : terminal(line.passwords)
 {
     if (line.has(CliOption::Yes) || line.has(CliOption::No))
         terminal.answerAll(line.has(CliOption::Yes));
-    NodeTreeState::setUserInterface(&terminal);
     routeLibraryMessages(&terminal);
 }
 
 WalletSession::~WalletSession()
 {
     doc.reset();
-    NodeTreeState::setIconIndex(nullptr);
-    NodeTreeState::setUserInterface(nullptr);
     routeLibraryMessages(nullptr);
 }
 
@@ -47,14 +43,14 @@ bool WalletSession::start()
     // Custom icon names must be known, or opening the wallet (which rewrites
     // it) would turn them into the missing icon.
     CString iconFolder;
-    iconNames = std::make_unique<CIconNames>(settingsRegistry.isOpened() && settingsRegistry.getDefaultWalletDir(iconFolder)
-                                                 ? customIconFiles(iconFolder)
-                                                 : std::vector<CString>());
-    NodeTreeState::setIconIndex(iconNames.get());
+    iconNames = std::make_unique<CIconNames>(
+        settingsRegistry.isOpened() && settingsRegistry.getDefaultWalletDir(iconFolder) ? customIconFiles(iconFolder)
+                                                                                        : std::vector<CString>());
     // The document stores a lock-out in the settings, but the program's last
     // wallet stays as it is.
     doc = std::make_unique<CWalletDoc>(terminal, options, settingsRegistry);
     doc->setRemembersLastFile(false);
+    doc->setIconIndex(iconNames.get());
     if (codePage)
         doc->setClassicCodePage(*codePage);
     return true;

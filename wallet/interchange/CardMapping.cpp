@@ -8,7 +8,7 @@
 #include "interchange/InterchangeLimits.h"
 #include "model/Category.h"
 #include "model/CryptRecord.h"
-#include "model/NodeTreeState.h"
+#include "model/TreeContext.h"
 #include "otp/CardOtp.h"
 #include "platform/UnicodeText.h"
 #include "zenthoLib/Base/ByteOutputStream.h"
@@ -241,34 +241,39 @@ bool withinValueLimit(const CCard& card)
     return within;
 }
 
+// A new card shows its kind's standard icon, named the same in every wallet.
 bool fitsSealed(CCard& card)
 {
     std::array<unsigned char, kSealBufferSize> buffer;
     CByteOutputStream out(buffer.data(), buffer.size());
-    return card.save(out) && out.getError() == 0;
+    return card.save(out, TreeContext()) && out.getError() == 0;
 }
 
 bool namedBefore(const ImportedCard& a, const ImportedCard& b) { return a.card->getName().CompareNoCase(b.card->getName()) < 0; }
 bool namedAfter(const std::unique_ptr<CCategory>& a, const std::unique_ptr<CCategory>& b) { return a->getName().CompareNoCase(b->getName()) > 0; }
 
-std::unique_ptr<CCategory> importCategory(const CString& name, bool encrypted)
+std::unique_ptr<CCategory> importCategory(const CString& name, bool encrypted, const IIconIndex& icons)
 {
-    auto category = std::make_unique<CCategory>(name, IconNames::kDefaultCategoryIndex, 0, encrypted);
-    category->setIconIndex(NodeTreeState::iconIndex().variantIndex(IconNames::kDefaultCategoryIndex));
-    return category;
+    return std::make_unique<CCategory>(name, icons.variantIndex(IconNames::kDefaultCategoryIndex), 0, encrypted);
 }
 
 // The plain category a group's cards go to when they cannot be sealed: made
 // when the first such card comes, inside its parent's (the holder for kUnsealedCategory).
 class UnsealedPlace {
 public:
-    UnsealedPlace(CCategory& holder, ImportSummary& summary) : holder(&holder), name(kUnsealedCategory), summary(summary) {}
-    UnsealedPlace(UnsealedPlace& parent, const CString& name) : parent(&parent), name(name), summary(parent.summary) {}
+    UnsealedPlace(CCategory& holder, ImportSummary& summary, const IIconIndex& icons)
+        : holder(&holder), name(kUnsealedCategory), summary(summary), icons(icons)
+    {
+    }
+    UnsealedPlace(UnsealedPlace& parent, const CString& name)
+        : parent(&parent), name(name), summary(parent.summary), icons(parent.icons)
+    {
+    }
 
     CCategory& category()
     {
         if (!made) {
-            auto category = importCategory(name, false);
+            auto category = importCategory(name, false, icons);
             made = category.get();
             ++summary.categories;
             (parent ? parent->category() : *holder).insertCategory(std::move(category));
@@ -281,18 +286,22 @@ private:
     UnsealedPlace* parent = nullptr;
     CString name;
     ImportSummary& summary;
+    const IIconIndex& icons;
     CCategory* made = nullptr;
 };
 
 class Mapper {
 public:
-    Mapper(bool sealed, ImportSummary& summary) : sealed(sealed), summary(summary) {}
+    Mapper(bool sealed, ImportSummary& summary, const IIconIndex& icons)
+        : sealed(sealed), summary(summary), icons(icons)
+    {
+    }
 
     void fill(ImportedGroup& group, CCategory& category, UnsealedPlace& unsealed)
     {
         std::vector<std::unique_ptr<CCategory>> children;
         for (const std::unique_ptr<ImportedGroup>& sub : group.groups) {
-            auto& child = children.emplace_back(importCategory(walletText(sub->name), sealed));
+            auto& child = children.emplace_back(importCategory(walletText(sub->name), sealed, icons));
             UnsealedPlace unsealedChild(unsealed, child->getName());
             fill(*sub, *child, unsealedChild);
             ++summary.categories;
@@ -324,6 +333,7 @@ public:
 private:
     bool sealed;
     ImportSummary& summary;
+    const IIconIndex& icons;
 };
 
 } // namespace
@@ -346,13 +356,13 @@ void skipEntryOverValueLimit(ImportSource& source, const std::string& where)
         {where, "a field, or the notes with the values moved into them, would be longer than " + std::to_string(kMaxValueBytes) + " bytes"});
 }
 
-MappedImport mapImport(ImportSource&& source, bool sealed)
+MappedImport mapImport(ImportSource&& source, bool sealed, const IIconIndex& icons)
 {
     MappedImport mapped;
     mapped.holder = std::make_unique<CCategory>(CString(), IconNames::kDefaultCategoryIndex, 0, sealed);
     mapped.summary.skipped = std::move(source.skipped);
-    UnsealedPlace unsealed(*mapped.holder, mapped.summary);
-    Mapper(sealed, mapped.summary).fill(source.root, *mapped.holder, unsealed);
+    UnsealedPlace unsealed(*mapped.holder, mapped.summary, icons);
+    Mapper(sealed, mapped.summary, icons).fill(source.root, *mapped.holder, unsealed);
     source = ImportSource();
     return mapped;
 }

@@ -15,6 +15,7 @@
 
 class CCard;
 class CCategory;
+class IIconIndex;
 
 namespace Interchange {
 
@@ -54,8 +55,9 @@ void skipEntryOverValueLimit(ImportSource& source, const std::string& where);
 
 // The source's groups as categories holding its cards, taken out of the
 // source. With `sealed`, every category is marked encrypted, and a card too
-// large for an encrypted category goes whole into kUnsealedCategory.
-MappedImport mapImport(ImportSource&& source, bool sealed);
+// large for an encrypted category goes whole into kUnsealedCategory. The
+// categories get the default icon as the wallet's `icons` number it.
+MappedImport mapImport(ImportSource&& source, bool sealed, const IIconIndex& icons);
 
 // One card as an entry of another manager: its kind, and the values of its
 // fields, each labelled with the field's name and keyed by the mapping's key

@@ -52,6 +52,9 @@ bool ImportFile::parse(Format format, std::string& error)
     return read;
 }
 
-MappedImport ImportFile::map(bool sealed) { return mapImport(std::move(m_source), sealed); }
+MappedImport ImportFile::map(bool sealed, const IIconIndex& icons)
+{
+    return mapImport(std::move(m_source), sealed, icons);
+}
 
 } // namespace Interchange

@@ -25,7 +25,7 @@ public:
     bool parse(Format format, std::string& error);
 
     // The parsed entries as categories and cards (see mapImport), let go here.
-    MappedImport map(bool sealed);
+    MappedImport map(bool sealed, const IIconIndex& icons);
 
     const std::string& path() const { return m_path; }
 

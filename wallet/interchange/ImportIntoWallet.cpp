@@ -5,7 +5,6 @@
 #include "images/IconNames.h"
 #include "model/Category.h"
 #include "model/CryptRecord.h"
-#include "model/NodeTreeState.h"
 #include "model/WalletDoc.h"
 #include "zenthoLib/Base/UserInterface.h"
 
@@ -58,7 +57,7 @@ std::string importCategoryName(Format format) { return std::string(formatInfo(fo
 bool addImportAsCategory(CWalletDoc& document, CCategory& target, MappedImport& mapped, const std::string& name)
 {
     mapped.holder->setName(CString(name));
-    mapped.holder->setIconIndex(NodeTreeState::iconIndex().variantIndex(IconNames::kDefaultCategoryIndex));
+    mapped.holder->setIconIndex(document.icons().variantIndex(IconNames::kDefaultCategoryIndex));
     ++mapped.summary.categories;
     // Added as pasted: the new category brings every record below it.
     return document.addCategory(target, std::move(mapped.holder), true);
@@ -100,7 +99,7 @@ std::optional<ImportedInto> importAsNewCategory(CWalletDoc& document, IUserInter
     // once the person accepted what it cannot hold, its password is asked
     // for, or its first one set (which writes to the file).
     const bool sealed = document.getFileFormat() == WalletFormat::Classic;
-    MappedImport mapped = file.map(sealed);
+    MappedImport mapped = file.map(sealed, document.icons());
     if (!acceptUnsealed(ui, mapped.summary) || (sealed && !document.ensureKeyForEncryption()))
         return std::nullopt;
     const std::string name = importCategoryName(format);

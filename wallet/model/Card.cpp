@@ -25,21 +25,24 @@ CCard::CCard(int typeId, std::uint32_t position) : CNode(typeId, position)
     iconIndex = IconNames::cardTypeIconIndex(typeId);
 }
 
-bool CCard::save(COutputStream& out)
+bool CCard::save(COutputStream& out, const TreeContext& context)
 {
     const unsigned int flags = (playOnOpen ? kPlayOnOpenBit : 0) | (showIcon ? kShowIconBit : 0) | (reservedFlag ? kReservedBit : 0) |
                                (border ? kBorderBit : 0);
-    return notePosition(out) && write(out, typeId) && CNode::save(out) && write(out, static_cast<unsigned int>(cardColor)) &&
-           write(out, static_cast<unsigned int>(textColor)) && write(out, hiddenMode) && write(out, cornerSetting) && write(out, flags) &&
-           write(out, picturePath.value_or(CString())) && write(out, soundPath.value_or(CString())) && write(out, picturePlacement);
+    return notePosition(out, context) && write(out, typeId) && CNode::save(out, context) &&
+           write(out, static_cast<unsigned int>(cardColor)) && write(out, static_cast<unsigned int>(textColor)) &&
+           write(out, hiddenMode) && write(out, cornerSetting) && write(out, flags) &&
+           write(out, picturePath.value_or(CString())) && write(out, soundPath.value_or(CString())) &&
+           write(out, picturePlacement);
 }
 
-bool CCard::load(ZenthoIO::CInputStream& in, unsigned int version)
+bool CCard::load(ZenthoIO::CInputStream& in, unsigned int version, TreeContext& context)
 {
     unsigned int card = 0, text = 0, flags = 0;
     CString picture, sound;
-    if (!(CNode::load(in, version) && read(in, card) && read(in, text) && read(in, hiddenMode) && read(in, cornerSetting) &&
-          read(in, flags) && read(in, picture) && read(in, sound) && read(in, picturePlacement)))
+    if (!(CNode::load(in, version, context) && read(in, card) && read(in, text) && read(in, hiddenMode) &&
+          read(in, cornerSetting) && read(in, flags) && read(in, picture) && read(in, sound) &&
+          read(in, picturePlacement)))
         return false;
     cardColor = card;
     textColor = text;

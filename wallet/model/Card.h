@@ -20,8 +20,8 @@ public:
     static constexpr int kTiledPicture = 10;
 
     CCard* clone() override = 0;
-    bool save(COutputStream& out) override;
-    bool load(ZenthoIO::CInputStream& in, unsigned int version) override;
+    bool save(COutputStream& out, const TreeContext& context) override;
+    bool load(ZenthoIO::CInputStream& in, unsigned int version, TreeContext& context) override;
 
     // Writes the card's lines of the text export.
     virtual bool exportText(COutputStream& out) = 0;

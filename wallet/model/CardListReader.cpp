@@ -2,6 +2,7 @@
 
 #include "model/Category.h"
 #include "model/FileInputStream.h"
+#include "model/TreeContext.h"
 
 #include <algorithm>
 #include <new>
@@ -9,24 +10,10 @@
 #include <thread>
 #include <utility>
 
-namespace {
-
-CCardListReader*& activeReader()
+bool CCardListReader::defer(CCategory& category, std::vector<std::uint32_t> offsets, unsigned int version,
+                            TreeContext& tree)
 {
-    static CCardListReader* reader = nullptr;
-    return reader;
-}
-
-} // namespace
-
-CCardListReader::Scope::Scope(CCardListReader& reader) : previous(std::exchange(activeReader(), &reader)) {}
-
-CCardListReader::Scope::~Scope() { activeReader() = previous; }
-
-CCardListReader* CCardListReader::active() { return activeReader(); }
-
-bool CCardListReader::defer(CCategory& category, std::vector<std::uint32_t> offsets, unsigned int version)
-{
+    context = &tree;
     cardCount += offsets.size();
     lists.push_back({&category, std::move(offsets), version});
     return true;
@@ -34,15 +21,21 @@ bool CCardListReader::defer(CCategory& category, std::vector<std::uint32_t> offs
 
 void CCardListReader::readLists(ZenthoIO::CInputStream& in)
 {
+    if (lists.empty())
+        return;
+    TreeContext own = *context;
+    own.cardLists = nullptr;
     try {
         for (std::size_t i = nextList++; i < lists.size() && !failed; i = nextList++) {
             CardList& list = lists[i];
-            if (!list.category->loadCards(in, list.offsets, list.version, list.reached))
+            if (!list.category->loadCards(in, list.offsets, list.version, own, list.reached))
                 failed = true;
         }
     } catch (const std::bad_alloc&) {
         failed = true;
     }
+    if (own.unsupportedVersion)
+        unsupportedVersion = true;
 }
 
 bool CCardListReader::eachOffsetReachedOnce() const
@@ -67,5 +60,7 @@ bool CCardListReader::readAll(CFileInputStream& in, std::size_t cardsForSecondTh
     readLists(in);
     if (second.joinable())
         second.join();
+    if (unsupportedVersion)
+        context->unsupportedVersion = true;
     return !failed && eachOffsetReachedOnce();
 }

@@ -8,6 +8,7 @@
 class CCard;
 class CCategory;
 class CSizedArray;
+class TreeContext;
 
 class ICardSealer {
 public:
@@ -16,7 +17,8 @@ public:
     virtual bool hasDocumentKey() const = 0;
     // Turns the category's sealed records into cards in its list; false when one cannot be opened.
     virtual bool openSealedCards(CCategory& category) = 0;
-    // The card's record, its texts in `codePage`, encrypted; false when it
-    // cannot be sealed (a character the code page cannot hold among them).
-    virtual bool sealCard(CCard& card, CSizedArray& sealed, CodePage codePage) = 0;
+    // The card's record as `context` writes it, its texts in `codePage`,
+    // encrypted; false when it cannot be sealed (a character the code page
+    // cannot hold among them). The card keeps its position.
+    virtual bool sealCard(CCard& card, CSizedArray& sealed, const TreeContext& context, CodePage codePage) = 0;
 };

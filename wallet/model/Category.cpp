@@ -3,10 +3,11 @@
 #include "CardListReader.h"
 #include "CardSealer.h"
 #include "NodeFactory.h"
-#include "NodeTreeState.h"
 #include "OffsetSet.h"
 #include "SearchResult.h"
 #include "StreamValues.h"
+#include "TreeContext.h"
+#include "WalletFile.h"
 #include "images/IconNames.h"
 
 #include <algorithm>
@@ -122,14 +123,14 @@ bool readOffsets(ZenthoIO::CInputStream& in, std::vector<std::uint32_t>& offsets
 
 } // namespace
 
-CCategory::CCategory() : CNode(kCategoryTypeId, kNoPosition), formatVersion(NodeTreeState::recordVersion())
+CCategory::CCategory() : CNode(kCategoryTypeId, kNoPosition), formatVersion(kWalletFileVersion)
 {
     iconIndex = IconNames::kDefaultCategoryIndex;
 }
 
 CCategory::CCategory(const CString& name, int iconIndex, int defaultCardType, bool encrypted)
     : CNode(kCategoryTypeId, kNoPosition), defaultCardType(defaultCardType), encrypted(encrypted ? 1 : 0),
-      formatVersion(NodeTreeState::recordVersion())
+      formatVersion(kWalletFileVersion)
 {
     this->name = name;
     this->iconIndex = iconIndex;
@@ -174,49 +175,49 @@ void CCategory::setSealedCards(std::vector<CSizedArray> records, std::vector<std
 
 void CCategory::clearSealedCards() { setSealedCards({}, {}); }
 
-bool CCategory::save(COutputStream& out)
+bool CCategory::save(COutputStream& out, const TreeContext& context)
 {
-    ICardSealer* sealer = NodeTreeState::cardSealer();
-    const bool keyLoaded = sealer && sealer->hasDocumentKey();
+    const bool keyLoaded = context.sealer && context.sealer->hasDocumentKey();
     if (isEncrypted() && !keyLoaded && !cards.empty())
         return false;
     std::vector<std::uint32_t> subcategoryOffsets, cardOffsets;
-    if (!saveSubcategories(out, subcategoryOffsets) || !saveCards(out, cardOffsets) || !notePosition(out))
+    if (!saveSubcategories(out, context, subcategoryOffsets) || !saveCards(out, context, cardOffsets) ||
+        !notePosition(out, context))
         return false;
-    return write(out, typeId) && writeOffsets(out, subcategoryOffsets) && writeOffsets(out, cardOffsets) && write(out, defaultCardType) &&
-           write(out, NodeTreeState::orderFlag()) && write(out, encrypted) && CNode::save(out);
+    return write(out, typeId) && writeOffsets(out, subcategoryOffsets) && writeOffsets(out, cardOffsets) &&
+           write(out, defaultCardType) && write(out, context.orderFlag) && write(out, encrypted) &&
+           CNode::save(out, context);
 }
 
-bool CCategory::saveSubcategories(COutputStream& out, std::vector<std::uint32_t>& offsets)
+bool CCategory::saveSubcategories(COutputStream& out, const TreeContext& context, std::vector<std::uint32_t>& offsets)
 {
     for (const auto& subcategory : subcategories) {
         if (writeSubtree) {
             subcategory->setWriteSubtree(true);
-            const bool saved = subcategory->save(out);
+            const bool saved = subcategory->save(out, context);
             subcategory->setWriteSubtree(false);
             if (!saved)
                 return false;
         }
-        offsets.push_back(subcategory->getPosition());
+        offsets.push_back(subcategory->positionIn(context));
     }
     return true;
 }
 
-bool CCategory::saveCards(COutputStream& out, std::vector<std::uint32_t>& offsets)
+bool CCategory::saveCards(COutputStream& out, const TreeContext& context, std::vector<std::uint32_t>& offsets)
 {
     // Sealed records of another record version are opened, to be sealed
     // again in the version being written.
-    if (hasSealedCards() && writeSubtree && formatVersion != NodeTreeState::recordVersion()) {
-        ICardSealer* sealer = NodeTreeState::cardSealer();
-        if (!sealer || !sealer->openSealedCards(*this))
+    if (hasSealedCards() && writeSubtree && formatVersion != context.recordVersion) {
+        if (!context.sealer || !context.sealer->openSealedCards(*this))
             return false;
     }
     if (hasSealedCards())
         return saveSealedRecords(out, offsets);
     for (const auto& card : cards) {
-        if (writeSubtree && !saveCardForRewrite(out, *card))
+        if (writeSubtree && !saveCardForRewrite(out, context, *card))
             return false;
-        offsets.push_back(card->getPosition());
+        offsets.push_back(card->positionIn(context));
     }
     return true;
 }
@@ -234,20 +235,20 @@ bool CCategory::saveSealedRecords(COutputStream& out, std::vector<std::uint32_t>
     return true;
 }
 
-bool CCategory::saveCardForRewrite(COutputStream& out, CCard& card)
+bool CCategory::saveCardForRewrite(COutputStream& out, const TreeContext& context, CCard& card)
 {
     if (!isEncrypted())
-        return card.save(out);
-    ICardSealer* sealer = NodeTreeState::cardSealer();
+        return card.save(out, context);
     CSizedArray sealed;
     std::uint32_t offset = 0;
-    if (!sealer || !sealer->sealCard(card, sealed, out.codePage()) || !out.getCurrentStreamPosition(offset))
+    if (!context.sealer || !context.sealer->sealCard(card, sealed, context, out.codePage()) ||
+        !out.getCurrentStreamPosition(offset))
         return false;
-    card.setPosition(offset);
+    card.setPositionIn(context, offset);
     return out << sealed;
 }
 
-bool CCategory::load(ZenthoIO::CInputStream& in, unsigned int version)
+bool CCategory::load(ZenthoIO::CInputStream& in, unsigned int version, TreeContext& context)
 {
     if (recordsBeingLoaded().size() >= kMaxNesting)
         return false;
@@ -258,30 +259,32 @@ bool CCategory::load(ZenthoIO::CInputStream& in, unsigned int version)
     if (!(readOffsets(in, subcategoryOffsets) && readOffsets(in, cardOffsets) && read(in, defaultCardType) && read(in, order) &&
           read(in, encrypted)))
         return false;
-    NodeTreeState::setOrderFlag(order);
-    if (!CNode::load(in, version) || !loadSubcategories(in, subcategoryOffsets, version))
+    context.orderFlag = order;
+    if (!CNode::load(in, version, context) || !loadSubcategories(in, subcategoryOffsets, version, context))
         return false;
     bool cardsRead = false;
     std::size_t reached = 0;
     if (isEncrypted())
         cardsRead = loadSealedRecords(in, cardOffsets);
-    else if (CCardListReader* reader = CCardListReader::active())
-        cardsRead = reader->defer(*this, std::move(cardOffsets), version);
+    else if (context.cardLists)
+        cardsRead = context.cardLists->defer(*this, std::move(cardOffsets), version, context);
     else
-        cardsRead = loadCards(in, cardOffsets, version, reached) && reachRecordsFirstTime(cardOffsets, reached);
+        cardsRead =
+            loadCards(in, cardOffsets, version, context, reached) && reachRecordsFirstTime(cardOffsets, reached);
     return cardsRead && in.getError() == 0;
 }
 
 // A list ends at the first record that is not of its kind. An offset that
 // lies outside the data or was reached before, or a child that fails to
 // load, fails the whole category.
-bool CCategory::loadSubcategories(ZenthoIO::CInputStream& in, const std::vector<std::uint32_t>& offsets, unsigned int version)
+bool CCategory::loadSubcategories(ZenthoIO::CInputStream& in, const std::vector<std::uint32_t>& offsets,
+                                  unsigned int version, TreeContext& context)
 {
     for (std::uint32_t offset : offsets) {
         if (!reachFirstTime(offset) || !in.setCurrentPosition(offset))
             return false;
         std::unique_ptr<CNode> node;
-        const bool loaded = readNode(in, node, version);
+        const bool loaded = readNode(in, node, version, context);
         if (!node || !node->isCategory())
             break;
         if (!loaded)
@@ -294,7 +297,8 @@ bool CCategory::loadSubcategories(ZenthoIO::CInputStream& in, const std::vector<
 // Card records hold no offsets, so the list is read first and its offsets
 // are taken as reached afterwards; a category record in it ends the list
 // without being followed.
-bool CCategory::loadCards(ZenthoIO::CInputStream& in, const std::vector<std::uint32_t>& offsets, unsigned int version, std::size_t& reached)
+bool CCategory::loadCards(ZenthoIO::CInputStream& in, const std::vector<std::uint32_t>& offsets, unsigned int version,
+                          TreeContext& context, std::size_t& reached)
 {
     for (reached = 0; reached < offsets.size();) {
         const std::uint32_t offset = offsets[reached++];
@@ -306,7 +310,7 @@ bool CCategory::loadCards(ZenthoIO::CInputStream& in, const std::vector<std::uin
         std::unique_ptr<CNode> node = createNode(typeId, offset);
         if (!node)
             break;
-        if (!node->load(in, version))
+        if (!node->load(in, version, context))
             return false;
         insertCard(std::unique_ptr<CCard>(static_cast<CCard*>(node.release())));
     }
@@ -346,15 +350,8 @@ CCategory* CCategory::clone()
 
 bool CCategory::copyChildrenFrom(CCategory& source)
 {
-    if (source.isEncrypted() && source.hasSealedCards()) {
-        ICardSealer* sealer = NodeTreeState::cardSealer();
-        if (!sealer || !sealer->hasDocumentKey())
-            return false;
-        if (!sealer->openSealedCards(source)) {
-            NodeTreeState::showMessage("Error while decrypting cards!");
-            return false;
-        }
-    }
+    if (source.hasSealedCards())
+        return false;
     for (const auto& subcategory : source.subcategories) {
         std::unique_ptr<CCategory> copy(subcategory->clone());
         if (!copy)

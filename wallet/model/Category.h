@@ -22,17 +22,18 @@ public:
     CCategory(const CString& name, int iconIndex, int defaultCardType, bool encrypted);
     ~CCategory() override;
 
-    bool save(COutputStream& out) override;
-    bool load(ZenthoIO::CInputStream& in, unsigned int version) override;
+    bool save(COutputStream& out, const TreeContext& context) override;
+    bool load(ZenthoIO::CInputStream& in, unsigned int version, TreeContext& context) override;
     // Reads this category's card list (at once, or later for a card list
     // reader); `reached` counts the offsets it reached, the one that ended
     // the list included. False when a card fails to load.
-    bool loadCards(ZenthoIO::CInputStream& in, const std::vector<std::uint32_t>& offsets, unsigned int version, std::size_t& reached);
+    bool loadCards(ZenthoIO::CInputStream& in, const std::vector<std::uint32_t>& offsets, unsigned int version,
+                   TreeContext& context, std::size_t& reached);
     // While a tree is read: false when one of the first `count` records was
     // reached before in this read (which fails the read).
     static bool reachRecordsFirstTime(const std::vector<std::uint32_t>& offsets, std::size_t count);
     // Copies the whole subtree; null when a part of it could not be copied
-    // (sealed cards that cannot be opened). Opens this category's sealed cards.
+    // (cards still sealed: whoever holds the key opens them first).
     CCategory* clone() override;
 
     // Sorted inserts: the child goes after every child of an equal name. The
@@ -83,11 +84,12 @@ private:
     // The header of a copy: the node part and the category's own settings.
     CCategory(const CCategory& other);
 
-    bool saveSubcategories(COutputStream& out, std::vector<std::uint32_t>& offsets);
-    bool saveCards(COutputStream& out, std::vector<std::uint32_t>& offsets);
+    bool saveSubcategories(COutputStream& out, const TreeContext& context, std::vector<std::uint32_t>& offsets);
+    bool saveCards(COutputStream& out, const TreeContext& context, std::vector<std::uint32_t>& offsets);
     bool saveSealedRecords(COutputStream& out, std::vector<std::uint32_t>& offsets);
-    bool saveCardForRewrite(COutputStream& out, CCard& card);
-    bool loadSubcategories(ZenthoIO::CInputStream& in, const std::vector<std::uint32_t>& offsets, unsigned int version);
+    bool saveCardForRewrite(COutputStream& out, const TreeContext& context, CCard& card);
+    bool loadSubcategories(ZenthoIO::CInputStream& in, const std::vector<std::uint32_t>& offsets, unsigned int version,
+                           TreeContext& context);
     bool loadSealedRecords(ZenthoIO::CInputStream& in, const std::vector<std::uint32_t>& offsets);
     bool copyChildrenFrom(CCategory& source);
 

@@ -4,7 +4,7 @@
 #include "model/CryptRecord.h"
 #include "model/DocumentKey.h"
 #include "model/NodeFactory.h"
-#include "model/NodeTreeState.h"
+#include "model/TreeContext.h"
 #include "zenthoLib/Base/SizedArray.h"
 
 #include <utility>
@@ -29,17 +29,19 @@ bool CDocumentCardSealer::hasDocumentKey() const { return documentKey() != nullp
 bool CDocumentCardSealer::openSealedCards(CCategory& category)
 {
     const auto key = documentKey();
-    return !category.hasSealedCards() || (key && openSealedCardsWith(*key, category));
+    return !category.hasSealedCards() || (key && openSealedCardsWith(*key, category, context));
 }
 
-bool openSealedCardsWith(const CCryptUtil& key, CCategory& category)
+bool openSealedCardsWith(const CCryptUtil& key, CCategory& category, TreeContext& context)
 {
     const auto& records = category.getSealedCards();
     const auto& positions = category.getSealedPositions();
     std::vector<std::unique_ptr<CCard>> opened;
     for (std::size_t i = 0; i < records.size(); ++i) {
         std::unique_ptr<CNode> node;
-        const auto readCard = [&](ZenthoIO::CInputStream& in) { return readNode(in, node, category.getFormatVersion()); };
+        const auto readCard = [&](ZenthoIO::CInputStream& in) {
+            return readNode(in, node, category.getFormatVersion(), context);
+        };
         if (!openSealedRecord(key, records[i], readCard) || !node || !node->isCard())
             return false;
         node->setRecordPosition(positions[i]);
@@ -53,15 +55,15 @@ bool openSealedCardsWith(const CCryptUtil& key, CCategory& category)
 
 // Writing the record into the sealing buffer notes the buffer's offset as the
 // card's position; the card keeps the offset of its record in the file.
-bool CDocumentCardSealer::sealCard(CCard& card, CSizedArray& sealed, CodePage codePage)
+bool CDocumentCardSealer::sealCard(CCard& card, CSizedArray& sealed, const TreeContext& written, CodePage codePage)
 {
     const auto key = documentKey();
-    const std::uint32_t position = card.getPosition();
+    const std::uint32_t position = card.positionIn(written);
     std::optional<char32_t> unencodable;
     const bool sealedOk =
         key && sealRecord(
-                   *key, codePage, [&](COutputStream& out) { return card.save(out); }, sealed, unencodable);
-    card.setPosition(position);
+                   *key, codePage, [&](COutputStream& out) { return card.save(out, written); }, sealed, unencodable);
+    card.setPositionIn(written, position);
     if (unencodable)
         refusal = UnencodableCard{card.getName(), *unencodable, codePage};
     return sealedOk;
@@ -77,9 +79,9 @@ bool CDocumentCardSealer::resealCards(CCategory& category, CodePage codePage)
     std::vector<std::uint32_t> positions;
     for (const auto& card : category.getCards()) {
         CSizedArray sealed;
-        bool sealedOk = sealCard(*card, sealed, codePage);
+        bool sealedOk = sealCard(*card, sealed, context, codePage);
         if (!sealedOk && takeRefusal())
-            sealedOk = sealCard(*card, sealed, CodePage::Utf8);
+            sealedOk = sealCard(*card, sealed, context, CodePage::Utf8);
         if (!sealedOk)
             return false;
         records.push_back(sealed);
@@ -87,7 +89,7 @@ bool CDocumentCardSealer::resealCards(CCategory& category, CodePage codePage)
     }
     category.deleteAllCards();
     category.setSealedCards(std::move(records), std::move(positions));
-    category.setFormatVersion(NodeTreeState::recordVersion());
+    category.setFormatVersion(context.recordVersion);
     return true;
 }
 

@@ -21,10 +21,13 @@ struct UnencodableCard {
 
 class CDocumentCardSealer : public ICardSealer {
 public:
+    // Seals and opens the cards of the tree that `tree` is the context of.
+    explicit CDocumentCardSealer(TreeContext& tree) : context(tree) {}
+
     bool hasDocumentKey() const override;
     // All records or none: a record that cannot be opened leaves the category as it was.
     bool openSealedCards(CCategory& category) override;
-    bool sealCard(CCard& card, CSizedArray& sealed, CodePage codePage) override;
+    bool sealCard(CCard& card, CSizedArray& sealed, const TreeContext& written, CodePage codePage) override;
     // Seals the open cards of an encrypted category back into records and
     // deletes them; all or none. The file is not written: the same key and
     // card give the same sealed bytes. The texts go in `codePage`, or in
@@ -41,12 +44,14 @@ public:
     std::optional<UnencodableCard> takeRefusal();
 
 private:
+    TreeContext& context;
     std::optional<UnencodableCard> refusal;
 };
 
 // Opens the category's sealed records with `key` (a key other than the
-// document's: another copy of the wallet); all or none.
-bool openSealedCardsWith(const CCryptUtil& key, CCategory& category);
+// document's: another copy of the wallet), reading them with the context of
+// the category's tree; all or none.
+bool openSealedCardsWith(const CCryptUtil& key, CCategory& category, TreeContext& context);
 
 // Whether the category or one below it is encrypted.
 bool hasEncryptedCategory(const CCategory& category);

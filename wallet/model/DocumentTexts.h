@@ -15,6 +15,8 @@ inline constexpr const char* kCannotOpen = "Cannot open file!";
 inline constexpr const char* kCannotCreate = "Cannot create file!";
 inline constexpr const char* kInvalidFormat = "Invalid file format!";
 inline constexpr const char* kReadOnly = "Can not open read-only files";
+// A node record of a version no reader knows.
+inline constexpr const char* kUnsupportedNode = "Load unsupported version of CNode!";
 // A strong wallet whose bytes fail their authentication.
 inline constexpr const char* kDamaged = "The wallet file is damaged or was changed!";
 // Kept as the original wrote it ("occured"), like every message the person sees.

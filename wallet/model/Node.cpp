@@ -2,8 +2,8 @@
 
 #include "LegacyIcons.h"
 #include "NodeIdentity.h"
-#include "NodeTreeState.h"
 #include "StreamValues.h"
+#include "TreeContext.h"
 #include "images/IconNames.h"
 
 #include <atomic>
@@ -44,20 +44,20 @@ void CNode::setName(const CString& newName)
     modifiedTime = std::time(nullptr);
 }
 
-bool CNode::save(COutputStream& out)
+bool CNode::save(COutputStream& out, const TreeContext& context)
 {
-    const CString& iconName = NodeTreeState::iconIndex().iconName(iconIndex);
+    const CString& iconName = context.icons().iconName(iconIndex);
     const auto time = static_cast<int>(static_cast<std::uint32_t>(modifiedTime));
     if (!(write(out, name) && write(out, iconName) && write(out, notes) && write(out, time)))
         return false;
-    if (NodeTreeState::recordVersion() < kStableIdVersion)
+    if (context.recordVersion < kStableIdVersion)
         return true;
     if (stableId == 0)
         stableId = newStableId();
     return write(out, static_cast<unsigned int>(stableId)) && write(out, static_cast<unsigned int>(stableId >> 32));
 }
 
-bool CNode::load(ZenthoIO::CInputStream& in, unsigned int version)
+bool CNode::load(ZenthoIO::CInputStream& in, unsigned int version, TreeContext& context)
 {
     int time = 0;
     if (version == 1) {
@@ -70,7 +70,7 @@ bool CNode::load(ZenthoIO::CInputStream& in, unsigned int version)
         CString iconName;
         if (!(read(in, name) && read(in, iconName) && read(in, notes) && read(in, time)))
             return false;
-        iconIndex = NodeTreeState::iconIndex().imageIndex(iconName, isCard());
+        iconIndex = context.icons().imageIndex(iconName, isCard());
         unsigned int low = 0, high = 0;
         if (version == kStableIdVersion) {
             if (!(read(in, low) && read(in, high)))
@@ -78,7 +78,7 @@ bool CNode::load(ZenthoIO::CInputStream& in, unsigned int version)
             stableId = static_cast<std::uint64_t>(high) << 32 | low;
         }
     } else {
-        NodeTreeState::showMessage("Load unsupported version of CNode!");
+        context.unsupportedVersion = true;
         return false;
     }
     modifiedTime = time;

@@ -51,8 +51,8 @@ public:
 
     // The name, the icon's name, the notes and the low 32 bits of the time;
     // in records of kStableIdVersion then the stable id, low half first.
-    bool save(COutputStream& out) override;
-    bool load(ZenthoIO::CInputStream& in, unsigned int version) override;
+    bool save(COutputStream& out, const TreeContext& context) override;
+    bool load(ZenthoIO::CInputStream& in, unsigned int version, TreeContext& context) override;
 
     // One line of the text export: the label, the value and CR LF, each text
     // cut to 2048 bytes; nothing at all when the value is empty.

@@ -19,12 +19,12 @@ std::unique_ptr<CNode> createNode(int typeId, std::uint32_t position)
     return node;
 }
 
-bool readNode(ZenthoIO::CInputStream& in, std::unique_ptr<CNode>& node, unsigned int version)
+bool readNode(ZenthoIO::CInputStream& in, std::unique_ptr<CNode>& node, unsigned int version, TreeContext& context)
 {
     std::uint32_t position = 0;
     int typeId = 0;
     if (!in.getCurrentStreamPosition(position) || !read(in, typeId))
         return false;
     node = createNode(typeId, position);
-    return node && node->load(in, version);
+    return node && node->load(in, version, context);
 }

@@ -1,7 +1,7 @@
 #include "model/NodeValues.h"
 
 #include "model/Category.h"
-#include "model/NodeTreeState.h"
+#include "model/TreeContext.h"
 #include "model/WalletFile.h"
 
 #include <charconv>
@@ -141,17 +141,17 @@ bool parse(std::string_view text, auto& value) { return std::from_chars(text.dat
 
 // A card's values are those of its record as the classic layout has it (no
 // stable id: the id names the node, it is not one of its values).
-void readNodeValues(CNode& node, NodeValues& values)
+void readNodeValues(CNode& node, NodeValues& values, const TreeContext& tree)
 {
     if (node.isCard()) {
         CValueRecorder recorder(values);
-        const unsigned int version = NodeTreeState::recordVersion();
-        NodeTreeState::setRecordVersion(kWalletFileVersion);
+        TreeContext classic = tree;
+        classic.recordVersion = kWalletFileVersion;
+        classic.rewriting = false;
         // Writing notes the recorder's offset as the card's: it keeps its own.
         const std::uint32_t position = node.getPosition();
-        node.save(recorder);
-        node.setPosition(position);
-        NodeTreeState::setRecordVersion(version);
+        node.save(recorder, classic);
+        node.setPositionIn(classic, position);
         return;
     }
     const auto& category = static_cast<const CCategory&>(node);
@@ -163,14 +163,15 @@ void readNodeValues(CNode& node, NodeValues& values)
         values.add(value);
 }
 
-bool setNodeValues(CNode& node, const NodeValues& values)
+bool setNodeValues(CNode& node, const NodeValues& values, const TreeContext& tree)
 {
     if (node.isCard()) {
         // The type id is the reader's to take, as it is for a stored record.
         if (values.count() == 0)
             return false;
         CValueReader in(std::string_view(values.bytes).substr(values.ends[0]));
-        return node.load(in, kWalletFileVersion) && in.getError() == 0;
+        TreeContext reading = tree;
+        return node.load(in, kWalletFileVersion, reading) && in.getError() == 0;
     }
     int icon = 0, defaultType = 0;
     std::uint32_t time = 0;

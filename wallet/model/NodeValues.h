@@ -10,6 +10,7 @@
 #include <vector>
 
 class CNode;
+class TreeContext;
 
 // Where the common values stand in every node's list.
 inline constexpr std::size_t kNameValue = 1;
@@ -37,8 +38,9 @@ struct NodeValues {
 // Fills `values` (its memory is reused). A card: the values of its record
 // in stored order (type id, name, icon name, notes, time, the card's
 // settings, the kind's fields). A category: its type id, name, icon, notes,
-// time, default card type and encrypted flag.
-void readNodeValues(CNode& node, NodeValues& values);
+// time, default card type and encrypted flag. Icons are named as the tree's
+// context numbers them.
+void readNodeValues(CNode& node, NodeValues& values, const TreeContext& tree);
 
 // Gives the node the values (of a node of its kind); false when they do not fit it.
-bool setNodeValues(CNode& node, const NodeValues& values);
+bool setNodeValues(CNode& node, const NodeValues& values, const TreeContext& tree);

@@ -1,12 +1,15 @@
 #include "Serializable.h"
 
-#include "NodeTreeState.h"
+#include "TreeContext.h"
 
-std::uint32_t Serializable::getPosition() const { return NodeTreeState::rewriteMode() ? pendingPosition : position; }
-
-void Serializable::setPosition(std::uint32_t offset)
+std::uint32_t Serializable::positionIn(const TreeContext& context) const
 {
-    if (NodeTreeState::rewriteMode())
+    return context.rewriting ? pendingPosition : position;
+}
+
+void Serializable::setPositionIn(const TreeContext& context, std::uint32_t offset)
+{
+    if (context.rewriting)
         pendingPosition = offset;
     else
         position = offset;
@@ -19,11 +22,11 @@ void Serializable::commitPendingPosition()
     pendingPosition = kNoPosition;
 }
 
-bool Serializable::notePosition(COutputStream& out)
+bool Serializable::notePosition(COutputStream& out, const TreeContext& context)
 {
     std::uint32_t offset = 0;
     if (!out.getCurrentStreamPosition(offset))
         return false;
-    setPosition(offset);
+    setPositionIn(context, offset);
     return true;
 }

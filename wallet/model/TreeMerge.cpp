@@ -2,8 +2,8 @@
 
 #include "model/Category.h"
 #include "model/NodeIdentity.h"
-#include "model/NodeTreeState.h"
 #include "model/NodeValues.h"
+#include "model/TreeContext.h"
 #include "zenthoLib/Base/SizedArray.h"
 
 #include <algorithm>
@@ -131,12 +131,13 @@ std::optional<NodeValues> mergeValues(const NodeValues& ours, const NodeValues& 
 // Whether `sibling` is a conflict copy of a node named `name` whose values
 // are `theirs`: it is marked so, and all its values but the name and time
 // are theirs.
-bool isConflictCopyOf(CNode& sibling, const CString& name, const NodeValues& theirs, NodeValues& scratch)
+bool isConflictCopyOf(CNode& sibling, const CString& name, const NodeValues& theirs, NodeValues& scratch,
+                      const TreeContext& context)
 {
     const std::string prefix = name.str() + " (conflict copy ";
     if (sibling.getName().str().rfind(prefix, 0) != 0)
         return false;
-    readNodeValues(sibling, scratch);
+    readNodeValues(sibling, scratch, context);
     if (scratch.count() != theirs.count())
         return false;
     for (std::size_t i = 0; i < theirs.count(); ++i)
@@ -261,11 +262,11 @@ void TreeMerger::planNode(std::uint64_t key)
     plan.theirs = theirs->find(key);
     plan.base = base ? base->find(key) : nullptr;
     if (plan.ours)
-        readNodeValues(*plan.ours->node, oursValues);
+        readNodeValues(*plan.ours->node, oursValues, input.context);
     if (plan.theirs)
-        readNodeValues(*plan.theirs->node, theirsValues);
+        readNodeValues(*plan.theirs->node, theirsValues, input.context);
     if (plan.base)
-        readNodeValues(*plan.base->node, baseValues);
+        readNodeValues(*plan.base->node, baseValues, input.context);
     const bool oursChanged = plan.base && plan.ours && !(oursValues == baseValues);
     const bool theirsChanged = plan.base && plan.theirs && !(theirsValues == baseValues);
     const bool oursMoved = plan.base && plan.ours && plan.ours->parent != plan.base->parent;
@@ -355,7 +356,7 @@ void TreeMerger::setValues(std::uint64_t key, const NodeValues& values)
 {
     CNode& node = *plans[key].ours->node;
     const CString name = node.getName();
-    setNodeValues(node, values);
+    setNodeValues(node, values, input.context);
     CCategory* parent = node.getParent();
     if (!parent || node.getName() == name)
         return;
@@ -372,8 +373,9 @@ void TreeMerger::addConflictCopy(std::uint64_t key)
     const CString& name = conflictNames[key];
     NodeValues scratch;
     const auto exists = [&](const auto& siblings) {
-        return std::any_of(siblings.begin(), siblings.end(),
-                           [&](const auto& sibling) { return isConflictCopyOf(*sibling, name, values, scratch); });
+        return std::any_of(siblings.begin(), siblings.end(), [&](const auto& sibling) {
+            return isConflictCopyOf(*sibling, name, values, scratch, input.context);
+        });
     };
     if (exists(parent->getCards()) || exists(parent->getSubcategories()))
         return;
@@ -391,7 +393,7 @@ void TreeMerger::apply()
             copy.reset(static_cast<CNode*>(source.clone()));
         } else {
             copy = std::make_unique<CCategory>();
-            setNodeValues(*copy, values);
+            setNodeValues(*copy, values, input.context);
         }
         conflictNames[key] = source.getName();
         copy->setName(conflictCopyName(source.getName(), input.now));

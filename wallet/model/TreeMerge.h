@@ -24,6 +24,7 @@
 #include <vector>
 
 class CCategory;
+class TreeContext;
 class CNode;
 
 enum class MergeSide { Ours, Theirs, Base };
@@ -59,6 +60,8 @@ struct MergeInput {
     CCategory& ours;
     CCategory& theirs;
     CCategory* base = nullptr;
+    // The context of ours, whose icon numbering all three trees were read with.
+    const TreeContext& context;
     // Whether theirs' sealed records are sealed as ours are (the same key,
     // the record version of ours' storage), so that they may be taken as they are.
     bool theirsSealedLikeOurs = false;

@@ -2,6 +2,7 @@
 
 #include "model/Category.h"
 #include "model/CryptRecord.h"
+#include "model/CryptUtil.h"
 #include "model/DocumentCardSealer.h"
 #include "model/DocumentKey.h"
 #include "model/DocumentTexts.h"
@@ -9,10 +10,8 @@
 #include "model/FileOutputStream.h"
 #include "model/NodeFactory.h"
 #include "model/NodeIdentity.h"
-#include "model/NodeTreeState.h"
 #include "model/SearchResult.h"
 #include "model/WalletFile.h"
-#include "model/CryptUtil.h"
 #include "zenthoLib/Base/SizedArray.h"
 #include "zenthoLib/Base/UserInterface.h"
 
@@ -50,23 +49,14 @@ CNode* findIn(CCategory& category, std::uint32_t nodeId)
 } // namespace
 
 CWalletDoc::CWalletDoc(IUserInterface& ui, CKeldraOptions& options, CKeldraRegistry& registry)
-    : ui(ui), options(options), registry(registry), sealer(std::make_unique<CDocumentCardSealer>()),
+    : ui(ui), options(options), registry(registry), sealer(std::make_unique<CDocumentCardSealer>(context)),
       rootPointerOffset(Serializable::kNoPosition)
 {
-    NodeTreeState::setCardSealer(sealer.get());
-    NodeTreeState::setUserInterface(&ui);
+    context.sealer = sealer.get();
     resetTree();
 }
 
-CWalletDoc::~CWalletDoc()
-{
-    deleteContents();
-    // The tree's services belong to the newest document.
-    if (NodeTreeState::cardSealer() == sealer.get()) {
-        NodeTreeState::setCardSealer(nullptr);
-        NodeTreeState::setUserInterface(nullptr);
-    }
-}
+CWalletDoc::~CWalletDoc() { deleteContents(); }
 
 void CWalletDoc::addObserver(IDocumentObserver* observer) { observers.push_back(observer); }
 
@@ -96,7 +86,7 @@ void CWalletDoc::deleteContents()
     for (IDocumentObserver* observer : observers)
         observer->onContentsDeleting();
     searchResult.reset();
-    NodeTreeState::setRecordVersion(kWalletFileVersion);
+    context.recordVersion = kWalletFileVersion;
     resetTree();
     if (store)
         store->close();
@@ -182,10 +172,10 @@ bool CWalletDoc::appendCard(CCategory& category, CCard& card)
     if (!store->seekToEnd())
         return false;
     if (!category.isEncrypted())
-        return card.save(*store);
+        return card.save(*store, context);
     CSizedArray sealed;
     std::uint32_t offset = 0;
-    if (!sealer->sealCard(card, sealed, store->codePage()) || !store->getCurrentStreamPosition(offset) ||
+    if (!sealer->sealCard(card, sealed, context, store->codePage()) || !store->getCurrentStreamPosition(offset) ||
         !(*store << sealed))
         return false;
     card.setPosition(offset);
@@ -196,7 +186,7 @@ bool CWalletDoc::updateSlot(CCategory* parent, CNode& child, bool writeChild, in
 {
     if (writeChild) {
         const bool written = child.isCard() && parent ? appendCard(*parent, static_cast<CCard&>(child))
-                                                      : store->seekToEnd() && child.save(*store);
+                                                      : store->seekToEnd() && child.save(*store, context);
         if (!written)
             return false;
     }
@@ -226,7 +216,7 @@ bool CWalletDoc::addCard(CCategory& category, std::unique_ptr<CCard> card)
     if (!appendCard(category, *added))
         return failEdit();
     CCard* neighbour = category.insertCard(std::move(card));
-    if (!store->seekToEnd() || !category.save(*store) || !updateSlot(category.getParent(), category, false)) {
+    if (!store->seekToEnd() || !category.save(*store, context) || !updateSlot(category.getParent(), category, false)) {
         category.removeCard(added);
         return failEdit();
     }
@@ -240,12 +230,12 @@ bool CWalletDoc::addCategory(CCategory& parent, std::unique_ptr<CCategory> categ
         return false;
     CCategory* added = category.get();
     added->setWriteSubtree(pasted);
-    const bool written = store->seekToEnd() && added->save(*store);
+    const bool written = store->seekToEnd() && added->save(*store, context);
     added->setWriteSubtree(false);
     if (!written)
         return failEdit();
     CCategory* neighbour = parent.insertCategory(std::move(category));
-    if (!store->seekToEnd() || !parent.save(*store) || !updateSlot(parent.getParent(), parent, pasted)) {
+    if (!store->seekToEnd() || !parent.save(*store, context) || !updateSlot(parent.getParent(), parent, pasted)) {
         parent.removeCategory(added);
         return failEdit();
     }
@@ -284,7 +274,9 @@ void CWalletDoc::restoreStoredCard(CCategory& category, CCard& card)
     std::unique_ptr<CCard> edited = category.takeCard(&card);
     CSizedArray sealed;
     std::unique_ptr<CNode> stored;
-    const auto readCard = [&](ZenthoIO::CInputStream& in) { return readNode(in, stored, category.getFormatVersion()); };
+    const auto readCard = [&](ZenthoIO::CInputStream& in) {
+        return readNode(in, stored, category.getFormatVersion(), context);
+    };
     if (card.getPosition() != Serializable::kNoPosition && documentKey() && store->readArrayAt(card.getPosition(), sealed) &&
         openSealedRecord(*documentKey(), sealed, readCard) && stored && stored->isCard()) {
         stored->setRecordPosition(card.getPosition());

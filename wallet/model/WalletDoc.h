@@ -5,6 +5,7 @@
 // request) goes through the user interface given at construction.
 #pragma once
 
+#include "model/TreeContext.h"
 #include "model/TreeMerge.h"
 #include "model/UpdateHint.h"
 #include "model/WalletStorage.h"
@@ -28,6 +29,7 @@ class CMemoryFile;
 class CKeldraOptions;
 class CKeldraRegistry;
 class CNode;
+class IIconIndex;
 class IUserInterface;
 enum class PasswordMode;
 struct PasswordEntry;
@@ -65,6 +67,13 @@ public:
     // whatever it is, since no Windows program reads it. A write that needs a
     // character the code page cannot hold is refused, naming the card.
     void setClassicCodePage(CodePage codePage);
+    // The icon numbering of the tree's records (custom icons included); the
+    // icon names without custom icons until one is given. It outlives the
+    // document.
+    void setIconIndex(const IIconIndex* icons) { context.setIconIndex(icons); }
+    const IIconIndex& icons() const { return context.icons(); }
+    // What the tree's records are read and written with (icons, sealer).
+    const TreeContext& treeContext() const { return context; }
 
     // --- Tree and file --------------------------------------------------
 
@@ -306,6 +315,9 @@ private:
     IUserInterface& ui;
     CKeldraOptions& options;
     CKeldraRegistry& registry;
+    // What the tree is read and written with; declared before the sealer,
+    // which works in it.
+    TreeContext context;
     std::unique_ptr<CDocumentCardSealer> sealer;
     std::unique_ptr<CCategory> root;
     // Declared before the streams over it, so that it outlives them.

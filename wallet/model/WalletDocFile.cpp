@@ -2,21 +2,20 @@
 // a fresh file that every open makes (which also upgrades older versions).
 #include "model/WalletDoc.h"
 
+#include "images/IconNames.h"
 #include "model/CardListReader.h"
+#include "model/Category.h"
 #include "model/CheckBlock.h"
 #include "model/CryptUtil.h"
-#include "model/Category.h"
 #include "model/DocumentCardSealer.h"
 #include "model/DocumentKey.h"
 #include "model/DocumentTexts.h"
 #include "model/FileInputStream.h"
 #include "model/FileOutputStream.h"
 #include "model/NodeFactory.h"
-#include "model/NodeTreeState.h"
 #include "model/OpenFailureTexts.h"
 #include "model/TreeDisposal.h"
 #include "model/WalletFile.h"
-#include "images/IconNames.h"
 #include "platform/FileApi.h"
 #include "platform/FileReplace.h"
 #include "platform/NativePath.h"
@@ -40,7 +39,7 @@ bool isReadOnlyPath(const CString& path)
 
 bool CWalletDoc::openStore(const CString& path, bool truncate)
 {
-    NodeTreeState::setRecordVersion(storage->recordVersion());
+    context.recordVersion = storage->recordVersion();
     store = std::make_unique<CFileOutputStream>(storage->files());
     store->setCodePage(codePageOf(*storage));
     if (store->open(path, truncate))
@@ -83,10 +82,11 @@ bool CWalletDoc::createWallet(const CString& path, const CString& walletName, Wa
         return false;
     }
     WalletPointers pointers;
-    NodeTreeState::setRecordVersion(storage->recordVersion());
+    context.recordVersion = storage->recordVersion();
     root = std::make_unique<CCategory>(walletName, kNewWalletRootIcon, 0, false);
-    if (!openStore(path, true) || !writeWalletHeader(*store, documentCheckBlock(), pointers) || !store->seekToEnd() ||
-        !root->save(*store) || !patch(pointers.rootPointerOffset, root->getPosition())) {
+    if (!openStore(path, true) || !writeWalletHeader(*store, documentCheckBlock(), context, pointers) ||
+        !store->seekToEnd() || !root->save(*store, context) ||
+        !patch(pointers.rootPointerOffset, root->getPosition())) {
         deleteContents();
         showMessage(DocumentTexts::kCannotCreate);
         return false;
@@ -137,14 +137,16 @@ bool CWalletDoc::readWalletFrom(CFileInputStream& in, bool promptPassword, bool 
         return false;
     std::unique_ptr<CNode> node;
     CCardListReader cardLists;
-    bool read = false;
-    {
-        const CCardListReader::Scope deferring(cardLists);
-        read = in.setCurrentPosition(header.rootOffset) && readNode(in, node, fileVersion) && node->isCategory();
-    }
+    context.unsupportedVersion = false;
+    context.cardLists = &cardLists;
+    bool read =
+        in.setCurrentPosition(header.rootOffset) && readNode(in, node, fileVersion, context) && node->isCategory();
+    context.cardLists = nullptr;
     read = read && cardLists.readAll(in);
     if (!read) {
         resetTree();
+        if (context.unsupportedVersion)
+            showMessage(DocumentTexts::kUnsupportedNode);
         showMessage(DocumentTexts::kCannotOpen);
         return false;
     }
@@ -192,12 +194,10 @@ bool CWalletDoc::writeTemporaryCopy(const std::string& target, const StorageMake
     }
     if (written) {
         copy->writeBehind();
-        const unsigned int storedVersion = NodeTreeState::recordVersion();
-        NodeTreeState::setRecordVersion(copyStorage->recordVersion());
-        NodeTreeState::setRewriteMode(true);
-        written = writeWholeWallet(*copy, *root, documentCheckBlock(), pointers);
-        NodeTreeState::setRewriteMode(false);
-        NodeTreeState::setRecordVersion(storedVersion);
+        TreeContext rewrite = context;
+        rewrite.recordVersion = copyStorage->recordVersion();
+        rewrite.rewriting = true;
+        written = writeWholeWallet(*copy, *root, documentCheckBlock(), rewrite, pointers);
     }
     if (!written) {
         copy.reset();

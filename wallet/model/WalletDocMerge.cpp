@@ -106,7 +106,7 @@ bool CWalletDoc::readOtherWallet(const CString& path, WalletTree& tree)
     const std::string native = toNativePath(path);
     WalletHeaderResult result = WalletHeaderResult::ReadError;
     if (!CStrongFile::isStrongFile(native)) {
-        result = readWalletTree(fileApi(), path, kWalletFileVersion, tree);
+        result = readWalletTree(fileApi(), path, kWalletFileVersion, context, tree);
     } else {
         StrongOpenResult opened = StrongOpenResult::CannotOpen;
         std::unique_ptr<CStrongFile> file = CStrongFile::openExisting(native, FileSharing::Readers, opened);
@@ -124,7 +124,7 @@ bool CWalletDoc::readOtherWallet(const CString& path, WalletTree& tree)
                 showMessage(strongOpenMessage(opened));
             return false;
         }
-        result = readWalletTree(file->image(), path, CNode::kStableIdVersion, tree);
+        result = readWalletTree(file->image(), path, CNode::kStableIdVersion, context, tree);
     }
     if (result != WalletHeaderResult::Read)
         showMessage(headerMessage(result));
@@ -135,7 +135,7 @@ bool CWalletDoc::readBase(WalletTree& base)
 {
     CWalletStorage& held = baseStorage ? *baseStorage : *storage;
     CBaseImage image(held.files(), baseLength, baseSlots);
-    return readWalletTree(image, pathName, held.recordVersion(), base) == WalletHeaderResult::Read;
+    return readWalletTree(image, pathName, held.recordVersion(), context, base) == WalletHeaderResult::Read;
 }
 
 std::shared_ptr<const CCryptUtil> CWalletDoc::keyOfTree(const WalletTree& tree, bool mayAsk)
@@ -167,7 +167,9 @@ bool CWalletDoc::mergeIntoTree(WalletTree& theirs, WalletTree* base, bool askFor
     const MergeInput input{.ours = *root,
                            .theirs = *theirs.root,
                            .base = base ? base->root.get() : nullptr,
-                           .theirsSealedLikeOurs = sameBytes(theirs.checkBlock, documentCheckBlock()) && theirs.version == recordVersion,
+                           .context = context,
+                           .theirsSealedLikeOurs =
+                               sameBytes(theirs.checkBlock, documentCheckBlock()) && theirs.version == recordVersion,
                            .pinned = std::move(pinned),
                            .now = std::time(nullptr)};
     std::shared_ptr<const CCryptUtil> theirsKey, baseTreeKey;
@@ -175,9 +177,10 @@ bool CWalletDoc::mergeIntoTree(WalletTree& theirs, WalletTree* base, bool askFor
         if (side == MergeSide::Ours)
             return obtainDocumentKey() == kKeyHeld && sealer->openSealedCards(category);
         std::shared_ptr<const CCryptUtil>& key = side == MergeSide::Theirs ? theirsKey : baseTreeKey;
+        WalletTree& tree = side == MergeSide::Theirs ? theirs : *base;
         if (!key)
-            key = keyOfTree(side == MergeSide::Theirs ? theirs : *base, side == MergeSide::Theirs || askForBaseKey);
-        return key && openSealedCardsWith(*key, category);
+            key = keyOfTree(tree, side == MergeSide::Theirs || askForBaseKey);
+        return key && openSealedCardsWith(*key, category, tree.context);
     };
     if (!::mergeTrees(input, openSealed, changes))
         return false;

@@ -9,7 +9,6 @@
 #include "model/DocumentKey.h"
 #include "model/DocumentTexts.h"
 #include "model/FileOutputStream.h"
-#include "model/NodeTreeState.h"
 #include "model/StreamValues.h"
 #include "model/WalletFile.h"
 #include "settings/KeldraOptions.h"
@@ -217,12 +216,12 @@ bool CWalletDoc::writeNewIndexBlock(CSizedArray& checkBlock, bool rewriteTree)
         !(*store << checkBlock) || store->getError() != 0)
         return false;
     if (rewriteTree) {
-        NodeTreeState::setRewriteMode(true);
+        TreeContext rewrite = context;
+        rewrite.rewriting = true;
         root->setWriteSubtree(true);
-        bool written = root->save(*store) && patch(indexBlock, root->getPosition());
+        bool written = root->save(*store, rewrite) && patch(indexBlock, root->positionIn(rewrite));
         root->setWriteSubtree(false);
         written = written && patch(indexPointerOffset, indexBlock);
-        NodeTreeState::setRewriteMode(false);
         if (!written)
             return false;
         commitPendingPositions(*root);

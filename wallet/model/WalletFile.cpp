@@ -3,8 +3,8 @@
 #include "model/Category.h"
 #include "model/FileOutputStream.h"
 #include "model/NodeIdentity.h"
-#include "model/NodeTreeState.h"
 #include "model/StreamValues.h"
+#include "model/TreeContext.h"
 #include "platform/CString.h"
 #include "zenthoLib/Base/SizedArray.h"
 
@@ -16,26 +16,28 @@ bool writeOffset(COutputStream& out, std::uint32_t value) { return write(out, st
 
 } // namespace
 
-bool writeWalletHeader(COutputStream& out, const CSizedArray& checkBlock, WalletPointers& pointers)
+bool writeWalletHeader(COutputStream& out, const CSizedArray& checkBlock, const TreeContext& context,
+                       WalletPointers& pointers)
 {
-    if (!write(out, kHeaderMark) || !write(out, CString(kWalletSignature)) || !write(out, NodeTreeState::recordVersion()) ||
-        !out.getCurrentStreamPosition(pointers.indexPointerOffset) || !writeOffset(out, pointers.indexPointerOffset + 4) ||
-        !out.getCurrentStreamPosition(pointers.rootPointerOffset))
+    if (!write(out, kHeaderMark) || !write(out, CString(kWalletSignature)) || !write(out, context.recordVersion) ||
+        !out.getCurrentStreamPosition(pointers.indexPointerOffset) ||
+        !writeOffset(out, pointers.indexPointerOffset + 4) || !out.getCurrentStreamPosition(pointers.rootPointerOffset))
         return false;
     CSizedArray stored(checkBlock);
     return writeOffset(out, 0) && (out << stored) && out.getError() == 0;
 }
 
-bool writeWholeWallet(CFileOutputStream& out, CCategory& root, const CSizedArray& checkBlock, WalletPointers& pointers)
+bool writeWholeWallet(CFileOutputStream& out, CCategory& root, const CSizedArray& checkBlock,
+                      const TreeContext& context, WalletPointers& pointers)
 {
-    if (!writeWalletHeader(out, checkBlock, pointers))
+    if (!writeWalletHeader(out, checkBlock, context, pointers))
         return false;
-    if (NodeTreeState::recordVersion() >= CNode::kStableIdVersion)
+    if (context.recordVersion >= CNode::kStableIdVersion)
         assignPlaceIds(root);
     root.setWriteSubtree(true);
-    const bool saved = root.save(out);
+    const bool saved = root.save(out, context);
     root.setWriteSubtree(false);
-    return saved && out.setCurrentPosition(pointers.rootPointerOffset) && writeOffset(out, root.getPosition());
+    return saved && out.setCurrentPosition(pointers.rootPointerOffset) && writeOffset(out, root.positionIn(context));
 }
 
 void commitPendingPositions(CCategory& root)

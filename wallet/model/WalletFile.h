@@ -11,6 +11,7 @@
 class CCategory;
 class CFileOutputStream;
 class CSizedArray;
+class TreeContext;
 
 inline constexpr const char* kWalletSignature = "wallet document version 1";
 inline constexpr unsigned int kWalletFileVersion = 3;
@@ -23,15 +24,17 @@ struct WalletPointers {
     std::uint32_t indexPointerOffset = 0;
 };
 
-// The header (with the version of the records being written) and an index
-// block whose root offset is still 0.
-bool writeWalletHeader(COutputStream& out, const CSizedArray& checkBlock, WalletPointers& pointers);
+// The header (with the version of the records the context writes) and an
+// index block whose root offset is still 0.
+bool writeWalletHeader(COutputStream& out, const CSizedArray& checkBlock, const TreeContext& context,
+                       WalletPointers& pointers);
 
 // The header, every record of the tree and the root's offset in its slot,
 // into a new file, which nothing reads before it is whole: the caller syncs
 // it before it takes the wallet's place. Records that carry ids give every
 // node without one the id of its place (NodeIdentity.h).
-bool writeWholeWallet(CFileOutputStream& out, CCategory& root, const CSizedArray& checkBlock, WalletPointers& pointers);
+bool writeWholeWallet(CFileOutputStream& out, CCategory& root, const CSizedArray& checkBlock,
+                      const TreeContext& context, WalletPointers& pointers);
 
 // After the tree was written to a file in rewrite mode: the offsets it was
 // written at become every node's own.

@@ -4,9 +4,9 @@
 #include "model/CardListReader.h"
 #include "model/FileInputStream.h"
 #include "model/NodeFactory.h"
-#include "model/NodeTreeState.h"
 
-WalletHeaderResult readWalletTree(IFileApi& files, const CString& path, unsigned int newestVersion, WalletTree& tree)
+WalletHeaderResult readWalletTree(IFileApi& files, const CString& path, unsigned int newestVersion,
+                                  const TreeContext& icons, WalletTree& tree)
 {
     CFileInputStream in(files);
     if (!in.open(path, FileSharing::Readers))
@@ -16,18 +16,15 @@ WalletHeaderResult readWalletTree(IFileApi& files, const CString& path, unsigned
     if (result != WalletHeaderResult::Read)
         return result;
     tree.version = header.fileVersion;
-    // Every category read sets the order flag the document writes: this
-    // tree is not the document's.
-    const int orderFlag = NodeTreeState::orderFlag();
+    tree.context = TreeContext();
+    tree.context.setIconIndex(&icons.icons());
     std::unique_ptr<CNode> node;
     CCardListReader cardLists;
-    bool read = false;
-    {
-        const CCardListReader::Scope deferring(cardLists);
-        read = in.setCurrentPosition(header.rootOffset) && readNode(in, node, tree.version) && node->isCategory();
-    }
+    tree.context.cardLists = &cardLists;
+    bool read = in.setCurrentPosition(header.rootOffset) && readNode(in, node, tree.version, tree.context) &&
+                node->isCategory();
+    tree.context.cardLists = nullptr;
     read = read && cardLists.readAll(in);
-    NodeTreeState::setOrderFlag(orderFlag);
     if (!read)
         return WalletHeaderResult::ReadError;
     tree.root.reset(static_cast<CCategory*>(node.release()));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/Category.h"
+#include "model/TreeContext.h"
 #include "model/WalletFile.h"
 #include "zenthoLib/Base/SizedArray.h"
 
@@ -17,9 +18,14 @@ struct WalletTree {
     // The stored check block (empty: no password) and the file's version.
     CSizedArray checkBlock;
     unsigned int version = 0;
+    // What the tree was read with: the icon numbering of the document it is
+    // read for, and the order flag its categories carried.
+    TreeContext context;
 };
 
 // Reads the wallet at `path` (Windows form) through `files`, shared with
-// other readers; `newestVersion` as for readWalletHeader. The root shows
-// the wallet icon, as the document's does. Read, or why not.
-WalletHeaderResult readWalletTree(IFileApi& files, const CString& path, unsigned int newestVersion, WalletTree& tree);
+// other readers, numbering its icons as `icons` does; `newestVersion` as for
+// readWalletHeader. The root shows the wallet icon, as the document's does.
+// Read, or why not.
+WalletHeaderResult readWalletTree(IFileApi& files, const CString& path, unsigned int newestVersion,
+                                  const TreeContext& icons, WalletTree& tree);

@@ -45,19 +45,21 @@ TEST_F(CardSheetTest, ABlankNameIsRefusedAndTheSheetStaysOpen)
     EXPECT_TRUE(sheet.isVisible());
     EXPECT_EQ(sheet.tabs().currentWidget(), &sheet.kindPage());
     EXPECT_FALSE(sheet.kindPage().lastConfirmationSucceeded());
-    EXPECT_EQ(sheet.takeNewCard(), nullptr);
+    EXPECT_EQ(sheet.takeCard(), nullptr);
 
     // Blanks around a name pass the check; the card keeps the text as typed.
     control<QLineEdit>(sheet, kNameControlId)->setText(" Savings ");
     clickOk(sheet);
     EXPECT_EQ(sheet.result(), QDialog::Accepted);
-    std::unique_ptr<CCard> made = sheet.takeNewCard();
+    std::unique_ptr<CCard> made = sheet.takeCard();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->getName(), " Savings ");
     EXPECT_EQ(made->getHiddenMode(), CCard::kHideHidden);
 }
 
-TEST_F(CardSheetTest, EditingChangesTheCardInPlaceAndCancelLeavesIt)
+// The sheet changes a copy, which OK hands over: the card itself stays as it
+// is while the sheet is open (a lock may seal it away meanwhile).
+TEST_F(CardSheetTest, EditingChangesACopyThatOkHandsOverAndCancelLeavesNothing)
 {
     std::unique_ptr<CFieldCard> card = filledCard(19);
     card->setName("Mail");
@@ -66,17 +68,25 @@ TEST_F(CardSheetTest, EditingChangesTheCardInPlaceAndCancelLeavesIt)
         EXPECT_EQ(sheet.windowTitle(), "Edit Mail");
         control<QLineEdit>(sheet, kFieldControlBase + CCardPassword::field("username"))->setText("ines");
         sheet.reject();
+        EXPECT_EQ(sheet.takeCard(), nullptr);
     }
-    EXPECT_EQ(card->text(CCardPassword::field("username")), "1");
     CCardSheet sheet(*card, ui, choosers, kProgramDir);
     control<QLineEdit>(sheet, kFieldControlBase + CCardPassword::field("username"))->setText("ines");
     choosers.colors = {QColor(0x10, 0x20, 0x30)};
     QTest::mouseClick(control<QPushButton>(sheet.properties(), CCardProperties::kCardColorId), Qt::LeftButton);
     control<QRadioButton>(sheet.properties(), CCardProperties::kShowId)->setChecked(true);
     clickOk(sheet);
-    EXPECT_EQ(card->text(CCardPassword::field("username")), "ines");
-    EXPECT_EQ(card->getCardColor(), 0x302010u);
-    EXPECT_EQ(card->getHiddenMode(), CCard::kShowHidden);
+    EXPECT_EQ(card->text(CCardPassword::field("username")), "1");
+    EXPECT_EQ(card->getCardColor(), CCard::kWhite);
+    const std::unique_ptr<CCard> edited = sheet.takeCard();
+    ASSERT_NE(edited, nullptr);
+    EXPECT_NE(edited.get(), card.get());
+    const auto& password = dynamic_cast<const CCardPassword&>(*edited);
+    EXPECT_EQ(password.text(CCardPassword::field("username")), "ines");
+    EXPECT_EQ(password.text(CCardPassword::field("password")), "2");
+    EXPECT_EQ(edited->getCardColor(), 0x302010u);
+    EXPECT_EQ(edited->getHiddenMode(), CCard::kShowHidden);
+    EXPECT_EQ(sheet.takeCard(), nullptr) << "handed over once";
 }
 
 TEST_F(CardSheetTest, PropertiesFollowTheKind)
@@ -113,7 +123,7 @@ TEST_F(CardSheetTest, PropertiesFollowTheKind)
     std::unique_ptr<CFieldCard> birthday = filledCard(1);
     CCardSheet sheet(*birthday, ui, choosers, kProgramDir);
     clickOk(sheet);
-    EXPECT_EQ(birthday->getHiddenMode(), CCard::kNothingHidden);
+    EXPECT_EQ(sheet.takeCard()->getHiddenMode(), CCard::kNothingHidden);
 }
 
 TEST_F(CardSheetTest, EveryPageTakesTheDialogFontAndFitsTheSheet)

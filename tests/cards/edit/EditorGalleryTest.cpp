@@ -2,6 +2,8 @@
 // chooser and the icon chooser, in editor-gallery/ beside the test program,
 // to be looked at.
 #include "EditorFixture.h"
+
+#include "cards/CardKinds.h"
 #include "images/CatalogueFixture.h"
 
 #include "cards/edit/CardSheet.h"
@@ -41,6 +43,13 @@ TEST_F(EditorGalleryTest, RendersTheSheetPagesAndTheChoosers)
     }
     CCardSheet creating(18, ui, choosers, QStringLiteral("/opt/keldra"));
     save(creating, QStringLiteral("sheet-18-create"));
+
+    // An imported login: its name, user and access info longer than the fields take, marked so.
+    CCardPassword login("Webmail of the family, imported from KeePassX", "", "Mail",
+                        "ines.lindqvist.family@example.org", "correct horse battery staple and a bit more",
+                        "https://mail.example.org/login");
+    CCardSheet longer(login, ui, choosers, QStringLiteral("/opt/keldra"));
+    save(longer, QStringLiteral("sheet-19-longer-values"));
 
     ASSERT_TRUE(server.init(baseDir()));
     server.startBackgroundLoading();

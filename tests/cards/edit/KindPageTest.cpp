@@ -3,11 +3,15 @@
 #include "cards/CardCatalogue.h"
 #include "cards/CardKinds.h"
 #include "cards/edit/CardKindPage.h"
+#include "cards/edit/InputLimit.h"
 #include "cards/edit/KindPageTable.h"
+#include "zenthoLib/Ui/QtText.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -142,6 +146,142 @@ TEST(KindPage, LimitsHoldWhileTypingAndTheFieldSaysWhatTheyCut)
     QTest::keyClicks(notes, QString(40, u'n'));
     EXPECT_EQ(notes->toPlainText().size(), 30);
     EXPECT_EQ(notes->accessibleDescription(), QStringLiteral("This field takes at most 30 characters: the rest was left out."));
+}
+
+// A value the field did not get from the keyboard is shown whole and marked
+// as longer than the field takes; typing does not lengthen it, deleting
+// shortens it, and below the limit typing stops at the limit again.
+TEST(KindPage, AValueLongerThanItsFieldIsShownWholeAndTypingDoesNotLengthenIt)
+{
+    const QString name45 = QStringLiteral("Webmail of the family, imported from KeePassX");
+    ASSERT_EQ(name45.size(), 45);
+    std::unique_ptr<CFieldCard> card = filledCard(19);
+    card->setName(fromQString(name45));
+    CCardKindPage page(19, card.get());
+    page.show();
+    auto* name = control<QLineEdit>(page, kNameControlId);
+    EXPECT_EQ(name->text(), name45);
+    EXPECT_TRUE(longerThanLimit(*name));
+    auto* mark = name->findChild<QAction*>(QStringLiteral("longerThanLimit"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->isVisible());
+    const QString longer =
+        QStringLiteral("45 characters, more than the 30 the Windows program's editor takes: kept whole.");
+    EXPECT_EQ(mark->toolTip(), longer);
+    EXPECT_EQ(name->accessibleDescription(), longer);
+
+    name->setFocus();
+    name->end(false);
+    QTest::keyClicks(name, "x");
+    EXPECT_EQ(name->text(), name45);
+    EXPECT_EQ(name->accessibleDescription(),
+              QStringLiteral("This field takes at most 30 characters: the rest was left out."));
+    for (int i = 0; i < 16; ++i)
+        QTest::keyClick(name, Qt::Key_Backspace);
+    EXPECT_EQ(name->text(), name45.left(29));
+    EXPECT_FALSE(longerThanLimit(*name));
+    EXPECT_FALSE(mark->isVisible());
+    QTest::keyClicks(name, "yz");
+    EXPECT_EQ(name->text(), name45.left(29) + u'y');
+
+    // Several lines: a character typed in the middle of longer notes goes again, and the rest stays.
+    std::unique_ptr<CFieldCard> software = filledCard(23);
+    const QString notes40 = QStringLiteral("Licence for two seats, renewed every May");
+    software->getNotes() = fromQString(notes40);
+    CCardKindPage softwarePage(23, software.get());
+    softwarePage.show();
+    auto* notes = control<QPlainTextEdit>(softwarePage, kNotesControlId);
+    EXPECT_EQ(notes->toPlainText(), notes40);
+    EXPECT_TRUE(longerThanLimit(*notes));
+    EXPECT_TRUE(notes->findChild<QLabel*>(QStringLiteral("longerThanLimit"))->isVisibleTo(notes));
+    QTextCursor at = notes->textCursor();
+    at.setPosition(8);
+    notes->setTextCursor(at);
+    QTest::keyClicks(notes, "Z");
+    EXPECT_EQ(notes->toPlainText(), notes40);
+    EXPECT_EQ(notes->accessibleDescription(),
+              QStringLiteral("This field takes at most 30 characters: the rest was left out."));
+
+    // An editable list takes the card's own longer text whole, also when chosen again.
+    std::unique_ptr<CFieldCard> credit = filledCard(7);
+    const QString type40 = QStringLiteral("Gold card of the travel club, metal one.");
+    credit->setText(CCardCreditCard::field("cardType"), fromQString(type40));
+    credit->applyEditRules();
+    CCardKindPage creditPage(7, credit.get());
+    auto* list = control<QComboBox>(creditPage, kFieldControlBase + CCardCreditCard::field("cardType"));
+    EXPECT_EQ(list->currentText(), type40);
+    EXPECT_TRUE(longerThanLimit(*list->lineEdit()));
+    list->setCurrentIndex(2);
+    list->setCurrentIndex(1);
+    EXPECT_EQ(list->currentText(), type40);
+}
+
+// A password or a lock's combination takes a passphrase of 128 characters;
+// a PIN keeps the Windows program's limit.
+TEST(KindPage, SecretFieldsTakeAPassphraseOf128Characters)
+{
+    const struct {
+        int typeId;
+        int field;
+        int takes;
+    } cases[] = {
+        {19, CCardPassword::field("password"), 128},
+        {5, CCardCombinationLock::field("combination"), 128},
+        {0, CCardBankAccount::field("pin"), 4},
+    };
+    ScriptedUserInterface ui;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typeId);
+        std::unique_ptr<CFieldCard> card = filledCard(c.typeId);
+        CCardKindPage page(c.typeId, card.get());
+        page.show();
+        auto* edit = control<QLineEdit>(page, kFieldControlBase + c.field);
+        edit->clear();
+        const QString passphrase = QString(140, u'p');
+        QTest::keyClicks(edit, passphrase);
+        EXPECT_EQ(edit->text(), passphrase.left(c.takes));
+        ASSERT_TRUE(page.confirm(ui));
+        EXPECT_EQ(card->text(c.field).view().size(), static_cast<std::size_t>(c.takes));
+    }
+}
+
+// The editor holds what is typed to its fields' limits and applies no length
+// rule of the card: each rule must then be no tighter than its field's limit.
+TEST(KindPage, NoLengthRuleIsTighterThanItsField)
+{
+    for (int typeId = 0; typeId < kCardTypeCount; ++typeId) {
+        const CardKind& kind = *cardKind(typeId);
+        for (const LengthRule& rule : kind.lengthRules) {
+            const auto& controls = kindPage(typeId)->controls;
+            const auto control = std::find_if(controls.begin(), controls.end(),
+                                              [&](const PageControl& c) { return c.field == rule.field; });
+            ASSERT_NE(control, controls.end()) << kind.displayName;
+            EXPECT_GT(control->limit, 0) << kind.displayName;
+            EXPECT_LE(control->limit, rule.maxChars) << kind.displayName;
+        }
+    }
+}
+
+// Changed notes keep the card's line ends and every character the box does
+// not show as it stores it (a non-breaking space, a line separator).
+TEST(KindPage, ChangedNotesKeepTheirLineEndsAndCharacters)
+{
+    ScriptedUserInterface ui;
+    std::unique_ptr<CFieldCard> card = filledCard(19);
+    card->getNotes() = "Line one\r\nno\xC2\xA0"
+                       "break\xE2\x80\xA8"
+                       "end";
+    CCardKindPage page(19, card.get());
+    page.show();
+    auto* notes = control<QPlainTextEdit>(page, kNotesControlId);
+    notes->moveCursor(QTextCursor::End);
+    QTest::keyClicks(notes, "!");
+    QTest::keyClick(notes, Qt::Key_Return);
+    QTest::keyClicks(notes, "more");
+    ASSERT_TRUE(page.confirm(ui));
+    EXPECT_EQ(card->getNotes(), "Line one\r\nno\xC2\xA0"
+                                "break\xE2\x80\xA8"
+                                "end!\r\nmore");
 }
 
 TEST(KindPage, EditableListsOfferTheCardsOwnText)

@@ -151,6 +151,20 @@ TEST_F(CreateCategoryDlgTest, OkTrimsTheNameAndRefusesAnEmptyOne)
     }
 }
 
+// A stored name with blanks around it (another program's, an import's) stays
+// as it is while the person leaves it alone; a changed one is trimmed.
+TEST_F(CreateCategoryDlgTest, AnUntouchedNameStaysAsTheCategoryHasIt)
+{
+    CCategory& spaced = addCategory("  Bank  ", 0, server.variantIndex(IconNames::cardTypeIconIndex(0)), false);
+    auto dlg = dialog(&spaced);
+    dlg->show();
+    control<QAbstractButton>(*dlg, 1).click();
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(dlg->name(), "  Bank  ");
+    control<QLineEdit>(*dlg, 1000).setText("  Bank 2  ");
+    EXPECT_EQ(dlg->name(), "Bank 2");
+}
+
 TEST_F(CreateCategoryDlgTest, EncryptNeedsAFirstPasswordAndIsClearedWhenItIsRefused)
 {
     auto dlg = dialog(nullptr);

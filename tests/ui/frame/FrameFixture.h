@@ -11,7 +11,6 @@
 #include "frame/UiServices.h"
 #include "images/CatalogueFixture.h"
 #include "model/Category.h"
-#include "model/NodeTreeState.h"
 #include "model/WalletDoc.h"
 #include "settings/KeldraRegistry.h"
 #include "support/ModelTester.h"
@@ -39,8 +38,8 @@ public:
     std::deque<int> cardTypes;
     std::vector<int> cardTypePresets;
     std::deque<std::unique_ptr<CCard>> newCards;
-    // Each edit answers OK (true) or Cancel (false).
-    std::deque<std::function<bool(CCard&)>> cardEdits;
+    // Each edit answers with the changed copy of the card (OK) or null (Cancel).
+    std::deque<std::function<std::unique_ptr<CCard>(CCard&)>> cardEdits;
     std::deque<CategoryChoice> categoryChoices;
     std::vector<CCategory*> categoriesEdited;
     std::deque<std::function<void(CKeldraOptions&)>> optionEdits;
@@ -58,10 +57,10 @@ public:
         newCards.pop_front();
         return card;
     }
-    bool editCard(CCard& card) override
+    std::unique_ptr<CCard> editCard(CCard& card) override
     {
         auto edit = take(cardEdits);
-        return edit && (*edit)(card);
+        return edit ? (*edit)(card) : nullptr;
     }
     std::optional<CategoryChoice> editCategory(CCategory* editing) override
     {
@@ -89,6 +88,17 @@ private:
     }
 };
 
+// An edit that changes a copy of the card by `change` and answers OK, as the editor does.
+template <class Change>
+std::function<std::unique_ptr<CCard>(CCard&)> editedCopy(Change change)
+{
+    return [change](CCard& card) {
+        std::unique_ptr<CCard> copy(card.clone());
+        change(*copy);
+        return copy;
+    };
+}
+
 // The end of the command chain: records what reaches it.
 class RecordingTarget : public ICommandTarget {
 public:
@@ -107,15 +117,12 @@ protected:
     {
         registry.Create();
         server.init(baseDir());
-        NodeTreeState::setIconIndex(&server);
-        NodeTreeState::setUserInterface(&ui);
+        doc->setIconIndex(&server);
     }
     ~FrameTest() override
     {
         frame.reset();
         doc.reset();
-        NodeTreeState::setIconIndex(nullptr);
-        NodeTreeState::setUserInterface(nullptr);
     }
 
     CString walletPath(const char* name = "wallet.wal") const { return fromNativePath(base.file(name)); }

@@ -233,10 +233,7 @@ TEST_F(FrameTest, TheKeyboardOpensTheMenusAndEditsAndDeletesTheSelection)
         frame->select(nullptr, &bank, &card, nullptr);
         edit.pane->setFocus();
         QApplication::processEvents();
-        dialogs.cardEdits.push_back([](CCard& edited) {
-            edited.setName(edited.getName() + "+");
-            return true;
-        });
+        dialogs.cardEdits.push_back(editedCopy([](CCard& edited) { edited.setName(edited.getName() + "+"); }));
         QTest::keyClick(edit.pane, edit.key);
         EXPECT_TRUE(dialogs.cardEdits.empty()) << edit.pane->metaObject()->className() << " " << edit.key;
         dialogs.cardEdits.clear();
@@ -373,10 +370,7 @@ TEST_F(FrameTest, EditCardAndEditCategoryStoreWhatTheDialogsChanged)
     CCategory& bank = addCategory(doc->getRoot(), "Bank");
     CCard& card = addCard(bank, 0, "Visa");
     frame->select(nullptr, &bank, &card, nullptr);
-    dialogs.cardEdits.push_back([](CCard& edited) {
-        edited.setName("Amex");
-        return true;
-    });
+    dialogs.cardEdits.push_back(editedCopy([](CCard& edited) { edited.setName("Amex"); }));
     run(EditCard);
     EXPECT_EQ(card.getName(), "Amex");
     EXPECT_EQ(frame->shownCard(), &card);
@@ -454,7 +448,7 @@ TEST_F(FrameTest, EditsTheDocumentRefusesShowTheirMessages)
         dialogs.cardTypes.push_back(0);
         dialogs.newCards.push_back(createCard(CardType::BankAccount));
         dialogs.categoryChoices.push_back({"New", 0, 5, false});
-        dialogs.cardEdits.push_back([](CCard&) { return true; });
+        dialogs.cardEdits.push_back(editedCopy([](CCard&) {}));
         ui.messageAnswers.push_back(IDYES);
         ui.messages.clear();
         run(c.id);
@@ -495,37 +489,6 @@ TEST_F(FrameTest, InactivityLocksOrClosesAfterItsMinutes)
     options.setInactivityEnabled(false);
     frame->restartInactivityTimer();
     EXPECT_FALSE(timer.isActive());
-}
-
-// The inactivity's time runs out while the card of a sealed category is in
-// its editor: the editor closes as with Cancel before the card is sealed
-// away, and the wallet locks once it has.
-TEST_F(FrameTest, InactivityWhileACardIsEditedClosesTheEditorFirst)
-{
-    options.setInactivityEnabled(true);
-    options.setInactivityMinutes(2);
-    openFrameWithPassword();
-    CCategory& sealed = addCategory(doc->getRoot(), "Sealed", true);
-    CCard& card = addCard(sealed, 0, "Visa");
-    frame->select(nullptr, &sealed, &card, nullptr);
-    bool closedByTheLock = false;
-    dialogs.cardEdits.push_back([&](CCard& edited) {
-        // The editor, modal as it is; the time runs out while it is open.
-        QDialog editor(frame.get());
-        QTimer::singleShot(0, &editor, [this] {
-            QMetaObject::invokeMethod(const_cast<QTimer*>(&frame->inactivityTimer()), "timeout");
-        });
-        closedByTheLock = editor.exec() == QDialog::Rejected;
-        if (!closedByTheLock)
-            edited.setName("Amex");
-        return !closedByTheLock;
-    });
-    run(EditCard);
-    EXPECT_TRUE(closedByTheLock);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !doc->isUnlocked(); }));
-    EXPECT_TRUE(sealed.getCards().empty());
-    EXPECT_EQ(frame->selectedCard(), nullptr);
-    EXPECT_EQ(frame->selectedCategory(), &doc->getRoot());
 }
 
 TEST_F(FrameTest, LockingDropsTheOpenCardsOfEncryptedCategories)

@@ -1,13 +1,14 @@
 #include "ui/frame/FrameFixture.h"
 
-#include "frame/CommandIds.h"
-#include "importexport/ImportExportCommands.h"
-#include "ui/importexport/ScriptedImportExportDialogs.h"
-#include "interchange/ImportFile.h"
-#include "interchange/ImportIntoWallet.h"
 #include "cards/CardKinds.h"
 #include "cards/FieldCard.h"
+#include "frame/CommandIds.h"
+#include "images/IconNames.h"
+#include "importexport/ImportExportCommands.h"
+#include "interchange/ImportFile.h"
+#include "interchange/ImportIntoWallet.h"
 #include "support/CheapKdfScope.h"
+#include "ui/importexport/ScriptedImportExportDialogs.h"
 
 #include <sys/stat.h>
 
@@ -168,7 +169,7 @@ TEST_F(ImportExportTest, ExportAsksFirstOpensSealedCardsAndWritesAFileOnlyItsOwn
     Interchange::ImportFile file;
     std::string error;
     ASSERT_TRUE(file.read(out, error) && file.parse(Format::BitwardenJson, error)) << error;
-    const Interchange::MappedImport back = file.map(false);
+    const Interchange::MappedImport back = file.map(false, CIconNames());
     const CCategory& vault = *back.holder->getSubcategories().at(0);
     ASSERT_EQ(vault.getCards().size(), 1u);
     EXPECT_EQ(static_cast<const CFieldCard&>(*vault.getCards()[0]).text(CCardWebSite::field("password")).str(), "sh0p-pass");

@@ -1,5 +1,6 @@
 #include "session/SessionLock.h"
 
+#include "cards/edit/KeptOverLock.h"
 #include "frame/CommandIds.h"
 #include "support/EnvScope.h"
 #include "support/PrivateBus.h"
@@ -92,6 +93,28 @@ TEST_F(SessionLockTest, AnOpenDialogClosesBeforeTheWalletLocks)
     result = editor.exec();
     EXPECT_EQ(result, QDialog::Rejected) << "closed as with Cancel";
     EXPECT_TRUE(locked());
+}
+
+// Before a sleep too: the inhibitor goes once the wallet is locked, the editor waiting hidden.
+TEST_F(SessionLockTest, AnEditorKeptOverTheLockWaitsForThePassword)
+{
+    follow();
+    QDialog editor(frame.get());
+    keepOverLock(editor);
+    QTimer::singleShot(0, &editor, [&] {
+        logind.prepareForSleep(true);
+        EXPECT_TRUE(locked());
+        EXPECT_TRUE(QTest::qWaitFor([this] { return logind.inhibitorsHeld() == 0; }));
+        EXPECT_FALSE(editor.isVisible());
+        EXPECT_TRUE(frame->keepsDialogs());
+        unlock();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return editor.isVisible(); }));
+        // Shown again, so that accepting ends its run also after a failed expectation.
+        editor.show();
+        editor.accept();
+    });
+    EXPECT_EQ(editor.exec(), QDialog::Accepted);
+    EXPECT_FALSE(frame->keepsDialogs());
 }
 
 TEST_F(SessionLockTest, TimeAsleepCountsAsInactivity)

@@ -1,16 +1,16 @@
 #include "CardKindPage.h"
 
 #include "ControlId.h"
-#include "CutInputNotice.h"
 #include "EditableList.h"
 #include "EditorTexts.h"
+#include "InputLimit.h"
 #include "SecretFieldRow.h"
-#include "zenthoLib/Ui/QtText.h"
 #include "cards/CardCatalogue.h"
 #include "cards/FieldCard.h"
 #include "passwords/SecretFields.h"
 #include "zenthoLib/Base/UserInterface.h"
 #include "zenthoLib/Ui/ControlNames.h"
+#include "zenthoLib/Ui/QtText.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -44,6 +45,13 @@ int leadingNumber(const QString& text)
         value = value * 10 + (text[at].unicode() - u'0');
     value = negative ? -value : value;
     return static_cast<int>(value < INT_MIN ? INT_MIN : value > INT_MAX ? INT_MAX : value);
+}
+
+// The text of a plain text edit as the card keeps it: its lines joined by `lineEnd`, every other character as it stands
+// (the edit's own plain text makes non-breaking spaces blanks and line separators line ends).
+QString textOf(const QPlainTextEdit& edit, const QString& lineEnd)
+{
+    return edit.document()->toRawText().replace(QChar::ParagraphSeparator, lineEnd);
 }
 
 std::unique_ptr<CFieldCard> newCardOf(int typeId)
@@ -96,7 +104,7 @@ void CCardKindPage::build()
     // The title of the row being laid out, when the row opens with one.
     QString rowTitle;
     for (const PageControl& control : table.controls) {
-        Bound entry{&control, nullptr};
+        Bound entry{&control, nullptr, nullptr, QString()};
         QWidget* widget = makeControl(control, entry);
         const QString caption = QString::fromLatin1(control.caption);
         if (!control.sameRow)
@@ -180,8 +188,7 @@ QWidget* CCardKindPage::makeControl(const PageControl& control, Bound& entry)
         // The notes take a few lines; a text without a caption (the free form's) is the page itself.
         const int lines = *control.caption ? 5 : 14;
         edit->setFixedHeight(edit->fontMetrics().lineSpacing() * lines + 12);
-        if (control.limit != kNoLimit)
-            limitWithNotice(*edit, control.limit);
+        limitInput(*edit, control.limit);
         entry.widget = edit;
         return edit;
     }
@@ -202,9 +209,7 @@ QWidget* CCardKindPage::makeControl(const PageControl& control, Bound& entry)
         if (control.type != T::DropDown) {
             list->setEditable(true);
             list->setInsertPolicy(QComboBox::NoInsert);
-            if (control.limit != kNoLimit)
-                list->lineEdit()->setMaxLength(control.limit);
-            noticeCutInput(*list->lineEdit());
+            limitInput(*list->lineEdit(), control.limit);
         }
         entry.widget = list;
         return list;
@@ -213,11 +218,9 @@ QWidget* CCardKindPage::makeControl(const PageControl& control, Bound& entry)
     case T::Digits:
     case T::Number: {
         auto* edit = named(new QLineEdit(body()), id);
-        if (control.limit != kNoLimit)
-            edit->setMaxLength(control.limit);
         if (control.type == T::Digits)
             edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
-        noticeCutInput(*edit);
+        limitInput(*edit, control.limit);
         entry.widget = edit;
         if (const auto rules = secretRules(control))
             return new CSecretFieldRow(*edit, control.field, *rules, body());
@@ -229,22 +232,27 @@ QWidget* CCardKindPage::makeControl(const PageControl& control, Bound& entry)
 
 void CCardKindPage::fill(const CFieldCard& from, bool isNew)
 {
-    for (const Bound& entry : bound) {
+    // Notes written on Windows end their lines with CR LF; changed notes keep the card's way.
+    notesLineEnd =
+        from.getNotes().view().find("\r\n") != std::string_view::npos ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    for (Bound& entry : bound) {
         const PageControl& control = *entry.control;
         if (control.field == kNameField) {
-            static_cast<QLineEdit*>(entry.widget)->setText(isNew ? QString::fromLatin1(table.defaultName) : toQString(from.getName()));
+            setWholeText(lineEdit(entry), isNew ? QString::fromLatin1(table.defaultName) : toQString(from.getName()));
         } else if (control.field == kNotesField) {
-            static_cast<QPlainTextEdit*>(entry.widget)->setPlainText(toQString(from.getNotes()));
+            setWholeText(*static_cast<QPlainTextEdit*>(entry.widget), toQString(from.getNotes()));
         } else if (control.type == T::FontChoice) {
             auto* large = entry.widget->findChild<QRadioButton*>(controlName(kLargeFontControlId));
             (from.number(control.field) != 0 ? entry.smallFont : large)->setChecked(true);
         } else if (isList(control.type)) {
             fillList(*static_cast<QComboBox*>(entry.widget), control, from, isNew);
         } else if (control.type == T::Number) {
-            static_cast<QLineEdit*>(entry.widget)->setText(isNew ? QString() : QString::number(from.number(control.field)));
+            setWholeText(lineEdit(entry), isNew ? QString() : QString::number(from.number(control.field)));
         } else {
-            static_cast<QLineEdit*>(entry.widget)->setText(toQString(from.text(control.field)));
+            setWholeText(lineEdit(entry), toQString(from.text(control.field)));
         }
+        // What the control shows now, read back as a change would be.
+        entry.shown = shownValue(entry);
     }
 }
 
@@ -257,9 +265,10 @@ void CCardKindPage::fillList(QComboBox& list, const PageControl& control, const 
         const ListChoice choice = editableListChoice(kind.enumeration, text, index, control.type == T::EditableListOwnFirst);
         for (const CString& entry : choice.entries)
             list.addItem(toQString(entry));
+        keepEntriesWhole(list);
         list.setCurrentIndex(choice.selected);
         if (!isNew)
-            list.setEditText(toQString(text));
+            setWholeText(*list.lineEdit(), toQString(text));
         return;
     }
     if (from.fieldType(control.field) == FieldType::ListIndex) {
@@ -283,38 +292,86 @@ void CCardKindPage::fillList(QComboBox& list, const PageControl& control, const 
     list.setCurrentIndex(list.findText(text));
 }
 
-void CCardKindPage::writeTo(CFieldCard& card) const
+QLineEdit& CCardKindPage::lineEdit(const Bound& entry) { return *static_cast<QLineEdit*>(entry.widget); }
+
+QString CCardKindPage::shownValue(const Bound& entry) const
 {
+    const PageControl& control = *entry.control;
+    if (control.field == kNotesField)
+        return textOf(*static_cast<QPlainTextEdit*>(entry.widget), notesLineEnd);
+    if (control.type == T::FontChoice)
+        return entry.smallFont->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    if (isList(control.type)) {
+        auto* list = static_cast<QComboBox*>(entry.widget);
+        const bool index =
+            cardKind(typeId)->fields[static_cast<std::size_t>(control.field)].type == FieldType::ListIndex;
+        return index ? QString::number(list->currentIndex()) : list->currentText();
+    }
+    return lineEdit(entry).text();
+}
+
+void CCardKindPage::writeTo(CFieldCard& card, bool everyValue) const
+{
+    const int enumerated = card.getKind().enumeration.textField;
+    bool enumerationChanged = everyValue;
+    // The name goes through setName, which also makes now the card's modified time.
+    CString name = card.getName();
     for (const Bound& entry : bound) {
         const PageControl& control = *entry.control;
+        const QString value = shownValue(entry);
+        // A value the person left alone stays exactly as the card holds it.
+        if (!everyValue && value == entry.shown)
+            continue;
+        enumerationChanged = enumerationChanged || control.field == enumerated;
         if (control.field == kNameField) {
-            card.setName(fromQString(nameText()));
+            name = fromQString(value);
         } else if (control.field == kNotesField) {
-            card.getNotes() = fromQString(static_cast<QPlainTextEdit*>(entry.widget)->toPlainText());
+            card.getNotes() = fromQString(value);
         } else if (control.type == T::FontChoice) {
             card.setNumber(control.field, entry.smallFont->isChecked() ? 1 : 0);
-        } else if (isList(control.type)) {
-            auto* list = static_cast<QComboBox*>(entry.widget);
-            if (card.fieldType(control.field) != FieldType::ListIndex)
-                card.setText(control.field, fromQString(list->currentText()));
-            else if (list->currentIndex() >= 0)
-                card.setNumber(control.field, list->currentIndex());
+        } else if (card.fieldType(control.field) == FieldType::ListIndex) {
+            if (const int index = static_cast<QComboBox*>(entry.widget)->currentIndex(); index >= 0)
+                card.setNumber(control.field, index);
         } else if (control.type == T::Number) {
-            card.setNumber(control.field, leadingNumber(static_cast<QLineEdit*>(entry.widget)->text()));
+            card.setNumber(control.field, leadingNumber(value));
         } else {
-            card.setText(control.field, fromQString(static_cast<QLineEdit*>(entry.widget)->text()));
+            // What typing put in keeps to the field's limit, which no kind's length rule is below.
+            card.setText(control.field, fromQString(value));
         }
     }
-    card.applyEditRules();
+    card.setName(name);
+    if (enumerationChanged)
+        card.applyEditRules();
+}
+
+const CCardKindPage::Bound* CCardKindPage::boundTo(int field) const
+{
+    const auto found = std::ranges::find(bound, field, [](const Bound& entry) { return entry.control->field; });
+    return found == bound.end() ? nullptr : &*found;
 }
 
 QString CCardKindPage::nameText() const
 {
-    for (const Bound& entry : bound) {
-        if (entry.control->field == kNameField)
-            return static_cast<QLineEdit*>(entry.widget)->text();
-    }
-    return QString();
+    const Bound* name = boundTo(kNameField);
+    return name ? lineEdit(*name).text() : QString();
+}
+
+QPlainTextEdit* CCardKindPage::notesEdit() const
+{
+    const Bound* notes = boundTo(kNotesField);
+    return notes ? static_cast<QPlainTextEdit*>(notes->widget) : nullptr;
+}
+
+QString CCardKindPage::notesText() const
+{
+    const QPlainTextEdit* notes = notesEdit();
+    return notes ? textOf(*notes, QStringLiteral("\n")) : QString();
+}
+
+void CCardKindPage::setNotesText(const QString& text)
+{
+    if (QPlainTextEdit* notes = notesEdit())
+        setWholeText(*notes, text);
 }
 
 bool CCardKindPage::confirm(IUserInterface& ui)
@@ -325,7 +382,7 @@ bool CCardKindPage::confirm(IUserInterface& ui)
         setConfirmed(false);
         return false;
     }
-    writeTo(edited ? *edited : *fresh);
+    writeTo(edited ? *edited : *fresh, edited == nullptr);
     freshConfirmed = edited == nullptr;
     setConfirmed(true);
     return true;

@@ -17,6 +17,8 @@ class IUserInterface;
 class QComboBox;
 class QGridLayout;
 class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
 class QRadioButton;
 
 class CCardKindPage : public CCardDialog {
@@ -30,11 +32,16 @@ public:
     // Bank account, calling card, combination lock, credit card, password and web site.
     bool hasHiddenFields() const;
 
-    // Refuses a blank name with the user's message; otherwise the card takes
-    // every value (a new card is made first).
+    // Refuses a blank name with the user's message; otherwise a new card
+    // takes every value, an edited one each value the person changed (the
+    // others stay exactly as they are).
     bool confirm(IUserInterface& ui);
     // The card made by the last confirmation in create mode (null otherwise).
     std::unique_ptr<CCard> takeNewCard();
+
+    // The notes as the box holds them, lines ending in line feeds; the box takes `text` whole.
+    QString notesText() const;
+    void setNotesText(const QString& text);
 
 private:
     struct Bound {
@@ -42,6 +49,8 @@ private:
         QWidget* widget;
         // The "Small" button of the font choice.
         QRadioButton* smallFont = nullptr;
+        // The value the control showed once filled, as shownValue reads it.
+        QString shown;
     };
 
     void build();
@@ -55,8 +64,15 @@ private:
     std::optional<PasswordRules> secretRules(const PageControl& control) const;
     void fill(const CFieldCard& from, bool isNew);
     void fillList(QComboBox& list, const PageControl& control, const CFieldCard& from, bool isNew) const;
-    void writeTo(CFieldCard& card) const;
+    // The control's value as one text: an edit's or a list's text, a list index or the font choice as a number.
+    QString shownValue(const Bound& entry) const;
+    // Every value into the card, or only those changed since the page was filled.
+    void writeTo(CFieldCard& card, bool everyValue) const;
+    // The control of `field` (kNameField and kNotesField too); null when the page has none.
+    const Bound* boundTo(int field) const;
     QString nameText() const;
+    QPlainTextEdit* notesEdit() const;
+    static QLineEdit& lineEdit(const Bound& entry);
 
     int typeId;
     const KindPage& table;
@@ -65,4 +81,6 @@ private:
     std::unique_ptr<CFieldCard> fresh;
     bool freshConfirmed = false;
     std::vector<Bound> bound;
+    // How the card's notes end their lines: "\r\n" or "\n".
+    QString notesLineEnd;
 };

@@ -5,15 +5,15 @@
 #include "CardProperties.h"
 #include "ControlId.h"
 #include "EditorTexts.h"
+#include "KeptOverLock.h"
 #include "OtpSetupDlg.h"
 #include "cards/FieldCard.h"
 #include "otp/CardOtp.h"
+#include "zenthoLib/Ui/ControlNames.h"
 #include "zenthoLib/Ui/DialogFixer.h"
 #include "zenthoLib/Ui/QtText.h"
-#include "zenthoLib/Ui/ControlNames.h"
 
 #include <QDialogButtonBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -24,15 +24,18 @@ CCardSheet::CCardSheet(int typeId, IUserInterface& ui, ICardEditorChoosers& choo
 {
 }
 
-CCardSheet::CCardSheet(CCard& card, IUserInterface& ui, ICardEditorChoosers& choosers, const QString& programDir, QWidget* parent)
-    : CCardSheet(&card, card.getTypeId(), ui, choosers, programDir, parent)
+CCardSheet::CCardSheet(CCard& card, IUserInterface& ui, ICardEditorChoosers& choosers, const QString& programDir,
+                       QWidget* parent)
+    : CCardSheet(card.clone(), card.getTypeId(), ui, choosers, programDir, parent)
 {
 }
 
-CCardSheet::CCardSheet(CCard* card, int typeId, IUserInterface& ui, ICardEditorChoosers& choosers, const QString& programDir,
-                       QWidget* parent)
-    : QDialog(parent), m_card(card), m_typeId(typeId), m_ui(ui), m_runOtpSetup([](COtpSetupDlg& dialog) { return dialog.exec(); })
+CCardSheet::CCardSheet(CCard* card, int typeId, IUserInterface& ui, ICardEditorChoosers& choosers,
+                       const QString& programDir, QWidget* parent)
+    : QDialog(parent), m_copy(card), m_typeId(typeId), m_ui(ui),
+      m_runOtpSetup([](COtpSetupDlg& dialog) { return dialog.exec(); })
 {
+    keepOverLock(*this);
     setWindowTitle(card ? QString::fromLatin1(EditorTexts::kEditCaptionPrefix) + toQString(card->getName())
                         : QString::fromLatin1(EditorTexts::kCreateCaption));
     m_tabs = new QTabWidget(this);
@@ -91,29 +94,34 @@ void CCardSheet::accept()
         m_tabs->setCurrentWidget(m_kindPage);
         return;
     }
-    CCard* card = m_card;
-    if (!card) {
+    if (!m_copy)
         m_newCard = m_kindPage->takeNewCard();
-        card = m_newCard.get();
-    }
-    m_properties->applyTo(*card);
-    m_media->applyTo(*card);
+    CCard& card = m_copy ? *m_copy : *m_newCard;
+    m_properties->applyTo(card);
+    m_media->applyTo(card);
+    m_confirmed = true;
     QDialog::accept();
 }
 
-std::unique_ptr<CCard> CCardSheet::takeNewCard() { return std::move(m_newCard); }
+std::unique_ptr<CCard> CCardSheet::takeCard()
+{
+    if (!m_confirmed)
+        return nullptr;
+    m_confirmed = false;
+    return std::move(m_copy ? m_copy : m_newCard);
+}
 
 void CCardSheet::setUpOneTimeCode()
 {
-    // The kind page's one text box of several lines holds the notes.
-    auto* notes = m_kindPage->findChild<QPlainTextEdit*>();
-    if (!notes)
-        return;
-    const std::string text = notes->toPlainText().toStdString();
+    const std::string text = m_kindPage->notesText().toStdString();
     const std::optional<std::string> line = otpLineOf(text);
-    COtpSetupDlg dialog(line ? QString::fromStdString(*line) : QString(), m_card ? toQString(m_card->getName()) : QString(), this);
+    COtpSetupDlg dialog(line ? QString::fromStdString(*line) : QString(),
+                        m_copy ? toQString(m_copy->getName()) : QString(), this);
+    // The code's secret, typed or read from a picture, waits out a lock as the sheet does.
+    keepOverLock(dialog);
     if (m_runOtpSetup(dialog) != QDialog::Accepted)
         return;
     const std::string newLine = dialog.otpLine().toStdString();
-    notes->setPlainText(QString::fromStdString(newLine.empty() ? notesWithoutOtpLine(text) : notesWithOtpLine(text, newLine)));
+    m_kindPage->setNotesText(
+        QString::fromStdString(newLine.empty() ? notesWithoutOtpLine(text) : notesWithOtpLine(text, newLine)));
 }

@@ -1,6 +1,8 @@
 // The card editor: a sheet with the page of the card's kind, the Properties
-// page and the Media page. With a type id it creates a card, with a card it
-// changes that card in place; Cancel leaves everything as it was.
+// page and the Media page. With a type id it makes a new card; with a card it
+// changes a copy of that card, never the card itself, which a lock of the
+// wallet may seal away while the sheet is open (the sheet is kept over a
+// lock, KeptOverLock.h). Cancel leaves everything as it was.
 #pragma once
 
 #include <QDialog>
@@ -22,7 +24,7 @@ class CCardSheet : public QDialog {
 public:
     // Create mode.
     CCardSheet(int typeId, IUserInterface& ui, ICardEditorChoosers& choosers, const QString& programDir, QWidget* parent = nullptr);
-    // Edit mode.
+    // Edit mode, on a copy of `card`.
     CCardSheet(CCard& card, IUserInterface& ui, ICardEditorChoosers& choosers, const QString& programDir, QWidget* parent = nullptr);
     ~CCardSheet() override;
 
@@ -31,8 +33,9 @@ public:
     void accept() override;
 
     int typeId() const { return m_typeId; }
-    // The card made on OK in create mode; the caller owns it from then on.
-    std::unique_ptr<CCard> takeNewCard();
+    // What OK made: the new card, or the changed copy of the edited one, for
+    // the caller to store; null before OK and once taken.
+    std::unique_ptr<CCard> takeCard();
 
     // "Set up one-time code...": the code's line of the notes, set, changed or removed.
     void setUpOneTimeCode();
@@ -45,13 +48,16 @@ public:
     QTabWidget& tabs() const { return *m_tabs; }
 
 private:
+    // `card`: the copy to edit, taken over; null in create mode.
     CCardSheet(CCard* card, int typeId, IUserInterface& ui, ICardEditorChoosers& choosers, const QString& programDir, QWidget* parent);
     void widenForTabs();
 
-    CCard* m_card;
+    // Edit mode: the copy the pages fill from and change.
+    std::unique_ptr<CCard> m_copy;
     int m_typeId;
     IUserInterface& m_ui;
     std::unique_ptr<CCard> m_newCard;
+    bool m_confirmed = false;
     QTabWidget* m_tabs;
     CCardKindPage* m_kindPage;
     CCardProperties* m_properties;

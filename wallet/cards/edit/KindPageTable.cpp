@@ -8,6 +8,10 @@ namespace {
 
 using T = PageControlType;
 
+// A password or a combination takes more than the Windows program's 30 or
+// 10 characters: a long passphrase fits, in either file format.
+constexpr int kSecretLimit = 128;
+
 constexpr PageControl kName30 = {"Card Name:", kNameField, 30};
 constexpr PageControl kNameAny = {"Card Name:", kNameField};
 constexpr PageControl kNotes = {"Notes:", kNotesField, kNoLimit, T::MultiLine};
@@ -76,7 +80,7 @@ constexpr PageControl kCombinationLock[] = {
     kName30,
     {"Lock:", CCardCombinationLock::field("lock"), 10},
     {"Location:", CCardCombinationLock::field("location"), 50},
-    {"Combination:", CCardCombinationLock::field("combination"), 10},
+    {"Combination:", CCardCombinationLock::field("combination"), kSecretLimit},
     kNotes,
 };
 
@@ -246,7 +250,7 @@ constexpr PageControl kPassword[] = {
     {"Card name:", kNameField, 30},
     {"System:", CCardPassword::field("system"), 20},
     {"User name:", CCardPassword::field("username"), 30},
-    {"Password:", CCardPassword::field("password"), 30},
+    {"Password:", CCardPassword::field("password"), kSecretLimit},
     {"Access info (phone number or URL):", CCardPassword::field("accessInfo"), 30},
     kNotes,
 };

@@ -3,6 +3,7 @@
 #include "SecretFieldRow.h"
 
 #include "ControlId.h"
+#include "InputLimit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -95,7 +96,7 @@ QString CSecretFieldRow::strengthText(const QString& secret)
 void CSecretFieldRow::generate()
 {
     if (const auto secret = generatePassword(m_rules))
-        m_edit.setText(QString::fromStdString(*secret));
+        setWholeText(m_edit, QString::fromStdString(*secret));
 }
 
 void CSecretFieldRow::reveal(bool shown)

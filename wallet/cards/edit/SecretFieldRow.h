@@ -3,7 +3,8 @@
 // button that fills it with a random secret the field takes (a PIN of
 // digits as long as its limit allows, a password of every class of
 // character) and the secret's strength in bits, kept up to date while the
-// user types. A password's box has room for 40 characters.
+// user types. A password's box has room for 40 characters. Whatever fills
+// the box for the person goes in whole (setWholeText of InputLimit.h).
 #pragma once
 
 #include "passwords/PasswordGenerator.h"

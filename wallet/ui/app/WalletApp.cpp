@@ -7,19 +7,18 @@
 #include "app/ProgramIcon.h"
 #include "app/WalletFileWatcher.h"
 #include "dialogs/DialogTexts.h"
+#include "dialogs/NewWalletPath.h"
+#include "frame/CommandIds.h"
+#include "frame/MainFrame.h"
 #include "importexport/ImportChoice.h"
 #include "importexport/ImportExportDialogs.h"
 #include "interchange/ImportIntoWallet.h"
 #include "interchange/ImportSummaryText.h"
-#include "platform/UserFolders.h"
-#include "dialogs/NewWalletPath.h"
-#include "frame/CommandIds.h"
-#include "frame/MainFrame.h"
 #include "model/Category.h"
 #include "model/LibraryMessages.h"
-#include "model/NodeTreeState.h"
 #include "model/WalletDoc.h"
 #include "platform/NativePath.h"
+#include "platform/UserFolders.h"
 #include "secrets/SecretServiceSwitch.h"
 #include "session/SessionLock.h"
 #include "zenthoLib/Base/RegistryKey.h"
@@ -57,8 +56,6 @@ CWalletApp::~CWalletApp()
     m_secrets.reset();
     m_frame.reset();
     m_document.reset();
-    NodeTreeState::setIconIndex(nullptr);
-    NodeTreeState::setUserInterface(nullptr);
     routeLibraryMessages(nullptr);
     DeInitLib();
 }
@@ -68,7 +65,6 @@ void CWalletApp::showMessage(const char* text, unsigned type) { m_ui.messageBox(
 bool CWalletApp::initInstance(const CString& namedWallet)
 {
     InitLib(kLogPath);
-    NodeTreeState::setUserInterface(&m_ui);
     routeLibraryMessages(&m_ui);
     if (!readSettings() || !passLockoutCheck() || !loadIconCatalogue())
         return false;
@@ -146,7 +142,6 @@ bool CWalletApp::loadIconCatalogue()
         showMessage("Cannot read Wallet Images", MB_OK | MB_ICONERROR);
         return false;
     }
-    NodeTreeState::setIconIndex(&m_images);
     return true;
 }
 
@@ -157,6 +152,7 @@ void CWalletApp::createDocumentAndFrame()
     CString home;
     m_registry.getProgramDir(home);
     m_document = std::make_unique<CWalletDoc>(m_ui, m_options, m_registry);
+    m_document->setIconIndex(&m_images);
     m_services = std::make_unique<UiServices>(
         UiServices{*m_document, m_ui, m_images, m_options, m_registry, m_choosers, m_sound, toQString(home), m_printer});
     m_frame = std::make_unique<CMainFrame>(*m_services, *this, m_frameDialogs);

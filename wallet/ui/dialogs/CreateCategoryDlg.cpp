@@ -49,7 +49,9 @@ CCreateCategoryDlg::CCreateCategoryDlg(UiServices& services, CCategory* editing,
         // The category keeps the variant; the dialog works with the plain icon it stands for.
         CImageServer& images = services.images;
         m_plainIcon = images.imageIndex(images.iconName(editing->getIconIndex()), true);
-        m_name->setText(toQString(editing->getName()));
+        m_storedName = editing->getName();
+        m_name->setText(toQString(m_storedName));
+        m_shownName = m_name->text();
         m_encrypt->setChecked(editing->isEncrypted());
         m_encrypt->setEnabled(editing->getParent() != nullptr);
     }
@@ -89,6 +91,8 @@ CCreateCategoryDlg::CCreateCategoryDlg(UiServices& services, CCategory* editing,
 
 CString CCreateCategoryDlg::name() const
 {
+    if (!m_shownName.isNull() && m_name->text() == m_shownName)
+        return m_storedName;
     return fromQString(m_name->text().trimmed());
 }
 

@@ -32,7 +32,8 @@ public:
     // The choosers "Change" opens; the real dialogs unless set.
     void setChoosers(ICategoryChoosers& choosers) { m_choosers = &choosers; }
 
-    // The name without the white space at either end.
+    // The name without the white space at either end; an edited category's
+    // name the person left alone stays exactly as the category has it.
     CString name() const;
     int defaultCardType() const { return m_cardType; }
     // The icon in the form a category keeps: the category variant of the chosen icon.
@@ -59,6 +60,9 @@ private:
     // The plain image index; the category shows its variant.
     int m_plainIcon;
     QLineEdit* m_name;
+    // An edited category's name as it stands, and as the name box showed it.
+    CString m_storedName;
+    QString m_shownName;
     QCheckBox* m_encrypt;
     QLabel* m_cardTypePicture;
     QLabel* m_iconPicture;

@@ -14,12 +14,6 @@ bool CDocumentCommands::runCommand(int id)
     case CommandId::Export:
         m_services.document.exportWallet();
         return true;
-    case CommandId::Lock:
-        m_services.document.lock();
-        // Every view starts again from the root, as the tree does.
-        m_frame.select(nullptr, &m_services.document.getRoot(), nullptr, nullptr);
-        m_frame.restartInactivityTimer();
-        return true;
     case CommandId::Options:
         editOptions();
         return true;
@@ -38,8 +32,6 @@ std::optional<bool> CDocumentCommands::commandEnabled(int id)
     case CommandId::Options:
     case CommandId::Password:
         return true;
-    case CommandId::Lock:
-        return m_services.document.isUnlocked();
     default:
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
-// The commands the document answers for: export, lock, options and the
-// password. They act through the document and report through the person's
-// dialogs, as the document's other operations do.
+// The commands the document answers for: export, options and the password.
+// They act through the document and report through the person's dialogs, as
+// the document's other operations do. (Lock is the frame's: it puts the open
+// dialogs aside first.)
 #pragma once
 
 #include "frame/ICommandTarget.h"

@@ -1,6 +1,8 @@
 // The dialogs the main window's commands open: the card type chooser, the
 // card editor, the category dialog and the Options dialog. The program runs
-// the real dialogs; tests answer from a script, so no modal loop runs.
+// the real dialogs; tests answer from a script, so no modal loop runs. Each
+// is kept over a lock of the wallet (KeptOverLock.h): the caller holds no
+// node across one, and finds its card or category again once it is done.
 #pragma once
 
 #include "platform/CString.h"
@@ -30,8 +32,9 @@ public:
     virtual std::optional<int> chooseCardType(int preset) = 0;
     // A new card of kind `typeId` filled in the editor; null on Cancel.
     virtual std::unique_ptr<CCard> createCard(int typeId) = 0;
-    // Edits `card` in place; false on Cancel (the card is unchanged).
-    virtual bool editCard(CCard& card) = 0;
+    // A copy of `card` as the editor changed it; null on Cancel. The card
+    // itself is left alone (a lock may seal it away meanwhile).
+    virtual std::unique_ptr<CCard> editCard(CCard& card) = 0;
     // The values of a new category (`editing` null) or of `editing`; none on Cancel.
     virtual std::optional<CategoryChoice> editCategory(CCategory* editing) = 0;
     // The Options dialog on `options`; true on OK (the options then hold the new values).
@@ -44,7 +47,7 @@ public:
 
     std::optional<int> chooseCardType(int preset) override;
     std::unique_ptr<CCard> createCard(int typeId) override;
-    bool editCard(CCard& card) override;
+    std::unique_ptr<CCard> editCard(CCard& card) override;
     std::optional<CategoryChoice> editCategory(CCategory* editing) override;
     bool editOptions(CKeldraOptions& options) override;
 

@@ -40,6 +40,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -50,6 +51,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -58,6 +60,8 @@ constexpr QSize kInitialSize(1024, 680);
 constexpr int kTreeWidth = 260;
 constexpr int kCardIconSize = 32;
 const char* const kReady = "Ready";
+const char* const kCloseWhileKeeping =
+    "What you had open over the wallet waits for its password and would be lost.\nClose anyway?";
 
 bool containsCategory(const CCategory& tree, const CCategory* wanted)
 {
@@ -101,7 +105,11 @@ CMainFrame::CMainFrame(UiServices& services, ICommandTarget& application, IFrame
     titleFromDocument();
     m_inactivity.setObjectName(QString("timer%1").arg(kInactivityTimerId));
     connect(&m_inactivity, &QTimer::timeout, this, &CMainFrame::inactivityElapsed);
-    m_lockAfterDialogs = new CLockAfterDialogs([this] { dispatch(CommandId::Lock); }, this);
+    m_lockAfterDialogs = new CLockAfterDialogs([this] { lockNow(); }, this);
+    connect(m_lockAfterDialogs, &CLockAfterDialogs::holdingChanged, this, [this](bool holding) {
+        m_lockedPage->setKeeping(holding);
+        scheduleCommandUpdate();
+    });
     m_focusFollowing = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         followFocus(now);
         scheduleCommandUpdate();
@@ -342,8 +350,13 @@ bool CMainFrame::availableNow(int id) const
     using namespace CommandId;
     // A locked strong wallet shows nothing: only what needs nothing of it runs.
     static const int kWhileLocked[] = {New, Open, Exit, Options, PrintSetup, HelpTopics, About};
-    return !m_lockedPage || !m_lockedPage->covers() ||
-           std::find(std::begin(kWhileLocked), std::end(kWhileLocked), id) != std::end(kWhileLocked);
+    // Another wallet would come under the dialogs that wait for this one's password.
+    static const int kWhileKeeping[] = {Exit, Options, PrintSetup, HelpTopics, About};
+    if (!m_lockedPage || !m_lockedPage->covers())
+        return true;
+    const std::span<const int> allowed =
+        keepsDialogs() ? std::span<const int>(kWhileKeeping) : std::span<const int>(kWhileLocked);
+    return std::find(allowed.begin(), allowed.end(), id) != allowed.end();
 }
 
 void CMainFrame::scheduleCommandUpdate()
@@ -365,12 +378,12 @@ bool CMainFrame::runCommand(int id)
         void (CMainFrame::*run)();
     };
     static const FrameCommand kFrameCommands[] = {
-        {NewCard, &CMainFrame::newCard},         {NewCategory, &CMainFrame::newCategory},
-        {EditCard, &CMainFrame::editCard},       {EditCategory, &CMainFrame::editCategory},
-        {DeleteCard, &CMainFrame::deleteCard},   {DeleteCategory, &CMainFrame::deleteCategory},
-        {Delete, &CMainFrame::deleteSelection},  {Edit, &CMainFrame::editSelection},
-        {Exit, &CMainFrame::closeFrame},
-        {HelpTopics, &CMainFrame::showManual},   {QuickSearch, &CMainFrame::focusQuickSearch},
+        {NewCard, &CMainFrame::newCard},        {NewCategory, &CMainFrame::newCategory},
+        {EditCard, &CMainFrame::editCard},      {EditCategory, &CMainFrame::editCategory},
+        {DeleteCard, &CMainFrame::deleteCard},  {DeleteCategory, &CMainFrame::deleteCategory},
+        {Delete, &CMainFrame::deleteSelection}, {Edit, &CMainFrame::editSelection},
+        {Exit, &CMainFrame::closeFrame},        {Lock, &CMainFrame::lockWallet},
+        {HelpTopics, &CMainFrame::showManual},  {QuickSearch, &CMainFrame::focusQuickSearch},
     };
     for (const FrameCommand& command : kFrameCommands) {
         if (command.id != id)
@@ -405,6 +418,8 @@ std::optional<bool> CMainFrame::commandEnabled(int id)
         return m_selectedCard || canDeleteCategory();
     case Edit:
         return *commandEnabled(EditCard) || *commandEnabled(EditCategory);
+    case Lock:
+        return m_services.document.isUnlocked();
     case Exit:
     case HelpTopics:
     case QuickSearch:
@@ -602,6 +617,15 @@ void CMainFrame::forgetSelection()
     m_column->setWalletLayout(CWalletSplitter::ListLayout, m_outer->height());
 }
 
+void CMainFrame::onUnlocked()
+{
+    // Once the locked page has gone: the dialogs come back over the wallet.
+    QTimer::singleShot(0, m_lockAfterDialogs, [this] {
+        if (m_services.document.isUnlocked())
+            m_lockAfterDialogs->giveBack();
+    });
+}
+
 void CMainFrame::onLocking()
 {
     // The cards of encrypted categories are sealed and deleted: the
@@ -639,5 +663,38 @@ void CMainFrame::inactivityElapsed()
     if (m_services.options.inactivityCloses())
         m_services.ui.requestQuit(0);
     else
-        m_lockAfterDialogs->request();
+        lockWallet();
+}
+
+// --- Locking ----------------------------------------------------------------
+
+void CMainFrame::lockWallet(std::function<void()> locked)
+{
+    if (!m_services.document.isUnlocked()) {
+        if (locked)
+            locked();
+        return;
+    }
+    m_lockAfterDialogs->request(std::move(locked));
+}
+
+void CMainFrame::lockNow()
+{
+    if (!m_services.document.isUnlocked())
+        return;
+    m_services.document.lock();
+    // Every view starts again from the root, as the tree does.
+    select(nullptr, &m_services.document.getRoot(), nullptr, nullptr);
+    restartInactivityTimer();
+}
+
+bool CMainFrame::keepsDialogs() const { return m_lockAfterDialogs->holding(); }
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (keepsDialogs() && m_services.ui.messageBox(kCloseWhileKeeping, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }

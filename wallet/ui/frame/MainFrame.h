@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 class CLockAfterDialogs;
@@ -71,7 +72,17 @@ public:
 
     void onUpdate(const UpdateHint& hint) override;
     void onLocking() override;
+    void onUnlocked() override;
     void onContentsDeleting() override;
+
+    // Locks the wallet (Tools > Lock, the inactivity, the session's lock, the
+    // keyring's): the dialogs kept over a lock wait hidden behind the locked
+    // page until the password is given, the others close first. `locked`
+    // runs once the wallet is locked, at once when it is not unlocked.
+    void lockWallet(std::function<void()> locked);
+    void lockWallet() { lockWallet({}); }
+    // Whether dialogs wait hidden for the password.
+    bool keepsDialogs() const;
 
     // Shows `page` (taken over) in place of the panes until a wallet is loaded.
     void showWelcomePage(QWidget* page);
@@ -91,6 +102,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // A window closed while dialogs wait for the password would take what they hold: the person is asked first.
+    void closeEvent(QCloseEvent* event) override;
     // Tab and Shift+Tab go round the panes in the order they stand, passing over hidden ones.
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -112,6 +125,8 @@ private:
     void focusQuickSearch();
     void closeFrame();
     void inactivityElapsed();
+    // Seals the cards and drops the key; every view starts again from the root.
+    void lockNow();
 
     void setSelectedCard(CCard* card);
     void setSelectedCategory(CCategory* category);
@@ -123,6 +138,8 @@ private:
 
     // The card and category commands.
     bool requireKeyFor(CCategory& category);
+    // The category of node id `id`, or the top one when it is gone.
+    CCategory& categoryAgain(std::uint32_t id);
     void newCard();
     void newCategory();
     void editCard();
@@ -157,7 +174,7 @@ private:
     CNotesView* m_notesView = nullptr;
     CSecurityHint* m_securityHint = nullptr;
     CLockedPage* m_lockedPage = nullptr;
-    // The inactivity's lock, after the dialogs that may hold a card have closed.
+    // Every lock, once the dialogs that may hold a card are put aside.
     CLockAfterDialogs* m_lockAfterDialogs = nullptr;
     QPointer<QWidget> m_welcome;
     QWidget* m_activeView = nullptr;

@@ -1,5 +1,8 @@
 // The main window's card and category commands: new, edit and delete, each
 // through the document, with the messages the person sees when one fails.
+// No card or category is held across a dialog: a lock may seal cards away
+// while one is open, so each is found again by its identity afterwards.
+#include "frame/CardEditing.h"
 #include "frame/FrameDialogs.h"
 #include "frame/MainFrame.h"
 #include "frame/WalletSplitter.h"
@@ -20,42 +23,57 @@ bool CMainFrame::requireKeyFor(CCategory& category)
     return !category.hasSealedCards() || document.openEncryptedCategory(category);
 }
 
+CCategory& CMainFrame::categoryAgain(std::uint32_t id)
+{
+    CCategory* category = findCategory(m_services.document, id);
+    return category ? *category : m_services.document.getRoot();
+}
+
 void CMainFrame::newCard()
 {
-    CCategory* category = m_selectedCategory;
-    if (!category || !requireKeyFor(*category))
+    if (!m_selectedCategory || !requireKeyFor(*m_selectedCategory))
         return;
-    const auto typeId = m_dialogs.chooseCardType(category->getDefaultCardType());
+    const std::uint32_t categoryId = m_selectedCategory->getNodeId();
+    const auto typeId = m_dialogs.chooseCardType(m_selectedCategory->getDefaultCardType());
     if (!typeId)
         return;
     std::unique_ptr<CCard> card = m_dialogs.createCard(*typeId);
     if (!card)
         return;
+    // A lock while the editor was open sealed the category's cards again.
+    CCategory* category = &categoryAgain(categoryId);
     card->setParent(category);
     // "Cant" kept as the original wrote it.
-    if (!m_services.document.addCard(*category, std::move(card)))
+    if (!requireKeyFor(*category) || !m_services.document.addCard(*category, std::move(card)))
         showMessage("Cant save the card", MB_OK | MB_ICONWARNING);
 }
 
 void CMainFrame::newCategory()
 {
-    CCategory* parent = m_selectedCategory;
-    if (!parent || !requireKeyFor(*parent))
+    if (!m_selectedCategory || !requireKeyFor(*m_selectedCategory))
         return;
+    const std::uint32_t parentId = m_selectedCategory->getNodeId();
     const auto choice = m_dialogs.editCategory(nullptr);
     if (!choice)
         return;
+    CCategory* parent = &categoryAgain(parentId);
     auto category = std::make_unique<CCategory>(choice->name, choice->iconIndex, choice->defaultCardType, choice->encrypt);
     category->setParent(parent);
     // "Cant" kept as the original wrote it.
-    if (!m_services.document.addCategory(*parent, std::move(category)))
+    if (!requireKeyFor(*parent) || !m_services.document.addCategory(*parent, std::move(category)))
         showMessage("Cant save the category", MB_OK | MB_ICONWARNING);
 }
 
 void CMainFrame::editCard()
 {
-    CCard* card = m_selectedCard;
-    if (!card || !m_dialogs.editCard(*card))
+    if (!m_selectedCard)
+        return;
+    const CardPlace place(*m_selectedCard);
+    std::unique_ptr<CCard> edited = m_dialogs.editCard(*m_selectedCard);
+    if (!edited)
+        return;
+    CCard* card = cardTakingEdit(m_services.document, m_services.ui, place, std::move(edited));
+    if (!card)
         return;
     if (!m_services.document.updateCard(*card))
         showMessage("Warning!\nCannot update card in storage!", MB_OK | MB_ICONWARNING);
@@ -91,8 +109,17 @@ void CMainFrame::editCategory()
     CWalletDoc& document = m_services.document;
     if (target->isEncrypted() && target->hasSealedCards() && !document.openEncryptedCategory(*target))
         return;
+    const std::uint32_t targetId = target->getNodeId();
     const auto choice = m_dialogs.editCategory(target);
     if (!choice)
+        return;
+    target = findCategory(document, targetId);
+    if (!target) {
+        showMessage("The category was removed while its dialog was open.", MB_OK | MB_ICONWARNING);
+        return;
+    }
+    // A lock while the dialog was open sealed its cards again; a change of its encryption writes each anew.
+    if (target->isEncrypted() && target->hasSealedCards() && !document.openEncryptedCategory(*target))
         return;
     target->setIconIndex(choice->iconIndex);
     target->setDefaultCardType(choice->defaultCardType);

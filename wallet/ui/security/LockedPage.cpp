@@ -21,8 +21,11 @@ CLockedPage::CLockedPage(CWalletDoc& document, QWidget& panes, QWidget* parent)
     title->setFont(large);
     m_file = new QLabel(this);
     m_file->setObjectName(QStringLiteral("lockedWallet"));
-    auto* details = new QLabel(QString::fromLatin1(SecurityTexts::kLockedDetails), this);
-    details->setWordWrap(true);
+    m_details = new QLabel(QString::fromLatin1(SecurityTexts::kLockedDetails), this);
+    m_keeping = new QLabel(QString::fromLatin1(SecurityTexts::kLockedKeeping), this);
+    m_keeping->setObjectName(QStringLiteral("lockedKeeping"));
+    for (QLabel* text : {m_details, m_keeping})
+        text->setWordWrap(true);
     m_unlock = new QPushButton(QString::fromLatin1(SecurityTexts::kUnlockButton), this);
     m_unlock->setObjectName(QStringLiteral("unlockWallet"));
     m_unlock->setAccessibleName(QString::fromLatin1(SecurityTexts::kUnlockName));
@@ -31,7 +34,7 @@ CLockedPage::CLockedPage(CWalletDoc& document, QWidget& panes, QWidget* parent)
 
     auto* column = new QVBoxLayout(this);
     column->addStretch(1);
-    for (QLabel* label : {title, m_file, details}) {
+    for (QLabel* label : {title, m_file, m_details, m_keeping}) {
         label->setAlignment(Qt::AlignHCenter);
         column->addWidget(label);
     }
@@ -47,8 +50,15 @@ CLockedPage::~CLockedPage() { m_document.removeObserver(this); }
 
 bool CLockedPage::walletHidden() const
 {
-    return m_document.isFileOpen() && m_document.getFileFormat() == WalletFormat::Strong && m_document.hasPassword() &&
-           !m_document.isUnlocked();
+    const bool locked = m_document.isFileOpen() && m_document.hasPassword() && !m_document.isUnlocked();
+    return locked && (m_document.getFileFormat() == WalletFormat::Strong || m_keepsDialogs);
+}
+
+void CLockedPage::setKeeping(bool keeping)
+{
+    m_keepsDialogs = keeping;
+    m_keeping->setVisible(keeping);
+    follow();
 }
 
 // A right password reaches the page as onUnlocked.
@@ -62,6 +72,8 @@ void CLockedPage::follow()
     m_covers = hidden;
     if (hidden) {
         m_file->setText(QFileInfo(QString::fromStdString(toNativePath(m_document.getPathName()))).fileName());
+        m_details->setVisible(m_document.getFileFormat() == WalletFormat::Strong);
+        m_keeping->setVisible(m_keepsDialogs);
         m_panes.hide();
         show();
         m_unlock->setFocus(Qt::OtherFocusReason);

@@ -2,7 +2,9 @@
 // locked: the whole file is encrypted, so a locked wallet shows nothing of
 // itself (no tree, no names, no card) until its password is given again. A
 // classic wallet locks its sealed categories only and keeps its panes, as
-// the Windows program did.
+// the Windows program did, except while the lock keeps dialogs that were open
+// over it (an editor): then the page stands there too, saying so, until the
+// password brings them back.
 #pragma once
 
 #include "model/UpdateHint.h"
@@ -24,6 +26,8 @@ public:
     bool covers() const { return m_covers; }
     // Asks for the wallet's password; the page goes once it is right.
     void unlock();
+    // Whether dialogs wait hidden for the password.
+    void setKeeping(bool keeping);
 
     void onUpdate(const UpdateHint& hint) override;
     void onLocking() override;
@@ -40,7 +44,10 @@ private:
     CWalletDoc& m_document;
     QWidget& m_panes;
     QLabel* m_file;
+    QLabel* m_details;
+    QLabel* m_keeping;
     QPushButton* m_unlock;
     bool m_covers = false;
+    bool m_keepsDialogs = false;
     bool m_followQueued = false;
 };

@@ -1,7 +1,7 @@
 // The texts of the wallet's security: the Security dialog, the question
 // before a wallet goes back to the classic format and the hint a classic
 // wallet with sealed categories, or without a password, shows; the page a
-// locked strong wallet shows in place of its panes.
+// locked wallet shows in place of its panes.
 #pragma once
 
 namespace SecurityTexts {
@@ -30,6 +30,7 @@ inline constexpr const char* kHintButton = "Security...";
 inline constexpr const char* kHintDismiss = "Do not show this again";
 inline constexpr const char* kLockedTitle = "This wallet is locked";
 inline constexpr const char* kLockedDetails = "The whole wallet is encrypted. Give its password to see it again.";
+inline constexpr const char* kLockedKeeping = "What you had open is kept as it was and comes back with the password.";
 inline constexpr const char* kUnlockButton = "Unlock...";
 inline constexpr const char* kUnlockName = "Unlock";
 } // namespace SecurityTexts

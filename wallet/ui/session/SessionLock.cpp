@@ -1,7 +1,5 @@
 #include "session/SessionLock.h"
 
-#include "frame/CommandIds.h"
-#include "frame/LockAfterDialogs.h"
 #include "frame/MainFrame.h"
 #include "frame/UiServices.h"
 #include "model/WalletDoc.h"
@@ -36,15 +34,6 @@ std::chrono::milliseconds clockTime(clockid_t clock)
 CSessionLock::CSessionLock(UiServices& services, CMainFrame& frame, SleepClock asleep)
     : m_services(services), m_frame(frame), m_asleep(std::move(asleep)), m_asleepBefore(m_asleep()), m_connectionName(newBusConnectionName("session-lock"))
 {
-    m_afterDialogs = new CLockAfterDialogs(
-        [this] {
-            if (m_services.document.isUnlocked())
-                m_frame.dispatch(CommandId::Lock);
-            // The system may sleep once the wallet is locked.
-            if (m_sleepComing)
-                m_inhibitor = QDBusUnixFileDescriptor();
-        },
-        this);
     QDBusConnection bus = connectToDesktopBus(QDBusConnection::SystemBus, m_connectionName);
     if (!bus.isConnected())
         return;
@@ -135,5 +124,9 @@ void CSessionLock::lockWallet()
         m_services.ui.requestQuit(0);
         return;
     }
-    m_afterDialogs->request();
+    m_frame.lockWallet([this] {
+        // The system may sleep once the wallet is locked.
+        if (m_sleepComing)
+            m_inhibitor = QDBusUnixFileDescriptor();
+    });
 }

@@ -2,7 +2,8 @@
 // bus (the one DBUS_SYSTEM_BUS_ADDRESS names), tells of the session's screen
 // lock (the session's Lock signal, its LockedHint turning true) and of a
 // coming suspend (PrepareForSleep(true)); each runs the program's Lock
-// command, or ends the program when inactivity is set to close the wallet.
+// command (an open editor waits for the password), or ends the program when
+// inactivity is set to close the wallet.
 // A delay inhibitor keeps the system awake until the wallet is locked.
 // After a sleep, the time asleep counts as inactivity. Without logind the
 // program works as before.
@@ -17,7 +18,6 @@
 #include <chrono>
 #include <functional>
 
-class CLockAfterDialogs;
 class CMainFrame;
 struct UiServices;
 
@@ -48,8 +48,8 @@ private:
     void findSession();
     void takeInhibitor();
     void answered();
-    // Locks the wallet (or ends the program) once no dialog is open; a
-    // sleep may follow then.
+    // Locks the wallet as the frame does, its editor kept for after the
+    // password (or ends the program); a sleep may follow then.
     void lockWallet();
 
     UiServices& m_services;
@@ -60,5 +60,4 @@ private:
     QDBusUnixFileDescriptor m_inhibitor;
     int m_unanswered = 0;
     bool m_sleepComing = false;
-    CLockAfterDialogs* m_afterDialogs = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "cards/show/OtpCodeBar.h"
 #include "cards/show/ShowCardDialog.h"
 #include "clipboard/CardFieldMenu.h"
+#include "frame/CardEditing.h"
 #include "frame/CommandIds.h"
 #include "frame/IWalletFrame.h"
 #include "frame/UiServices.h"
@@ -144,7 +145,10 @@ void CCardView::dropDisplay()
 {
     if (m_display) {
         m_display->hide();
-        m_display->deleteLater();
+        if (m_editing)
+            m_droppedWhileEditing.emplace_back(m_display);
+        else
+            m_display->deleteLater();
     }
     setFocusProxy(nullptr);
     m_display = nullptr;
@@ -181,12 +185,27 @@ void CCardView::editShownCard()
 bool CCardView::editCard(CCard& card)
 {
     m_frame.restartInactivityTimer();
-    CCardSheet sheet(card, m_services.ui, m_services.choosers, m_services.programDir, this);
-    if (m_runSheet(sheet) != QDialog::Accepted)
+    // The editor changes a copy: a lock may seal the card away while it is open.
+    const CardPlace place(card);
+    std::unique_ptr<CCard> edited;
+    {
+        CCardSheet sheet(card, m_services.ui, m_services.choosers, m_services.programDir, this);
+        m_editing = true;
+        const bool confirmed = m_runSheet(sheet) == QDialog::Accepted;
+        m_editing = false;
+        for (const QPointer<CShowCardDialog>& dropped : std::exchange(m_droppedWhileEditing, {}))
+            if (dropped)
+                dropped->deleteLater();
+        if (!confirmed)
+            return false;
+        edited = sheet.takeCard();
+    }
+    CCard* stored = cardTakingEdit(m_services.document, m_services.ui, place, std::move(edited));
+    if (!stored)
         return false;
-    if (!m_services.document.updateCard(card))
+    if (!m_services.document.updateCard(*stored))
         m_services.ui.messageBox(ViewTexts::kUpdateCardError, MB_OK | MB_ICONWARNING);
-    if (m_card != &card)
+    if (m_card != stored)
         return false;
     showNotes();
     placeDisplay();

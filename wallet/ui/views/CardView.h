@@ -7,6 +7,7 @@
 
 #include "model/UpdateHint.h"
 
+#include <QPointer>
 #include <QScrollArea>
 
 #include <functional>
@@ -96,4 +97,8 @@ private:
     COtpCodeBar* m_codeBar;
     // Whether the pane is wide enough for the one-time code beside the card.
     bool m_codeBeside = false;
+    // While the editor runs, a display dropped meanwhile (a lock drops it)
+    // waits here: the display that opened the editor is still at work below it.
+    bool m_editing = false;
+    std::vector<QPointer<CShowCardDialog>> m_droppedWhileEditing;
 };

@@ -1,0 +1,74 @@
+#include "frame/CardEditing.h"
+
+#include "model/Category.h"
+#include "model/NodeValues.h"
+#include "model/WalletDoc.h"
+#include "zenthoLib/Base/UserInterface.h"
+
+namespace {
+
+// "Cant" kept as the original wrote it.
+const char* const kCannotSave = "Cant save the card";
+
+// Keeps an edit whose card is gone as a new card, when the person wants it.
+void keepAsNewCard(CWalletDoc& document, IUserInterface& ui, const CardPlace& place, std::unique_ptr<CCard> edited)
+{
+    const CString question = CString("The card \"") + edited->getName() +
+                             CString("\" was removed while its editor was open.\nKeep what you entered as a new card?");
+    if (ui.messageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    CCategory* category = findCategory(document, place.category);
+    if (!category)
+        category = &document.getRoot();
+    const bool ready =
+        !category->isEncrypted() || !category->hasSealedCards() || document.openEncryptedCategory(*category);
+    edited->setParent(category);
+    if (!ready || !document.addCard(*category, std::move(edited)))
+        ui.messageBox(CString(kCannotSave), MB_OK | MB_ICONWARNING);
+}
+
+} // namespace
+
+CardPlace::CardPlace(const CCard& card)
+    : card(card.getNodeId()), category(card.getParent() ? card.getParent()->getNodeId() : 0),
+      position(card.getPosition()), typeId(card.getTypeId())
+{
+}
+
+CCategory* findCategory(CWalletDoc& document, std::uint32_t id)
+{
+    CNode* node = id ? document.findNode(id) : nullptr;
+    return node && node->isCategory() ? static_cast<CCategory*>(node) : nullptr;
+}
+
+CCard* findCardAgain(CWalletDoc& document, const CardPlace& place)
+{
+    if (CNode* node = document.findNode(place.card); node && node->isCard())
+        return static_cast<CCard*>(node);
+    CCategory* category = findCategory(document, place.category);
+    if (!category || place.position == Serializable::kNoPosition)
+        return nullptr;
+    // A lock sealed the category's cards again: opened, each card stands at its record once more.
+    if (category->isEncrypted() && category->hasSealedCards() && !document.openEncryptedCategory(*category))
+        return nullptr;
+    for (const auto& card : category->getCards()) {
+        if (card->getPosition() == place.position && card->getTypeId() == place.typeId)
+            return card.get();
+    }
+    return nullptr;
+}
+
+CCard* cardTakingEdit(CWalletDoc& document, IUserInterface& ui, const CardPlace& place, std::unique_ptr<CCard> edited)
+{
+    CCard* card = findCardAgain(document, place);
+    if (!card) {
+        keepAsNewCard(document, ui, place, std::move(edited));
+        return nullptr;
+    }
+    NodeValues values;
+    readNodeValues(*edited, values, document.treeContext());
+    setNodeValues(*card, values, document.treeContext());
+    // Not a stored value: the display reloads a picture linked or unlinked in the editor.
+    card->setPictureReload(edited->getPictureReload());
+    return card;
+}

@@ -1,0 +1,39 @@
+// The card editor works on a copy of its card and hands back the changed copy
+// on OK; by then the card may no longer be where it was: a lock seals the
+// cards of encrypted categories away and opens them anew as other objects,
+// and a merge or the keyring may remove a card meanwhile. The card is found
+// again by its place and takes the copy's values; an edit whose card is gone
+// may be kept as a new card.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+class CCard;
+class CCategory;
+class CWalletDoc;
+class IUserInterface;
+
+// Where a card stood when its editor opened.
+struct CardPlace {
+    explicit CardPlace(const CCard& card);
+
+    std::uint32_t card;
+    std::uint32_t category;
+    // The offset of its record, which a card keeps while a lock has it sealed.
+    std::uint32_t position;
+    int typeId;
+};
+
+// The category of node id `id` in the document's tree; null when it is gone.
+CCategory* findCategory(CWalletDoc& document, std::uint32_t id);
+
+// The card of `place` as the document holds it now, its category's sealed
+// cards opened first when a lock sealed them again; null when it is gone.
+CCard* findCardAgain(CWalletDoc& document, const CardPlace& place);
+
+// The card of `place` given the values of `edited`, the editor's changed
+// copy, for the caller to store with updateCard. When the card is gone, the
+// person is asked whether to keep the edit as a new card, which then goes
+// into the card's category (the top one when that went too); null then.
+CCard* cardTakingEdit(CWalletDoc& document, IUserInterface& ui, const CardPlace& place, std::unique_ptr<CCard> edited);
