@@ -2,7 +2,6 @@
 
 #include "LibMessage.h"
 #include "platform/NativePath.h"
-#include "platform/SystemErrorText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -19,6 +18,9 @@ constexpr DWORD largestHeader = 124;
 // The largest image an icon file describes: 256 x 256.
 constexpr LONG largestSide = 256;
 constexpr DWORD largestColorTable = 256;
+// What the person reads when a colour picture cannot be made of an image: the
+// system's text for an invalid parameter.
+constexpr const char* kUnsupportedDepthText = "The parameter is incorrect.";
 
 class CFileHandle {
 public:
@@ -246,7 +248,7 @@ Image CIconLoader::MakeBitmapFromResource(unsigned index)
     if (!icon)
         return {};
     if (!supportedDepth(icon->lpbi)) {
-        LibMessageBox(SystemErrorText(ERROR_INVALID_PARAMETER), "Error");
+        LibMessageBox(kUnsupportedDepthText, "Error");
         return {};
     }
     // Whole padded rows: the loader made sure the file holds every one of them.
