@@ -16,7 +16,6 @@
 #include "settings/KeldraOptions.h"
 #include "settings/KeldraRegistry.h"
 #include "zenthoLib/Base/ByteOutputStream.h"
-#include "zenthoLib/Base/SmartPtr.h"
 #include "zenthoLib/Base/UserInterface.h"
 
 #include <filesystem>
@@ -28,6 +27,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 namespace {
@@ -87,6 +87,7 @@ std::vector<unsigned char> currentWallet(const std::filesystem::path& folder, bo
         doc.addCard(homeRef, std::make_unique<CCardPassword>("Router", "", "sys", "me", "pw1", ""));
         // A strong wallet's new password renews its file, which reads the tree anew.
         if (withPassword && doc.setPassword()) {
+            // A password on a strong wallet rewrites the file and reads its tree anew.
             auto vault = std::make_unique<CCategory>("Vault", 1, 0, true);
             CCategory& vaultRef = *vault;
             doc.addCategory(doc.getRoot(), std::move(vault));
@@ -149,13 +150,11 @@ void writeWalletSeeds()
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "keldra-seeds";
     std::filesystem::create_directories(folder / "registry");
     setenv("KELDRA_REGISTRY", (folder / "registry").c_str(), 1);
-    CSmartPtr<CCryptUtil> key(new CCryptUtil);
-    if (!key->init("pw"))
-        return;
+    const CCryptUtil key("pw");
     for (const unsigned int version : {1u, 2u}) {
         const std::string name = "version" + std::to_string(version);
         writeBytesSeed("fuzzWalletOpen", name, buildOldWallet(version, nullptr));
-        writeBytesSeed("fuzzWalletOpen", name + "-password", buildOldWallet(version, key.get()));
+        writeBytesSeed("fuzzWalletOpen", name + "-password", buildOldWallet(version, &key));
     }
     writeJsonImportSeeds(folder);
     writeBytesSeed("fuzzWalletOpen", "version3", currentWallet(folder, false));
@@ -172,7 +171,7 @@ void writeWalletSeeds()
         CSizedArray sealed;
         std::optional<char32_t> unencodable;
         const bool made = sealRecord(
-            *key, CodePage::Utf8,
+            key, CodePage::Utf8,
             [&](COutputStream& out) {
                 if (version == 3)
                     return CCardPassword("Bank", "notes", "bank", "me", "pw2", "info").save(out, TreeContext());

@@ -292,9 +292,8 @@ TEST_F(OldVersions, OpenUpgradeAndKeepEveryValue)
     for (const unsigned int version : {1u, 2u}) {
         for (const bool withPassword : {false, true}) {
             SCOPED_TRACE(testing::Message() << "version " << version << (withPassword ? " with password" : ""));
-            CSmartPtr<CCryptUtil> key(new CCryptUtil);
-            ASSERT_TRUE(key->init("pw"));
-            writeFileBytes(nativePath(), build(version, withPassword ? key.get() : nullptr));
+            const CCryptUtil key("pw");
+            writeFileBytes(nativePath(), build(version, withPassword ? &key : nullptr));
             ui = ScriptedUserInterface();
             if (withPassword)
                 answerPassword("pw");
@@ -329,9 +328,8 @@ TEST_F(OldVersions, OpenUpgradeAndKeepEveryValue)
 
 TEST_F(OldVersions, UpgradeWithoutThePasswordIsRefused)
 {
-    CSmartPtr<CCryptUtil> key(new CCryptUtil);
-    ASSERT_TRUE(key->init("pw"));
-    const Bytes old = build(2, key.get());
+    const CCryptUtil key("pw");
+    const Bytes old = build(2, &key);
     writeFileBytes(nativePath(), old);
     EXPECT_FALSE(doc->openWalletFile(walletPath()));
     EXPECT_EQ(ui.messages, Messages{DocumentTexts::kUpgradeNeedsPassword});

@@ -191,8 +191,10 @@ void WalletChecker::checkSealed(std::uint32_t offset, const std::string& where)
 
 // "correct", "none", or why the password was not checked; false when it is
 // wrong. The password is `given` (the one that unlocked a strong file, which
-// is the inner wallet's too), else asked for.
-bool checkPassword(WalletSession& session, const CSizedArray& checkBlock, const CString* given, CCryptUtil& key, std::string& verdict)
+// is the inner wallet's too), else asked for. A right password's key is
+// given back in `key`.
+bool checkPassword(WalletSession& session, const CSizedArray& checkBlock, const CString* given,
+                   std::unique_ptr<const CCryptUtil>& key, std::string& verdict)
 {
     if (checkBlock.getSize() == 0) {
         verdict = "none";
@@ -205,19 +207,17 @@ bool checkPassword(WalletSession& session, const CSizedArray& checkBlock, const 
         verdict = "not checked (no password given; sealed cards not opened)";
         return true;
     }
-    // The document's message, "occured" kept as the original wrote it.
-    if (!key.init(entry.first)) {
-        verdict = "not checked (An error occured while initializing passwords!)";
-        return false;
-    }
-    switch (testStoredCheckBlock(key, checkBlock)) {
+    auto candidate = std::make_unique<const CCryptUtil>(entry.first);
+    switch (testStoredCheckBlock(*candidate, checkBlock)) {
     case CheckBlockResult::Accepted:
         verdict = "correct";
+        key = std::move(candidate);
         return true;
     case CheckBlockResult::Rejected:
         verdict = "wrong";
         break;
     case CheckBlockResult::DecryptFailed:
+        // The document's message, "occured" kept as the original wrote it.
         verdict = "not checked (An error occured while initializing passwords!)";
         break;
     }
@@ -267,13 +267,12 @@ int runCheck(WalletSession& session, const CommandLine& line)
     WalletChecker checker(in, size, strong ? CNode::kStableIdVersion : kWalletFileVersion);
     CSizedArray checkBlock;
     std::string verdict = "not checked";
-    CCryptUtil key;
+    std::unique_ptr<const CCryptUtil> key;
     bool passwordRight = true;
     const bool headerRead = checker.readHeader(checkBlock);
     if (headerRead) {
         passwordRight = checkPassword(session, checkBlock, strongFile ? &unlocking.first : nullptr, key, verdict);
-        if (passwordRight && key.hasKey())
-            checker.setKey(&key);
+        checker.setKey(key.get());
         checker.checkCategory(checker.rootOffset, "");
     }
     in.close();

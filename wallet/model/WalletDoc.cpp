@@ -107,7 +107,7 @@ void CWalletDoc::deleteContents()
     viewed.reset();
     baseStorage.reset();
     storage.reset();
-    unlockingKey = CSmartPtr<CCryptUtil>();
+    unlockingKey.reset();
     setDocumentKey(nullptr);
     documentCheckBlock().done();
     rootPointerOffset = Serializable::kNoPosition;
@@ -115,8 +115,8 @@ void CWalletDoc::deleteContents()
     storageFailure = false;
     baseLength = 0;
     baseSlots.clear();
-    baseKey = CSmartPtr<CCryptUtil>();
-    otherKey = CSmartPtr<CCryptUtil>();
+    baseKey.reset();
+    otherKey.reset();
 }
 
 bool CWalletDoc::canEdit() const { return isFileOpen() && !storageFailure; }

@@ -11,7 +11,6 @@
 #include "model/WalletStorage.h"
 #include "platform/CString.h"
 #include "platform/CodePage.h"
-#include "zenthoLib/Base/SmartPtr.h"
 
 #include <cstdint>
 #include <functional>
@@ -244,7 +243,7 @@ private:
     // The key that opens a tree's sealed records: the document's, the one
     // before a password change, or the other copy's password, asked for
     // when `mayAsk`.
-    CSmartPtr<CCryptUtil> keyOfTree(const WalletTree& tree, bool mayAsk);
+    std::shared_ptr<const CCryptUtil> keyOfTree(const WalletTree& tree, bool mayAsk);
     // Writes the tree into a new file that takes the wallet's place and
     // keeps it open, every node where it was.
     bool writeMergedWallet();
@@ -316,7 +315,7 @@ private:
     // (true); any other asker gets "Password is incorrect!" (false).
     bool countWrongPassword(PasswordEntry* asking = nullptr);
     void lockOut();
-    bool reKey(CCryptUtil& newKey);
+    bool reKey(const std::shared_ptr<const CCryptUtil>& newKey);
     bool writeNewIndexBlock(CSizedArray& checkBlock, bool rewriteTree);
 
     // Writes the category and everything below it; false when a write
@@ -348,7 +347,7 @@ private:
     std::unique_ptr<SearchResult> searchResult;
     // The key of the password a strong file was opened with, taken as the
     // document key when the inner wallet's check block accepts it.
-    CSmartPtr<CCryptUtil> unlockingKey;
+    std::shared_ptr<const CCryptUtil> unlockingKey;
     std::vector<IDocumentObserver*> observers;
     CString pathName;
     // The wallet a password is asked for: the one being opened or created,
@@ -371,7 +370,7 @@ private:
     // another one since (a conversion, a new strong password); null while
     // the open file holds it.
     std::unique_ptr<CWalletStorage> baseStorage;
-    CSmartPtr<CCryptUtil> baseKey;
+    std::shared_ptr<const CCryptUtil> baseKey;
     // The key of the password given for another copy of the wallet.
-    CSmartPtr<CCryptUtil> otherKey;
+    std::shared_ptr<const CCryptUtil> otherKey;
 };

@@ -128,7 +128,7 @@ bool CWalletDoc::readWalletFrom(CFileInputStream& in, bool promptPassword, bool 
     if (unlockingKey) {
         if (testStoredCheckBlock(*unlockingKey, documentCheckBlock()) == CheckBlockResult::Accepted)
             setDocumentKey(unlockingKey);
-        unlockingKey = CSmartPtr<CCryptUtil>();
+        unlockingKey.reset();
     }
     fileVersion = header.fileVersion;
     rootPointerOffset = header.pointers.rootPointerOffset;

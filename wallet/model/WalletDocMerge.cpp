@@ -48,7 +48,7 @@ void CWalletDoc::takeAsBase()
     baseLength = store && store->seekToEnd() && store->getCurrentStreamPosition(end) ? end : 0;
     baseSlots.clear();
     baseStorage.reset();
-    baseKey = CSmartPtr<CCryptUtil>();
+    baseKey.reset();
 }
 
 bool CWalletDoc::followFileOnDisk(std::initializer_list<const CNode*> pinned)
@@ -139,23 +139,23 @@ bool CWalletDoc::readBase(WalletTree& base)
     return readWalletTree(image, pathName, held.recordVersion(), context, base) == WalletHeaderResult::Read;
 }
 
-CSmartPtr<CCryptUtil> CWalletDoc::keyOfTree(const WalletTree& tree, bool mayAsk)
+std::shared_ptr<const CCryptUtil> CWalletDoc::keyOfTree(const WalletTree& tree, bool mayAsk)
 {
     if (hasPassword() && obtainDocumentKey() != kKeyHeld)
-        return CSmartPtr<CCryptUtil>();
-    for (CCryptUtil* key : {documentKey(), baseKey.get(), otherKey.get()})
+        return nullptr;
+    for (const std::shared_ptr<const CCryptUtil>& key : {documentKey(), baseKey, otherKey})
         if (key && testStoredCheckBlock(*key, tree.checkBlock) == CheckBlockResult::Accepted)
-            return CSmartPtr<CCryptUtil>(key);
+            return key;
     if (!mayAsk)
-        return CSmartPtr<CCryptUtil>();
+        return nullptr;
     showMessage(DocumentTexts::kOtherPassword);
     PasswordEntry entry;
     if (!ui.askPassword(PasswordMode::Enter, entry))
-        return CSmartPtr<CCryptUtil>();
-    CSmartPtr<CCryptUtil> key = makePasswordKey(entry.first);
-    if (!key || testStoredCheckBlock(*key, tree.checkBlock) != CheckBlockResult::Accepted) {
+        return nullptr;
+    std::shared_ptr<const CCryptUtil> key = makePasswordKey(entry.first);
+    if (testStoredCheckBlock(*key, tree.checkBlock) != CheckBlockResult::Accepted) {
         showMessage(DocumentTexts::kPasswordIncorrect);
-        return CSmartPtr<CCryptUtil>();
+        return nullptr;
     }
     otherKey = key;
     return key;
@@ -173,11 +173,11 @@ bool CWalletDoc::mergeIntoTree(WalletTree& theirs, WalletTree* base, bool askFor
                                sameBytes(theirs.checkBlock, documentCheckBlock()) && theirs.version == recordVersion,
                            .pinned = std::move(pinned),
                            .now = std::time(nullptr)};
-    CSmartPtr<CCryptUtil> theirsKey, baseTreeKey;
+    std::shared_ptr<const CCryptUtil> theirsKey, baseTreeKey;
     const auto openSealed = [&](CCategory& category, MergeSide side) {
         if (side == MergeSide::Ours)
             return obtainDocumentKey() == kKeyHeld && sealer->openSealedCards(category);
-        CSmartPtr<CCryptUtil>& key = side == MergeSide::Theirs ? theirsKey : baseTreeKey;
+        std::shared_ptr<const CCryptUtil>& key = side == MergeSide::Theirs ? theirsKey : baseTreeKey;
         WalletTree& tree = side == MergeSide::Theirs ? theirs : *base;
         if (!key)
             key = keyOfTree(tree, side == MergeSide::Theirs || askForBaseKey);

@@ -11,9 +11,9 @@ class IUserInterface;
 class CKeldraRegistry : public CAppRegistry {
 public:
     // For CAppRegistry::isInstalledProperly.
-    static CAppRegistry* make() { return new CKeldraRegistry; }
+    static std::unique_ptr<CAppRegistry> make() { return std::make_unique<CKeldraRegistry>(); }
 
-    void createOptions(CSmartPtr<CAppOptions>& out) override { out = new CKeldraOptions; }
+    std::unique_ptr<CAppOptions> createOptions() override { return std::make_unique<CKeldraOptions>(); }
     const char* getKeyPath() override { return "SOFTWARE\\Quorvex\\Keldra"; }
     const char* getOptionsValueName() override { return "options"; }
     const char* getProgramDirValueName() override { return "home"; }
