@@ -14,6 +14,7 @@
 #include "model/DocumentTexts.h"
 #include "model/FileOutputStream.h"
 #include "model/OpenFailureTexts.h"
+#include "model/OutsideFile.h"
 #include "model/StrongFile.h"
 #include "model/WalletTree.h"
 #include "platform/FileApi.h"
@@ -104,6 +105,10 @@ bool CWalletDoc::mergeWalletFile(const CString& otherPath, const CString* basePa
 bool CWalletDoc::readOtherWallet(const CString& path, WalletTree& tree)
 {
     const std::string native = toNativePath(path);
+    if (!isRegularFile(native)) {
+        showMessage(DocumentTexts::kCannotOpen);
+        return false;
+    }
     WalletHeaderResult result = WalletHeaderResult::ReadError;
     if (!CStrongFile::isStrongFile(native)) {
         result = readWalletTree(fileApi(), path, kWalletFileVersion, context, tree);
