@@ -52,7 +52,7 @@ CNode* findIn(CCategory& category, std::uint32_t nodeId)
 
 CWalletDoc::CWalletDoc(IUserInterface& ui, CKeldraOptions& options, CKeldraRegistry& registry)
     : ui(ui), options(options), registry(registry), sealer(std::make_unique<CDocumentCardSealer>(context)),
-      rootPointerOffset(Serializable::kNoPosition)
+      rootPointerOffset(Serializable::kNoPosition), lockout(options, registry)
 {
     context.sealer = sealer.get();
     resetTree();

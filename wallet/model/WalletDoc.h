@@ -9,6 +9,7 @@
 #include "model/TreeMerge.h"
 #include "model/UpdateHint.h"
 #include "model/WalletStorage.h"
+#include "settings/PasswordLockout.h"
 #include "platform/CString.h"
 #include "platform/CodePage.h"
 #include "zenthoLib/Base/SmartPtr.h"
@@ -301,7 +302,6 @@ private:
     // problem itself (`asking`) is told it there and may be asked again
     // (true); any other asker gets "Password is incorrect!" (false).
     bool countWrongPassword(PasswordEntry* asking = nullptr);
-    void lockOut();
     bool reKey(CCryptUtil& newKey);
     bool writeNewIndexBlock(CSizedArray& checkBlock, bool rewriteTree);
 
@@ -343,7 +343,8 @@ private:
     std::uint32_t rootPointerOffset;
     std::uint32_t indexPointerOffset = 0;
     unsigned int fileVersion = 3;
-    int wrongPasswordCount = 0;
+    // The wrong password entries and the lock-out, shared with every other process.
+    CPasswordLockout lockout;
     bool storageFailure = false;
     bool remembersLastFile = true;
     CodePage classicCodePage = codePageFromEnvironment();

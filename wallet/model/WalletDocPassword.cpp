@@ -23,10 +23,8 @@ bool CWalletDoc::isUnlocked() const { return documentKey() != nullptr; }
 
 int CWalletDoc::obtainDocumentKey()
 {
-    if (!hasPassword()) {
-        wrongPasswordCount = 0;
+    if (!hasPassword())
         return kKeyHeld;
-    }
     if (CCryptUtil* held = documentKey()) {
         const CheckBlockResult result = testStoredCheckBlock(*held, documentCheckBlock());
         if (result == CheckBlockResult::DecryptFailed) {
@@ -42,6 +40,12 @@ int CWalletDoc::obtainDocumentKey()
 
 bool CWalletDoc::askPassword(PasswordMode mode, PasswordEntry& entry)
 {
+    // Another process (the tool, a second window) may have started a lock-out since this one began.
+    if (mode == PasswordMode::Enter && lockout.running()) {
+        showMessage(DocumentTexts::kWalletLocked);
+        quit();
+        return false;
+    }
     entry.wallet = passwordWallet;
     return ui.askPassword(mode, entry);
 }
@@ -70,7 +74,7 @@ int CWalletDoc::enterPassword()
     }
     entry.wipe();
     setDocumentKey(key);
-    wrongPasswordCount = 0;
+    lockout.countRight();
     for (IDocumentObserver* observer : observers)
         observer->onUnlocked();
     return kKeyHeld;
@@ -82,8 +86,9 @@ bool CWalletDoc::countWrongPassword(PasswordEntry* asking)
     const bool again = asking && asking->showsProblem;
     if (!again)
         showMessage(DocumentTexts::kPasswordIncorrect);
-    if (options.lockoutEnabled() && ++wrongPasswordCount >= options.attempts() && options.attempts() != 0) {
-        lockOut();
+    if (lockout.countWrong(ui)) {
+        showMessage(DocumentTexts::kWalletBlocked);
+        quit();
         return false;
     }
     if (!again)
@@ -91,14 +96,6 @@ bool CWalletDoc::countWrongPassword(PasswordEntry* asking)
     asking->wipe();
     asking->problem = DocumentTexts::kPasswordIncorrect;
     return true;
-}
-
-void CWalletDoc::lockOut()
-{
-    options.startLockout(CKeldraOptions::currentTime());
-    registry.saveSettings(options, ui);
-    showMessage(DocumentTexts::kWalletBlocked);
-    quit();
 }
 
 bool CWalletDoc::ensureKeyForEncryption()
