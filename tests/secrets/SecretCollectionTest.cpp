@@ -206,6 +206,27 @@ TEST_F(SecretCollectionTest, ThePersonsChangesInTheProgramReachTheCollection)
     EXPECT_EQ(collection->item(mail), nullptr);
 }
 
+TEST_F(SecretCollectionTest, TheLabelStandsInTheCategorysNotesAndOutlivesTheRun)
+{
+    EXPECT_EQ(collection->label(), CSecretCollection::kCategoryName);
+    EXPECT_EQ(collection->setLabel("Desktop"), Outcome::NoCategoryYet) << "the first item sets the wallet's first password";
+    EXPECT_EQ(secretsCategory(), nullptr);
+    storeFirst();
+    EXPECT_EQ(collection->setLabel("Desktop \xe2\x9c\x93"), Outcome::Done);
+    EXPECT_EQ(collection->setLabel(std::string("nul\0", 4)), Outcome::NotText);
+    EXPECT_EQ(collection->label(), "Desktop \xe2\x9c\x93");
+    EXPECT_EQ(secretsCategory()->getName().str(), CSecretCollection::kCategoryName) << "the collection finds its category by its name";
+
+    ASSERT_TRUE(reopen());
+    EXPECT_EQ(collection->label(), "Desktop \xe2\x9c\x93");
+    EXPECT_EQ(collection->setLabel("Other"), Outcome::Locked);
+    answerPassword("pw");
+    ASSERT_TRUE(collection->unlock());
+    EXPECT_EQ(collection->setLabel(CSecretCollection::kCategoryName), Outcome::Done);
+    EXPECT_TRUE(secretsCategory()->getNotes().IsEmpty()) << "the category's own name leaves no notes";
+    EXPECT_EQ(collection->items().size(), 1u);
+}
+
 class SecretCollectionStrongTest : public DocumentTest {};
 
 TEST_F(SecretCollectionStrongTest, AStrongWalletKeepsItsItemsInAPlainCategory)

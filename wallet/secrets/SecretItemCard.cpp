@@ -25,15 +25,6 @@ constexpr FieldAttribute kFieldAttributes[] = {
     {"server", CCardPassword::field("accessInfo")},
 };
 
-// The client's text as a wallet text; none when it is no text the wallet
-// can keep unchanged (not UTF-8, or holding a zero byte).
-std::optional<CString> walletTextOf(std::string_view utf8)
-{
-    if (!Interchange::isUtf8(utf8) || utf8.find('\0') != std::string_view::npos)
-        return std::nullopt;
-    return CString(utf8);
-}
-
 // A name or a value on one line of the notes: the escape character, line
 // breaks and, in a name, the separator are escaped.
 std::string escaped(std::string_view text, bool isName)
@@ -94,6 +85,13 @@ std::vector<std::string_view> linesOf(std::string_view text)
 }
 
 } // namespace
+
+std::optional<CString> walletTextOf(std::string_view utf8)
+{
+    if (!Interchange::isUtf8(utf8) || utf8.find('\0') != std::string_view::npos)
+        return std::nullopt;
+    return CString(utf8);
+}
 
 bool isSecretItemCard(const CCard& card) { return card.getTypeId() == typeIdOf(CardType::Password); }
 
