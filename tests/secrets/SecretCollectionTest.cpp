@@ -227,6 +227,27 @@ TEST_F(SecretCollectionTest, TheLabelStandsInTheCategorysNotesAndOutlivesTheRun)
     EXPECT_EQ(collection->items().size(), 1u);
 }
 
+// Each item added writes the category's record anew, four bytes longer:
+// the file stays within twice its compacted length (and the slack) instead
+// of growing with the square of the items.
+TEST_F(SecretCollectionTest, ThousandsOfItemsGrowTheFileInProportionToThem)
+{
+    storeFirst();
+    std::uintmax_t largest = 0;
+    for (int i = 1; i < 1500; ++i) {
+        store("Item " + std::to_string(i), {{"service", "s" + std::to_string(i)}}, "secret");
+        largest = std::max(largest, std::filesystem::file_size(nativePath()));
+    }
+    EXPECT_EQ(collection->items().size(), 1500u);
+    ASSERT_TRUE(reopen());
+    const std::uintmax_t compacted = std::filesystem::file_size(nativePath());
+    EXPECT_LE(largest, 2 * compacted + CWalletDoc::kCompactionSlack + 64 * 1024) << "compacted: " << compacted;
+    answerPassword("pw");
+    ASSERT_TRUE(collection->unlock());
+    EXPECT_EQ(collection->items().size(), 1500u);
+    EXPECT_EQ(collection->search({{"service", "s1499"}}).size(), 1u);
+}
+
 class SecretCollectionStrongTest : public DocumentTest {};
 
 TEST_F(SecretCollectionStrongTest, AStrongWalletKeepsItsItemsInAPlainCategory)

@@ -120,7 +120,10 @@ void CWalletDoc::deleteContents()
 
 bool CWalletDoc::canEdit() const { return isFileOpen() && !storageFailure; }
 
-bool CWalletDoc::readyToWrite(std::initializer_list<const CNode*> pinned) { return canEdit() && followFileOnDisk(pinned); }
+bool CWalletDoc::readyToWrite(std::initializer_list<const CNode*> pinned)
+{
+    return canEdit() && followFileOnDisk(pinned) && compactWhenGrown();
+}
 
 void CWalletDoc::setClassicCodePage(CodePage codePage)
 {

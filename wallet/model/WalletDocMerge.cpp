@@ -197,25 +197,4 @@ bool CWalletDoc::mergeIntoTree(WalletTree& theirs, WalletTree* base, bool askFor
     return true;
 }
 
-bool CWalletDoc::writeMergedWallet()
-{
-    const std::string target = toNativePath(pathName);
-    std::string temporary;
-    std::unique_ptr<CWalletStorage> copyStorage;
-    std::unique_ptr<CFileOutputStream> copy;
-    WalletPointers pointers;
-    const StorageMaker makeCopy = [this](const std::string& path) { return storage->copyInto(path); };
-    if (!writeTemporaryCopy(target, makeCopy, temporary, copyStorage, copy, pointers) || !replaceWallet(target, temporary, *copy))
-        return false;
-    commitPendingPositions(*root);
-    copy.reset();
-    store.reset();
-    storage = std::move(copyStorage);
-    rootPointerOffset = pointers.rootPointerOffset;
-    indexPointerOffset = pointers.indexPointerOffset;
-    if (!openStore(pathName, false))
-        return false;
-    storage->noteOwnWrites();
-    takeAsBase();
-    return true;
-}
+bool CWalletDoc::writeMergedWallet() { return rewriteInPlace(true); }
