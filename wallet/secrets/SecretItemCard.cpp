@@ -126,8 +126,10 @@ bool writeItemText(CCardPassword& card, const SecretItemText& text)
             notes.append(line).append("\n");
     }
     for (const auto& [name, value] : text.attributes) {
-        const auto own = std::find_if(std::begin(kFieldAttributes), std::end(kFieldAttributes),
-                                      [&name](const FieldAttribute& attribute) { return name == attribute.name; });
+        const std::string_view attributeName = name;
+        const auto own =
+            std::find_if(std::begin(kFieldAttributes), std::end(kFieldAttributes),
+                         [attributeName](const FieldAttribute& attribute) { return attributeName == attribute.name; });
         if (own != std::end(kFieldAttributes) && !value.empty()) {
             const std::optional<CString> field = walletTextOf(value);
             if (!field)
