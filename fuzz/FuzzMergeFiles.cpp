@@ -30,6 +30,12 @@ std::size_t nodesBelow(const CCategory& category)
     return count;
 }
 
+// Opens the wallet with its password and every sealed card in it.
+bool opensWhole(CWalletDoc& doc, const CString& path)
+{
+    return doc.openWalletFile(path) && doc.obtainDocumentKey() == CWalletDoc::kKeyHeld && doc.decryptAllCategories();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -63,14 +69,14 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     CKeldraRegistry registry;
     CWalletDoc doc(ui, options, registry);
     const CString path = fromNativePath(wallet.string());
-    if (!doc.openWalletFile(path) || !doc.decryptAllCategories())
+    if (!opensWhole(doc, path))
         fail("the small wallet does not open");
     const std::size_t before = nodesBelow(doc.getRoot());
     const CString basePath = fromNativePath(baseFile.string());
     std::vector<MergeChange> changes;
     doc.mergeWalletFile(fromNativePath(otherFile.string()), base.empty() ? nullptr : &basePath, true, changes);
     doc.deleteContents();
-    if (!doc.openWalletFile(path) || !doc.decryptAllCategories())
+    if (!opensWhole(doc, path))
         fail("the wallet does not open after the merge");
     if (base.empty() && nodesBelow(doc.getRoot()) < before)
         fail("a merge without a base deleted a node");
