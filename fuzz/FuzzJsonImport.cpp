@@ -21,7 +21,6 @@
 
 namespace {
 
-std::filesystem::path g_folder;
 // The icon names of a wallet without custom icons, as the new wallet has them.
 const CIconNames g_icons{std::vector<CString>()};
 
@@ -61,7 +60,7 @@ std::string rootChildren(CWalletDoc& doc)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    g_folder = makeFuzzFolder();
+    fuzzFolder();
     return 0;
 }
 
@@ -87,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     options.setLockoutEnabled(false);
     CKeldraRegistry registry;
     CWalletDoc doc(ui, options, registry);
-    const CString path = fromNativePath((g_folder / "fuzz.wal").string());
+    const CString path = fromNativePath((fuzzFolder() / "fuzz.wal").string());
     require(doc.createWalletFile(path, "W"), "no wallet to import into");
     for (const auto& node : nodes)
         require(levelsBelow(doc.getRoot(), *node) <= kMaxCategoryLevels, "the import took nodes too deep for the root");

@@ -17,26 +17,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <vector>
-
-namespace {
-
-std::filesystem::path g_folder;
-
-std::uint64_t u64At(const unsigned char* at)
-{
-    std::uint64_t value = 0;
-    for (int i = 7; i >= 0; --i)
-        value = value << 8 | at[i];
-    return value;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    g_folder = makeFuzzFolder();
+    fuzzFolder();
     return 0;
 }
 
@@ -45,14 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     if (size > 64 * 1024)
         return 0;
     std::vector<unsigned char> bytes(data, data + size);
-    if (bytes.size() >= CStrongFile::kHeaderSize) {
-        if (u64At(bytes.data() + 84) > 1 || u64At(bytes.data() + 92) > crypto_pwhash_MEMLIMIT_MIN)
-            return 0;
-        if (size % 3 != 0)
-            crypto_generichash(bytes.data() + 188, 32, bytes.data(), 188, nullptr, 0);
-    }
-    const std::filesystem::path file = g_folder / "fuzz.wal";
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!derivesCheaply(bytes))
+        return 0;
+    if (bytes.size() >= CStrongFile::kHeaderSize && size % 3 != 0)
+        crypto_generichash(bytes.data() + 188, 32, bytes.data(), 188, nullptr, 0);
+    const std::filesystem::path file = fuzzFolder() / "fuzz.wal";
+    writeFuzzFile(file, bytes.data(), bytes.size());
     FuzzUserInterface ui;
     CKeldraOptions options;
     options.setLockoutEnabled(false);

@@ -11,17 +11,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-
-namespace {
-
-std::filesystem::path g_folder;
-
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    g_folder = makeFuzzFolder();
+    fuzzFolder();
     return 0;
 }
 
@@ -29,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
 {
     if (size > 64 * 1024)
         return 0;
-    const std::filesystem::path file = g_folder / "fuzz.wal";
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    const std::filesystem::path file = fuzzFolder() / "fuzz.wal";
+    writeFuzzFile(file, data, size);
     FuzzUserInterface ui;
     CKeldraOptions options;
     options.setLockoutEnabled(false);

@@ -1,15 +1,23 @@
-// What the targets that open or write whole wallets share: a user interface
-// that answers without a person, and a folder of their own with its registry.
+// What the fuzz targets that read files share: the person, who answers
+// every password question with "pw" and every other question with Cancel,
+// a folder of the process's own with an empty registry, a writer of the
+// input as a file, and the test that keeps the key derivation of strong
+// files cheap.
 #pragma once
 
+#include "model/StrongFile.h"
 #include "zenthoLib/Base/UserInterface.h"
 
+#include <sodium.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
-// Answers every password question with "pw" and every other question with Cancel.
 class FuzzUserInterface : public IUserInterface {
 public:
     int messageBox(const CString&, UINT type) override { return (type & 0xF) == MB_OK ? IDOK : IDCANCEL; }
@@ -22,12 +30,36 @@ public:
     void requestQuit(int) override {}
 };
 
-// A folder of this process for the wallets it writes, with the settings'
-// registry inside it.
-inline std::filesystem::path makeFuzzFolder()
+// Made on the first call; the registry (KELDRA_REGISTRY) is its folder "registry".
+inline const std::filesystem::path& fuzzFolder()
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("keldra-fuzz-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder / "registry");
-    setenv("KELDRA_REGISTRY", (folder / "registry").c_str(), 1);
+    static const std::filesystem::path folder = [] {
+        const std::filesystem::path made =
+            std::filesystem::temp_directory_path() / ("keldra-fuzz-" + std::to_string(getpid()));
+        std::filesystem::create_directories(made / "registry");
+        setenv("KELDRA_REGISTRY", (made / "registry").c_str(), 1);
+        return made;
+    }();
     return folder;
+}
+
+// Writes `size` bytes as the whole of `file`.
+inline void writeFuzzFile(const std::filesystem::path& file, const void* data, std::size_t size)
+{
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+// Whether the bytes, read as a strong file's header, ask for the cheapest key
+// derivation at most (one pass, the least memory). Dearer inputs are
+// skipped: each would take a second, and the bounds are tested on their own.
+inline bool derivesCheaply(const std::vector<unsigned char>& file)
+{
+    const auto u64At = [&file](std::size_t at) {
+        std::uint64_t value = 0;
+        for (std::size_t i = 8; i-- > 0;)
+            value = value << 8 | file[at + i];
+        return value;
+    };
+    return file.size() < CStrongFile::kHeaderSize || (u64At(84) <= 1 && u64At(92) <= crypto_pwhash_MEMLIMIT_MIN);
 }

@@ -39,6 +39,8 @@ inline constexpr const char* kOtherPassword =
 inline constexpr const char* kPasswordInitError = "An error occured while initializing passwords!";
 inline constexpr const char* kPasswordIncorrect = "Password is incorrect!";
 inline constexpr const char* kWalletBlocked = "Wallet is blocked!";
+// A lock-out runs: the program does not start, no password is taken.
+inline constexpr const char* kWalletLocked = "Wallet is locked!";
 inline constexpr const char* kPasswordsDoNotMatch = "Passwords entered do not match!";
 // Kept as the original wrote it ("occured"), like every message the person sees.
 inline constexpr const char* kSetPasswordError = "An error has occured while attempting to set password!";

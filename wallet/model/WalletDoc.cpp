@@ -53,7 +53,7 @@ CNode* findIn(CCategory& category, std::uint32_t nodeId)
 
 CWalletDoc::CWalletDoc(IUserInterface& ui, CKeldraOptions& options, CKeldraRegistry& registry)
     : ui(ui), options(options), registry(registry), sealer(std::make_unique<CDocumentCardSealer>(context)),
-      rootPointerOffset(Serializable::kNoPosition)
+      rootPointerOffset(Serializable::kNoPosition), lockout(options, registry)
 {
     context.sealer = sealer.get();
     resetTree();
@@ -121,7 +121,10 @@ void CWalletDoc::deleteContents()
 
 bool CWalletDoc::canEdit() const { return isFileOpen() && !storageFailure; }
 
-bool CWalletDoc::readyToWrite(std::initializer_list<const CNode*> pinned) { return canEdit() && followFileOnDisk(pinned); }
+bool CWalletDoc::readyToWrite(std::initializer_list<const CNode*> pinned)
+{
+    return canEdit() && followFileOnDisk(pinned) && compactWhenGrown();
+}
 
 void CWalletDoc::setClassicCodePage(CodePage codePage)
 {

@@ -9,6 +9,7 @@
 #include "model/TreeMerge.h"
 #include "model/UpdateHint.h"
 #include "model/WalletStorage.h"
+#include "settings/PasswordLockout.h"
 #include "platform/CString.h"
 #include "platform/CodePage.h"
 
@@ -42,6 +43,9 @@ struct WalletTree;
 
 class CWalletDoc {
 public:
+    // How much a file grows beyond twice its compacted length before an edit compacts it.
+    static constexpr std::uint32_t kCompactionSlack = 1024 * 1024;
+
     // What obtaining the document key gives.
     static constexpr int kKeyHeld = 1;    // the key is held, or the wallet has no password
     static constexpr int kKeyRefused = 3; // cancelled, wrong or failed
@@ -245,8 +249,20 @@ private:
     // when `mayAsk`.
     std::shared_ptr<const CCryptUtil> keyOfTree(const WalletTree& tree, bool mayAsk);
     // Writes the tree into a new file that takes the wallet's place and
-    // keeps it open, every node where it was.
+    // keeps it open, every node where it was; it becomes the base of the
+    // merges to come.
     bool writeMergedWallet();
+    // The same; with `newBase` false the base stays in the file replaced.
+    bool rewriteInPlace(bool newBase);
+    // Every record an edit replaced stays in the file until the next open,
+    // and a category's record lists the offsets of all its cards: each card
+    // added to a category of n cards writes 4n bytes more, and thousands of
+    // them (a Secret Service client's items) would grow the file with their
+    // square. Before an edit, a file grown to more than twice the length it
+    // had when it was opened or last written whole, and by at least
+    // kCompactionSlack, is written whole again (rewriteInPlace), as an open
+    // compacts it. False only when the wallet could not be kept open.
+    bool compactWhenGrown();
     // Whether cards may go into the category: a plain one, or an encrypted
     // one whose sealed cards are open under the held key.
     bool readyForCards(CCategory& category);
@@ -314,7 +330,6 @@ private:
     // problem itself (`asking`) is told it there and may be asked again
     // (true); any other asker gets "Password is incorrect!" (false).
     bool countWrongPassword(PasswordEntry* asking = nullptr);
-    void lockOut();
     bool reKey(const std::shared_ptr<const CCryptUtil>& newKey);
     bool writeNewIndexBlock(CSizedArray& checkBlock, bool rewriteTree);
 
@@ -355,8 +370,12 @@ private:
     CString passwordWallet;
     std::uint32_t rootPointerOffset;
     std::uint32_t indexPointerOffset = 0;
+    // The file's length when the store was opened (after the open's
+    // compaction, a creation or a rewrite), against which compactWhenGrown measures.
+    std::uint32_t compactedLength = 0;
     unsigned int fileVersion = 3;
-    int wrongPasswordCount = 0;
+    // The wrong password entries and the lock-out, shared with every other process.
+    CPasswordLockout lockout;
     bool storageFailure = false;
     bool remembersLastFile = true;
     CodePage classicCodePage = codePageFromEnvironment();

@@ -15,6 +15,7 @@
 #include "model/DocumentTexts.h"
 #include "model/FileOutputStream.h"
 #include "model/OpenFailureTexts.h"
+#include "model/OutsideFile.h"
 #include "model/StrongFile.h"
 #include "model/WalletTree.h"
 #include "platform/FileApi.h"
@@ -105,6 +106,10 @@ bool CWalletDoc::mergeWalletFile(const CString& otherPath, const CString* basePa
 bool CWalletDoc::readOtherWallet(const CString& path, WalletTree& tree)
 {
     const std::string native = toNativePath(path);
+    if (!isRegularFile(native)) {
+        showMessage(DocumentTexts::kCannotOpen);
+        return false;
+    }
     WalletHeaderResult result = WalletHeaderResult::ReadError;
     if (!CStrongFile::isStrongFile(native)) {
         result = readWalletTree(fileApi(), path, kWalletFileVersion, context, tree);
@@ -196,25 +201,4 @@ bool CWalletDoc::mergeIntoTree(WalletTree& theirs, WalletTree* base, bool askFor
     return true;
 }
 
-bool CWalletDoc::writeMergedWallet()
-{
-    const std::string target = toNativePath(pathName);
-    std::string temporary;
-    std::unique_ptr<CWalletStorage> copyStorage;
-    std::unique_ptr<CFileOutputStream> copy;
-    WalletPointers pointers;
-    const StorageMaker makeCopy = [this](const std::string& path) { return storage->copyInto(path); };
-    if (!writeTemporaryCopy(target, makeCopy, temporary, copyStorage, copy, pointers) || !replaceWallet(target, temporary, *copy))
-        return false;
-    commitPendingPositions(*root);
-    copy.reset();
-    store.reset();
-    storage = std::move(copyStorage);
-    rootPointerOffset = pointers.rootPointerOffset;
-    indexPointerOffset = pointers.indexPointerOffset;
-    if (!openStore(pathName, false))
-        return false;
-    storage->noteOwnWrites();
-    takeAsBase();
-    return true;
-}
+bool CWalletDoc::writeMergedWallet() { return rewriteInPlace(true); }

@@ -22,10 +22,8 @@ bool CWalletDoc::isUnlocked() const { return documentKey() != nullptr; }
 
 int CWalletDoc::obtainDocumentKey()
 {
-    if (!hasPassword()) {
-        wrongPasswordCount = 0;
+    if (!hasPassword())
         return kKeyHeld;
-    }
     if (const auto held = documentKey()) {
         const CheckBlockResult result = testStoredCheckBlock(*held, documentCheckBlock());
         if (result == CheckBlockResult::DecryptFailed) {
@@ -41,6 +39,12 @@ int CWalletDoc::obtainDocumentKey()
 
 bool CWalletDoc::askPassword(PasswordMode mode, PasswordEntry& entry)
 {
+    // Another process (the tool, a second window) may have started a lock-out since this one began.
+    if (mode == PasswordMode::Enter && lockout.running()) {
+        showMessage(DocumentTexts::kWalletLocked);
+        quit();
+        return false;
+    }
     entry.wallet = passwordWallet;
     return ui.askPassword(mode, entry);
 }
@@ -65,7 +69,7 @@ int CWalletDoc::enterPassword()
     }
     entry.wipe();
     setDocumentKey(key);
-    wrongPasswordCount = 0;
+    lockout.countRight();
     for (IDocumentObserver* observer : observers)
         observer->onUnlocked();
     return kKeyHeld;
@@ -77,8 +81,9 @@ bool CWalletDoc::countWrongPassword(PasswordEntry* asking)
     const bool again = asking && asking->showsProblem;
     if (!again)
         showMessage(DocumentTexts::kPasswordIncorrect);
-    if (options.lockoutEnabled() && ++wrongPasswordCount >= options.attempts() && options.attempts() != 0) {
-        lockOut();
+    if (lockout.countWrong(ui)) {
+        showMessage(DocumentTexts::kWalletBlocked);
+        quit();
         return false;
     }
     if (!again)
@@ -86,14 +91,6 @@ bool CWalletDoc::countWrongPassword(PasswordEntry* asking)
     asking->wipe();
     asking->problem = DocumentTexts::kPasswordIncorrect;
     return true;
-}
-
-void CWalletDoc::lockOut()
-{
-    options.startLockout(CKeldraOptions::currentTime());
-    registry.saveSettings(options, ui);
-    showMessage(DocumentTexts::kWalletBlocked);
-    quit();
 }
 
 bool CWalletDoc::ensureKeyForEncryption()

@@ -58,7 +58,7 @@ bool CWalletDoc::openStorage(const CString& path, FileSharing sharing)
         showMessage(strongOpenMessage(result));
         return false;
     }
-    wrongPasswordCount = 0;
+    lockout.countRight();
     unlockingKey = key;
     storage = strongWalletStorage(std::move(file));
     return true;
@@ -115,7 +115,7 @@ bool CWalletDoc::strongFilePassword(CString& password)
         countWrongPassword();
         return false;
     }
-    wrongPasswordCount = 0;
+    lockout.countRight();
     setDocumentKey(key);
     password = entry.first;
     return true;
