@@ -27,6 +27,9 @@ packages=(
     qt6-base-dev
     qt6-multimedia-dev
     qt6-qpa-plugins
+    qt6-tools-dev
+    qt6-l10n-tools
+    qt6-translations-l10n
     fonts-dejavu-core
     gstreamer1.0-plugins-base
     xvfb

@@ -28,7 +28,7 @@ TEST(PasswordStrength, ScoresAndHintsAsZxcvbnCountsThem)
     for (const Case& c : cases) {
         const PasswordStrength strength = estimatePasswordStrength(c.password, c.ownWords);
         EXPECT_EQ(strength.score, c.score) << c.password << " (" << strength.bits << " bits)";
-        EXPECT_EQ(strength.hint, c.hint) << c.password;
+        EXPECT_STREQ(strength.hint, c.hint) << c.password;
     }
 }
 

@@ -44,11 +44,11 @@ TEST(TypedDates, ReadsTheFormsPeopleType)
     for (const Case& c : cases) {
         const TypedDate date = readTypedDate(c.text);
         if (*c.lastDay) {
-            ASSERT_TRUE(date.lastDay) << c.text << ": " << date.problem;
+            ASSERT_TRUE(date.lastDay) << c.text << ": " << date.problem.english();
             EXPECT_EQ(isoDate(*date.lastDay), c.lastDay) << c.text;
         } else {
             EXPECT_FALSE(date.lastDay) << c.text;
-            EXPECT_EQ(date.problem, c.problem) << c.text;
+            EXPECT_EQ(date.problem.english(), c.problem) << c.text;
         }
     }
 }

@@ -29,7 +29,7 @@ constexpr SecretField kSecrets[] = {{Card::field("pin"), 4}};
 
 constinit const CardKind CCardBankAccount::kKind = {
     .type = CardType::BankAccount,
-    .displayName = "Bank Account",
+    .displayName = QT_TRANSLATE_NOOP("CardKind", "Bank Account"),
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,

@@ -17,7 +17,7 @@ constexpr SearchField kSearched[] = {
 
 constinit const CardKind CCardBirthdayCard::kKind = {
     .type = CardType::BirthdayCard,
-    .displayName = "Birthday",
+    .displayName = QT_TRANSLATE_NOOP("CardKind", "Birthday"),
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,

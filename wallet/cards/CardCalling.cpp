@@ -25,7 +25,7 @@ constexpr SecretField kSecrets[] = {{Card::field("pin"), 4}};
 
 constinit const CardKind CCardCalling::kKind = {
     .type = CardType::Calling,
-    .displayName = "Calling Card",
+    .displayName = QT_TRANSLATE_NOOP("CardKind", "Calling Card"),
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,

@@ -31,7 +31,7 @@ constexpr SearchField kSearched[] = {
 
 constinit const CardKind CCardCarInfo::kKind = {
     .type = CardType::CarInfo,
-    .displayName = "Car Info",
+    .displayName = QT_TRANSLATE_NOOP("CardKind", "Car Info"),
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,

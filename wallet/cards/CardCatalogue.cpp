@@ -85,7 +85,7 @@ std::unique_ptr<CCard> createCard(int typeId)
 CardTypeRow cardTypeRow(int typeId)
 {
     if (typeId == typeIdOf(CardType::Category))
-        return {"Category", IconNames::kSpecialFiles[IconNames::kDefaultCategoryIndex]};
+        return {QT_TRANSLATE_NOOP("CardKind", "Category"), IconNames::kSpecialFiles[IconNames::kDefaultCategoryIndex]};
     return {cardKind(typeId)->displayName, IconNames::kCardTypeFiles[typeId]};
 }
 

@@ -33,7 +33,7 @@ constexpr SearchField kSearched[] = {
 
 constinit const CardKind CCardClothesSize::kKind = {
     .type = CardType::ClothesSize,
-    .displayName = "Clothes Sizes",
+    .displayName = QT_TRANSLATE_NOOP("CardKind", "Clothes Sizes"),
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,

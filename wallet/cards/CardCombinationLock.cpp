@@ -21,7 +21,7 @@ constexpr SecretField kSecrets[] = {{Card::field("combination"), 6}};
 
 constinit const CardKind CCardCombinationLock::kKind = {
     .type = CardType::CombinationLock,
-    .displayName = "Combination Lock",
+    .displayName = QT_TRANSLATE_NOOP("CardKind", "Combination Lock"),
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,

@@ -39,7 +39,7 @@ constexpr SearchField kSearched[] = {
 
 constinit const CardKind CCardContact::kKind = {
     .type = CardType::Contact,
-    .displayName = "Contact",
+    .displayName = QT_TRANSLATE_NOOP("CardKind", "Contact"),
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,

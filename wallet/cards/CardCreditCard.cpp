@@ -28,7 +28,7 @@ constexpr SecretField kSecrets[] = {{Card::field("pin"), 6}};
 
 constinit const CardKind CCardCreditCard::kKind = {
     .type = CardType::CreditCard,
-    .displayName = "Credit Card",
+    .displayName = QT_TRANSLATE_NOOP("CardKind", "Credit Card"),
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,

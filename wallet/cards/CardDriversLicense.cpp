@@ -20,7 +20,7 @@ constexpr SearchField kSearched[] = {
 
 constinit const CardKind CCardDriversLicense::kKind = {
     .type = CardType::DriversLicense,
-    .displayName = "Driver's License",
+    .displayName = QT_TRANSLATE_NOOP("CardKind", "Driver's License"),
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,

@@ -35,7 +35,7 @@ constexpr SearchField kSearched[] = {
 
 constinit const CardKind CCardEmergensyNumbers::kKind = {
     .type = CardType::EmergensyNumbers,
-    .displayName = "Emergency Numbers",
+    .displayName = QT_TRANSLATE_NOOP("CardKind", "Emergency Numbers"),
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,

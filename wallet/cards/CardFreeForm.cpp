@@ -2,7 +2,7 @@
 
 constinit const CardKind CCardFreeForm::kKind = {
     .type = CardType::FreeForm,
-    .displayName = "Free Form",
+    .displayName = QT_TRANSLATE_NOOP("CardKind", "Free Form"),
     .fields = kFields,
 };
 

@@ -33,7 +33,7 @@ constexpr SearchField kSearched[] = {
 
 constinit const CardKind CCardGeneralPurpose::kKind = {
     .type = CardType::GeneralPurpose,
-    .displayName = "General Purpose",
+    .displayName = QT_TRANSLATE_NOOP("CardKind", "General Purpose"),
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,

@@ -23,7 +23,7 @@ constexpr SearchField kSearched[] = {
 
 constinit const CardKind CCardHealthNumbers::kKind = {
     .type = CardType::HealthNumbers,
-    .displayName = "Health Numbers",
+    .displayName = QT_TRANSLATE_NOOP("CardKind", "Health Numbers"),
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,

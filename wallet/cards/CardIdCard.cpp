@@ -21,7 +21,7 @@ constexpr SearchField kSearched[] = {
 
 constinit const CardKind CCardIdCard::kKind = {
     .type = CardType::IdCard,
-    .displayName = "ID Card",
+    .displayName = QT_TRANSLATE_NOOP("CardKind", "ID Card"),
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,

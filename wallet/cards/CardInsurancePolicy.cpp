@@ -23,7 +23,7 @@ constexpr SearchField kSearched[] = {
 
 constinit const CardKind CCardInsurancePolicy::kKind = {
     .type = CardType::InsurancePolicy,
-    .displayName = "Insurance Policy",
+    .displayName = QT_TRANSLATE_NOOP("CardKind", "Insurance Policy"),
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "CardType.h"
+#include "platform/TranslatableText.h"
 
 #include <span>
 #include <string_view>

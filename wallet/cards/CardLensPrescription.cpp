@@ -32,7 +32,7 @@ constexpr SearchField kSearched[] = {
 
 constinit const CardKind CCardLensPrescription::kKind = {
     .type = CardType::LensPrescription,
-    .displayName = "Lens Prescription",
+    .displayName = QT_TRANSLATE_NOOP("CardKind", "Lens Prescription"),
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,

@@ -17,7 +17,7 @@ constexpr SearchField kSearched[] = {
 
 constinit const CardKind CCardLibraryCard::kKind = {
     .type = CardType::LibraryCard,
-    .displayName = "Library Card",
+    .displayName = QT_TRANSLATE_NOOP("CardKind", "Library Card"),
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,

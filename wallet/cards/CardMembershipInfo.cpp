@@ -21,7 +21,7 @@ constexpr SearchField kSearched[] = {
 
 constinit const CardKind CCardMembershipInfo::kKind = {
     .type = CardType::MembershipInfo,
-    .displayName = "Membership Info",
+    .displayName = QT_TRANSLATE_NOOP("CardKind", "Membership Info"),
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,

@@ -37,7 +37,7 @@ constexpr SearchField kSearched[] = {
 
 constinit const CardKind CCardPassportInfo::kKind = {
     .type = CardType::PassportInfo,
-    .displayName = "Passport Info",
+    .displayName = QT_TRANSLATE_NOOP("CardKind", "Passport Info"),
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,

@@ -22,7 +22,7 @@ constexpr SecretField kSecrets[] = {{Card::field("password")}};
 
 constinit const CardKind CCardPassword::kKind = {
     .type = CardType::Password,
-    .displayName = "Password",
+    .displayName = QT_TRANSLATE_NOOP("CardKind", "Password"),
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,

@@ -28,7 +28,7 @@ constexpr SearchField kSearched[] = {
 
 constinit const CardKind CCardPrescription::kKind = {
     .type = CardType::Prescription,
-    .displayName = "Prescription",
+    .displayName = QT_TRANSLATE_NOOP("CardKind", "Prescription"),
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,

@@ -25,7 +25,7 @@ constexpr SearchField kSearched[] = {
 
 constinit const CardKind CCardSerialNumber::kKind = {
     .type = CardType::SerialNumber,
-    .displayName = "Serial Number",
+    .displayName = QT_TRANSLATE_NOOP("CardKind", "Serial Number"),
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,

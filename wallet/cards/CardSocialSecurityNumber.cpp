@@ -17,7 +17,7 @@ constexpr SearchField kSearched[] = {
 
 constinit const CardKind CCardSocialSecurityNumber::kKind = {
     .type = CardType::SocialSecurityNumber,
-    .displayName = "Social Security Number",
+    .displayName = QT_TRANSLATE_NOOP("CardKind", "Social Security Number"),
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,

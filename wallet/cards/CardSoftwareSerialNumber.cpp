@@ -29,7 +29,7 @@ constexpr SearchField kSearched[] = {
 
 constinit const CardKind CCardSoftwareSerialNumber::kKind = {
     .type = CardType::SoftwareSerialNumber,
-    .displayName = "Software Serial Number",
+    .displayName = QT_TRANSLATE_NOOP("CardKind", "Software Serial Number"),
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,

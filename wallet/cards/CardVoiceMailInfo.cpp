@@ -36,7 +36,7 @@ constexpr SecretField kSecrets[] = {{Card::field("password"), 4}};
 
 constinit const CardKind CCardVoiceMailInfo::kKind = {
     .type = CardType::VoiceMailInfo,
-    .displayName = "Voice Mail Info",
+    .displayName = QT_TRANSLATE_NOOP("CardKind", "Voice Mail Info"),
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,

@@ -31,7 +31,7 @@ constexpr SearchField kSearched[] = {
 
 constinit const CardKind CCardVoterCard::kKind = {
     .type = CardType::VoterCard,
-    .displayName = "Voter Card",
+    .displayName = QT_TRANSLATE_NOOP("CardKind", "Voter Card"),
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,

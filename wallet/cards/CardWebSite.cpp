@@ -22,7 +22,7 @@ constexpr SecretField kSecrets[] = {{Card::field("password")}};
 
 constinit const CardKind CCardWebSite::kKind = {
     .type = CardType::WebSite,
-    .displayName = "Web Site",
+    .displayName = QT_TRANSLATE_NOOP("CardKind", "Web Site"),
     .fields = kFields,
     .exportLines = kExportLines,
     .searched = kSearched,

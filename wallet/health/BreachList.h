@@ -10,6 +10,7 @@
 #pragma once
 
 #include "BreachSource.h"
+#include "platform/TranslatableText.h"
 
 #include <memory>
 #include <string>
@@ -23,7 +24,7 @@ public:
     CBreachList& operator=(const CBreachList&) = delete;
 
     std::optional<std::uint64_t> timesSeen(const Sha1Digest& hash, std::string& error) override;
-    std::string where() const override { return "in the breach list"; }
+    const char* where() const override { return QT_TRANSLATE_NOOP("HealthReport", "in the breach list"); }
 
     struct Line {
         Sha1Digest hash{};

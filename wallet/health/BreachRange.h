@@ -8,6 +8,7 @@
 #pragma once
 
 #include "BreachSource.h"
+#include "platform/TranslatableText.h"
 
 #include <map>
 #include <string>
@@ -20,7 +21,7 @@ public:
     static bool acceptsAddress(const std::string& baseAddress, std::string& error);
 
     std::optional<std::uint64_t> timesSeen(const Sha1Digest& hash, std::string& error) override;
-    std::string where() const override { return "by the range service"; }
+    const char* where() const override { return QT_TRANSLATE_NOOP("HealthReport", "by the range service"); }
 
 private:
     std::string baseAddress;

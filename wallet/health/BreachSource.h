@@ -23,6 +23,7 @@ public:
     // How often the password of this hash was seen (0: never); nothing, with
     // the reason in `error`, when the source cannot answer.
     virtual std::optional<std::uint64_t> timesSeen(const Sha1Digest& hash, std::string& error) = 0;
-    // Where it was seen, for the finding: "in the breach list", ...
-    virtual std::string where() const = 0;
+    // Where it was seen, for the finding: "in the breach list", ... (marked
+    // for translation in the context "HealthReport").
+    virtual const char* where() const = 0;
 };

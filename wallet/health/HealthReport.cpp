@@ -10,6 +10,7 @@
 #include <sodium.h>
 
 #include <array>
+#include <limits>
 #include <map>
 
 namespace {
@@ -26,13 +27,13 @@ struct ExpiryField {
 };
 
 constexpr ExpiryField kExpiryFields[] = {
-    {CardType::CarInfo, "expiresOn", "Licence Expires On"},
-    {CardType::CarInfo, "insuranceExpiresOn", "Insurance Expires On"},
-    {CardType::CreditCard, "expires", "Expires"},
-    {CardType::DriversLicense, "expirationDate", "Expiration Date"},
-    {CardType::InsurancePolicy, "expiresOn", "Expires On"},
-    {CardType::MembershipInfo, "expiresOn", "Expires On"},
-    {CardType::PassportInfo, "dateOfExpiry", "Date Of Expiry"},
+    {CardType::CarInfo, "expiresOn", QT_TRANSLATE_NOOP("HealthReport", "Licence Expires On")},
+    {CardType::CarInfo, "insuranceExpiresOn", QT_TRANSLATE_NOOP("HealthReport", "Insurance Expires On")},
+    {CardType::CreditCard, "expires", QT_TRANSLATE_NOOP("HealthReport", "Expires")},
+    {CardType::DriversLicense, "expirationDate", QT_TRANSLATE_NOOP("HealthReport", "Expiration Date")},
+    {CardType::InsurancePolicy, "expiresOn", QT_TRANSLATE_NOOP("HealthReport", "Expires On")},
+    {CardType::MembershipInfo, "expiresOn", QT_TRANSLATE_NOOP("HealthReport", "Expires On")},
+    {CardType::PassportInfo, "dateOfExpiry", QT_TRANSLATE_NOOP("HealthReport", "Date Of Expiry")},
 };
 
 using KeyedHash = std::array<unsigned char, crypto_generichash_BYTES>;
@@ -74,7 +75,7 @@ public:
         for (const auto& [card, hash] : passwordsInOrder) {
             const std::vector<const CCard*>& owners = passwordOwners[hash];
             if (owners.size() > 1)
-                add(HealthKind::Reused, *card, reusedDetail(*card, owners));
+                reused(*card, owners);
         }
         for (auto& kind : byKind) {
             for (HealthFinding& finding : kind)
@@ -84,9 +85,13 @@ public:
     }
 
 private:
-    void add(HealthKind kind, const CCard& card, std::string detail)
+    void add(HealthKind kind, const CCard& card, ReasonText why, std::vector<ReasonText> parts)
     {
-        byKind[static_cast<std::size_t>(kind)].push_back({kind, &card, std::move(detail)});
+        std::vector<std::string> texts;
+        for (const ReasonText& part : parts)
+            texts.push_back(part.english());
+        std::string detail = fillFormat(why.format, texts, why.count);
+        byKind[static_cast<std::size_t>(kind)].push_back({kind, &card, std::move(detail), why, std::move(parts)});
     }
 
     // The card's own texts, which a password should not hold.
@@ -111,7 +116,8 @@ private:
             return true;
         const PasswordStrength strength = estimatePasswordStrength(password, ownWords(fields, field));
         if (strength.score < kStrongScore)
-            add(HealthKind::Weak, card, "strength " + std::to_string(strength.score) + " of 4: " + strength.hint);
+            add(HealthKind::Weak, card, {QT_TRANSLATE_NOOP("HealthReport", "strength %1 of 4: %2")},
+                {plainText(std::to_string(strength.score)), ReasonText(strength.hint)});
         KeyedHash hash;
         crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(password.data()), password.size(), hashKey.data(),
                            hashKey.size());
@@ -125,7 +131,7 @@ private:
         if (!seen)
             return false;
         if (*seen > 0)
-            add(HealthKind::Breached, card, "seen " + std::to_string(*seen) + (*seen == 1 ? " time " : " times ") + check.breaches->where());
+            breached(card, *seen);
         return true;
     }
 
@@ -138,36 +144,70 @@ private:
             const std::string& value = fields.text(cardKind(expiry.type).findField(expiry.field)).str();
             if (value.find_first_not_of(" \t") == std::string::npos)
                 continue;
-            const std::string shown = std::string(expiry.label) + " \"" + value + "\": ";
+            // The field's name, its text and what is wrong with it.
+            const ReasonText label{expiry.label};
             const TypedDate date = readTypedDate(value);
             if (!date.lastDay) {
-                add(HealthKind::UnreadableDate, card, shown + date.problem);
+                add(HealthKind::UnreadableDate, card, {QT_TRANSLATE_NOOP("HealthReport", "%1 \"%2\": %3")},
+                    {label, plainText(value), date.problem});
                 continue;
             }
             const std::int64_t daysLeft = daysSinceEpoch(*date.lastDay) - daysSinceEpoch(check.today);
-            const std::string day = isoDate(*date.lastDay);
+            const ReasonText day = plainText(isoDate(*date.lastDay));
             if (daysLeft < 0)
-                add(HealthKind::Expired, card, shown + "expired on " + day);
+                add(HealthKind::Expired, card, {QT_TRANSLATE_NOOP("HealthReport", "%1 \"%2\": expired on %3")},
+                    {label, plainText(value), day});
+            else if (daysLeft == 0)
+                add(HealthKind::Expiring, card, {QT_TRANSLATE_NOOP("HealthReport", "%1 \"%2\": expires today, %3")},
+                    {label, plainText(value), day});
+            else if (daysLeft == 1)
+                add(HealthKind::Expiring, card,
+                    {QT_TRANSLATE_NOOP("HealthReport", "%1 \"%2\": expires in 1 day, on %3")},
+                    {label, plainText(value), day});
             else if (daysLeft <= check.expiryDays)
                 add(HealthKind::Expiring, card,
-                    shown + (daysLeft == 0 ? "expires today, " : "expires in " + std::to_string(daysLeft) + (daysLeft == 1 ? " day, on " : " days, on ")) +
-                        day);
+                    {QT_TRANSLATE_N_NOOP("HealthReport", "%1 \"%2\": expires in %n days, on %3"),
+                     {},
+                     static_cast<int>(daysLeft)},
+                    {label, plainText(value), day});
         }
     }
 
-    std::string reusedDetail(const CCard& card, const std::vector<const CCard*>& owners) const
+    void breached(const CCard& card, std::uint64_t seen)
+    {
+        const ReasonText where{check.breaches->where()};
+        if (seen == 1)
+            add(HealthKind::Breached, card, {QT_TRANSLATE_NOOP("HealthReport", "seen 1 time %1")}, {where});
+        else if (seen <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+            add(HealthKind::Breached, card,
+                {QT_TRANSLATE_N_NOOP("HealthReport", "seen %n times %1"), {}, static_cast<int>(seen)}, {where});
+        else
+            add(HealthKind::Breached, card, {QT_TRANSLATE_NOOP("HealthReport", "seen %1 times %2")},
+                {plainText(std::to_string(seen)), where});
+    }
+
+    void reused(const CCard& card, const std::vector<const CCard*>& owners)
     {
         const std::size_t others = owners.size() - 1;
-        std::string detail = "the same password as " + std::to_string(others) + (others == 1 ? " other card: " : " other cards: ");
+        std::string names;
         std::size_t named = 0;
         for (const CCard* other : owners) {
             if (other == &card || named == kNamedOthers)
                 continue;
-            detail += (named++ ? ", " : "") + (check.pathOf ? check.pathOf(*other) : other->getName().str());
+            names += (named++ ? ", " : "") + (check.pathOf ? check.pathOf(*other) : other->getName().str());
         }
-        if (others > named)
-            detail += " and " + std::to_string(others - named) + " more";
-        return detail;
+        const int count = static_cast<int>(others);
+        if (others == 1)
+            add(HealthKind::Reused, card, {QT_TRANSLATE_NOOP("HealthReport", "the same password as 1 other card: %1")},
+                {plainText(names)});
+        else if (others > named)
+            add(HealthKind::Reused, card,
+                {QT_TRANSLATE_N_NOOP("HealthReport", "the same password as %n other cards: %1 and %2 more"), {}, count},
+                {plainText(names), plainText(std::to_string(others - named))});
+        else
+            add(HealthKind::Reused, card,
+                {QT_TRANSLATE_N_NOOP("HealthReport", "the same password as %n other cards: %1"), {}, count},
+                {plainText(names)});
     }
 
     const HealthCheck& check;

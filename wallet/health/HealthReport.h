@@ -6,6 +6,7 @@
 #pragma once
 
 #include "BreachSource.h"
+#include "ReasonText.h"
 #include "TypedDates.h"
 
 #include <functional>
@@ -25,8 +26,11 @@ const char* healthKindName(HealthKind kind);
 struct HealthFinding {
     HealthKind kind = HealthKind::Weak;
     const CCard* card = nullptr;
-    // UTF-8: why the card is reported.
+    // UTF-8: why the card is reported, in English.
     std::string detail;
+    // The same for the window to translate: `why` with the texts of `parts` for its values.
+    ReasonText why;
+    std::vector<ReasonText> parts;
 };
 
 struct HealthCheck {

@@ -1,6 +1,7 @@
 #include "PasswordStrength.h"
 
 #include "platform/SecureWipe.h"
+#include "platform/TranslatableText.h"
 
 #include <zxcvbn.h>
 
@@ -15,17 +16,21 @@ struct PatternHint {
 };
 
 constexpr PatternHint kHints[] = {
-    {DICTIONARY_MATCH, "Common words and passwords are easy to guess."},
-    {DICT_LEET_MATCH, "Common words are easy to guess, also with \"@\" for \"a\" or \"0\" for \"o\"."},
-    {USER_MATCH, "It holds the card's own name or user name."},
-    {USER_LEET_MATCH, "It holds the card's own name or user name, with letters swapped for look-alikes."},
-    {REPEATS_MATCH, "Repeats like \"aaa\" or \"abcabc\" are easy to guess."},
-    {SEQUENCE_MATCH, "Sequences like \"abc\" or \"6543\" are easy to guess."},
-    {SPATIAL_MATCH, "Rows and patterns of keys on the keyboard are easy to guess."},
-    {DATE_MATCH, "Dates are easy to guess."},
-    {YEAR_MATCH, "Years are easy to guess."},
+    {DICTIONARY_MATCH, QT_TRANSLATE_NOOP("HealthReport", "Common words and passwords are easy to guess.")},
+    {DICT_LEET_MATCH,
+     QT_TRANSLATE_NOOP("HealthReport",
+                       "Common words are easy to guess, also with \"@\" for \"a\" or \"0\" for \"o\".")},
+    {USER_MATCH, QT_TRANSLATE_NOOP("HealthReport", "It holds the card's own name or user name.")},
+    {USER_LEET_MATCH,
+     QT_TRANSLATE_NOOP("HealthReport",
+                       "It holds the card's own name or user name, with letters swapped for look-alikes.")},
+    {REPEATS_MATCH, QT_TRANSLATE_NOOP("HealthReport", "Repeats like \"aaa\" or \"abcabc\" are easy to guess.")},
+    {SEQUENCE_MATCH, QT_TRANSLATE_NOOP("HealthReport", "Sequences like \"abc\" or \"6543\" are easy to guess.")},
+    {SPATIAL_MATCH, QT_TRANSLATE_NOOP("HealthReport", "Rows and patterns of keys on the keyboard are easy to guess.")},
+    {DATE_MATCH, QT_TRANSLATE_NOOP("HealthReport", "Dates are easy to guess.")},
+    {YEAR_MATCH, QT_TRANSLATE_NOOP("HealthReport", "Years are easy to guess.")},
 };
-constexpr const char* kShortHint = "It is too short: add a few uncommon words.";
+constexpr const char* kShortHint = QT_TRANSLATE_NOOP("HealthReport", "It is too short: add a few uncommon words.");
 
 // zxcvbn's score from the number of guesses: below 10^3, 10^6, 10^8, 10^10.
 int scoreOfBits(double bits)

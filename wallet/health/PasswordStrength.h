@@ -11,7 +11,8 @@
 struct PasswordStrength {
     int score = 0;
     double bits = 0;
-    std::string hint;
+    // Marked for translation in the context "HealthReport"; empty for none.
+    const char* hint = "";
 };
 
 // Passwords that score below this are weak.

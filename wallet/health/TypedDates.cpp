@@ -69,7 +69,11 @@ int daysInMonth(int year, int month)
 int numberOf(const Token& token) { return std::stoi(token.text); }
 bool isYear(const Token& token) { return token.number && (token.text.size() == 2 || token.text.size() == 4); }
 
-TypedDate unreadable(std::string problem) { return {std::nullopt, std::move(problem)}; }
+TypedDate unreadable(const char* problem, std::string value = {})
+{
+    return {std::nullopt,
+            {problem, value.empty() ? std::vector<std::string>() : std::vector<std::string>{std::move(value)}}};
+}
 
 // The date of a year, a month and a day (0: the month's last day), checked.
 TypedDate dated(const Token& yearToken, int month, int day)
@@ -78,12 +82,12 @@ TypedDate dated(const Token& yearToken, int month, int day)
     if (yearToken.text.size() == 2)
         year += 2000;
     if (year < 1900 || year > 2199)
-        return unreadable("the year " + yearToken.text + " is out of range");
+        return unreadable(QT_TRANSLATE_NOOP("HealthReport", "the year %1 is out of range"), yearToken.text);
     if (month < 1 || month > 12)
-        return unreadable("there is no month " + std::to_string(month));
+        return unreadable(QT_TRANSLATE_NOOP("HealthReport", "there is no month %1"), std::to_string(month));
     const int last = daysInMonth(year, month);
     if (day > last || day < 0)
-        return unreadable("the month has no day " + std::to_string(day));
+        return unreadable(QT_TRANSLATE_NOOP("HealthReport", "the month has no day %1"), std::to_string(day));
     return {CalendarDate{year, month, day == 0 ? last : day}, {}};
 }
 
@@ -93,13 +97,13 @@ TypedDate readTypedDate(std::string_view text)
 {
     std::vector<Token> tokens;
     if (!tokenize(text, tokens) || tokens.empty())
-        return unreadable("not a date this can read");
+        return unreadable(QT_TRANSLATE_NOOP("HealthReport", "not a date this can read"));
     std::string shape;
     for (const Token& token : tokens)
         shape += !token.number ? 'W' : token.text.size() == 4 ? 'Y' : token.text.size() <= 2 ? 'N' : 'X';
     for (const Token& token : tokens) {
         if (!token.number && monthOfName(token.text) == 0)
-            return unreadable("not a date this can read");
+            return unreadable(QT_TRANSLATE_NOOP("HealthReport", "not a date this can read"));
     }
     const auto month = [&](std::size_t i) { return tokens[i].number ? numberOf(tokens[i]) : monthOfName(tokens[i].text); };
     if (shape == "YNN")
@@ -111,7 +115,7 @@ TypedDate readTypedDate(std::string_view text)
     if (shape == "WY")
         return dated(tokens[1], month(0), 0);
     if (shape == "WN")
-        return unreadable("the number could be a day or a year");
+        return unreadable(QT_TRANSLATE_NOOP("HealthReport", "the number could be a day or a year"));
     if ((shape == "NWY" || shape == "NWN") && isYear(tokens[2]))
         return dated(tokens[2], month(1), numberOf(tokens[0]));
     if ((shape == "WNY" || shape == "WNN") && isYear(tokens[2]))
@@ -124,11 +128,11 @@ TypedDate readTypedDate(std::string_view text)
             return dated(tokens[2], second, first);
         if (second > 12)
             return dated(tokens[2], first, second);
-        return unreadable("the day and the month could be either way");
+        return unreadable(QT_TRANSLATE_NOOP("HealthReport", "the day and the month could be either way"));
     }
     if (shape == "Y")
-        return unreadable("a year alone is not a date");
-    return unreadable("not a date this can read");
+        return unreadable(QT_TRANSLATE_NOOP("HealthReport", "a year alone is not a date"));
+    return unreadable(QT_TRANSLATE_NOOP("HealthReport", "not a date this can read"));
 }
 
 std::int64_t daysSinceEpoch(const CalendarDate& date)

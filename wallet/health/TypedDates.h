@@ -6,6 +6,8 @@
 // for its last day. Anything else is reported as unreadable, with the reason.
 #pragma once
 
+#include "ReasonText.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,7 +25,7 @@ struct TypedDate {
     // The last day the text stands for.
     std::optional<CalendarDate> lastDay;
     // Why it cannot be read, when it cannot.
-    std::string problem;
+    ReasonText problem;
 };
 
 TypedDate readTypedDate(std::string_view text);

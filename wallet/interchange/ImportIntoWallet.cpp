@@ -6,6 +6,7 @@
 #include "model/Category.h"
 #include "model/CryptRecord.h"
 #include "model/WalletDoc.h"
+#include "platform/TranslatableText.h"
 #include "zenthoLib/Base/UserInterface.h"
 
 #include <filesystem>
@@ -17,14 +18,15 @@ namespace {
 // How many of the entries too large to be sealed the question names.
 constexpr std::size_t kNamedEntries = 10;
 
-const char* const kStrongFormatOffer =
+const char* const kStrongFormatOffer = QT_TRANSLATE_NOOP(
+    "Messages",
     "This wallet is kept in the classic format, the one the Windows program reads: it seals each card of an encrypted "
     "category in 4096 bytes at most and leaves the rest of the file readable.\n"
-    "Convert it to the strong format before the import? The whole wallet is then encrypted and takes every entry whole; "
-    "the Windows program cannot open it.\n"
-    "Yes: convert, then import. No: import into the classic wallet. Cancel: import nothing.";
+    "Convert it to the strong format before the import? The whole wallet is then encrypted and takes every "
+    "entry whole; the Windows program cannot open it.\n"
+    "Yes: convert, then import. No: import into the classic wallet. Cancel: import nothing.");
 // "Cant" kept as the original wrote it, like every message the person sees.
-const char* const kCannotSaveCategory = "Cant save the category";
+const char* const kCannotSaveCategory = QT_TRANSLATE_NOOP("Messages", "Cant save the category");
 
 bool holdsCategoryNamed(const CCategory& parent, const CString& name)
 {

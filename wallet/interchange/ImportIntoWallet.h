@@ -5,6 +5,7 @@
 
 #include "CardMapping.h"
 #include "ImportFormats.h"
+#include "platform/TranslatableText.h"
 
 #include <memory>
 #include <optional>
@@ -20,7 +21,8 @@ namespace Interchange {
 class ImportFile;
 
 // What the person is told when an import stopped before the wallet changed.
-inline constexpr const char* kNothingImported = "Nothing was imported: the wallet is as it was.";
+inline constexpr const char* kNothingImported =
+    QT_TRANSLATE_NOOP("Messages", "Nothing was imported: the wallet is as it was.");
 
 // The name of the category an import makes below `parent`: the source
 // file's name without its extension ("passwords" for "passwords.xml"), or

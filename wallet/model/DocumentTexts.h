@@ -1,59 +1,70 @@
 // The texts the wallet document shows, each as the person sees it. The two
-// numbered ones are entries of the application's string table.
+// numbered ones are entries of the application's string table. The window
+// shows a message in the person's language (context "Messages").
 #pragma once
+
+#include "platform/TranslatableText.h"
 
 namespace DocumentTexts {
 
 // String 65024: the file was written by a newer version of the program.
 inline constexpr const char* kNewerVersion =
-    "This wallet was saved by a newer version of Keldra and cannot be opened here.\n"
-    "Please get the latest version from https://keldra.org/download";
+    QT_TRANSLATE_NOOP("Messages", "This wallet was saved by a newer version of Keldra and cannot be opened here.\n"
+                                  "Please get the latest version from https://keldra.org/download");
 // String 65025.
-inline constexpr const char* kUpgradeNeedsPassword = "Please input wallet password in order to upgrade wallet file to last version!";
+inline constexpr const char* kUpgradeNeedsPassword =
+    QT_TRANSLATE_NOOP("Messages", "Please input wallet password in order to upgrade wallet file to last version!");
 
-inline constexpr const char* kCannotOpen = "Cannot open file!";
-inline constexpr const char* kCannotCreate = "Cannot create file!";
-inline constexpr const char* kInvalidFormat = "Invalid file format!";
-inline constexpr const char* kReadOnly = "Can not open read-only files";
+inline constexpr const char* kCannotOpen = QT_TRANSLATE_NOOP("Messages", "Cannot open file!");
+inline constexpr const char* kCannotCreate = QT_TRANSLATE_NOOP("Messages", "Cannot create file!");
+inline constexpr const char* kInvalidFormat = QT_TRANSLATE_NOOP("Messages", "Invalid file format!");
+inline constexpr const char* kReadOnly = QT_TRANSLATE_NOOP("Messages", "Can not open read-only files");
 // A node record of a version no reader knows.
-inline constexpr const char* kUnsupportedNode = "Load unsupported version of CNode!";
+inline constexpr const char* kUnsupportedNode = QT_TRANSLATE_NOOP("Messages", "Load unsupported version of CNode!");
 // A strong wallet whose bytes fail their authentication.
-inline constexpr const char* kDamaged = "The wallet file is damaged or was changed!";
+inline constexpr const char* kDamaged = QT_TRANSLATE_NOOP("Messages", "The wallet file is damaged or was changed!");
 // Kept as the original wrote it ("occured"), like every message the person sees.
-inline constexpr const char* kReadError = "An error occured while reading from file!";
+inline constexpr const char* kReadError = QT_TRANSLATE_NOOP("Messages", "An error occured while reading from file!");
 // The wallet's file was replaced or written by another program while open.
-inline constexpr const char* kFileReplaced =
-    "The wallet file was replaced or changed by another program, and the two could not be merged.\n"
-    "Nothing was written to it: the change was not saved.";
+inline constexpr const char* kFileReplaced = QT_TRANSLATE_NOOP(
+    "Messages", "The wallet file was replaced or changed by another program, and the two could not be merged.\n"
+                "Nothing was written to it: the change was not saved.");
 // What came in from another copy of the wallet: the text, then the list of changes.
 inline constexpr const char* kMergedReplaced = "The wallet file was replaced by another copy of the wallet.\nIt was merged into this one: ";
 inline constexpr const char* kMergedChanged = "The wallet file was changed by another program.\nIt was merged into this one: ";
-inline constexpr const char* kWrittenAnew = "The wallet file was removed by another program.\nThe wallet was written to it anew.";
+inline constexpr const char* kWrittenAnew = QT_TRANSLATE_NOOP(
+    "Messages", "The wallet file was removed by another program.\nThe wallet was written to it anew.");
 // Before the reason why another copy of the wallet was not merged.
 inline constexpr const char* kNotMerged = "The other copy of this wallet was not merged into it. ";
 // Before the password of another copy of the wallet is asked for.
-inline constexpr const char* kOtherPassword =
-    "The other copy of this wallet has another password.\nEnter it to merge its encrypted categories.";
+inline constexpr const char* kOtherPassword = QT_TRANSLATE_NOOP(
+    "Messages", "The other copy of this wallet has another password.\nEnter it to merge its encrypted categories.");
 
 // Kept as the original wrote it ("occured"), like every message the person sees.
-inline constexpr const char* kPasswordInitError = "An error occured while initializing passwords!";
-inline constexpr const char* kPasswordIncorrect = "Password is incorrect!";
-inline constexpr const char* kWalletBlocked = "Wallet is blocked!";
+inline constexpr const char* kPasswordInitError =
+    QT_TRANSLATE_NOOP("Messages", "An error occured while initializing passwords!");
+inline constexpr const char* kPasswordIncorrect = QT_TRANSLATE_NOOP("Messages", "Password is incorrect!");
+inline constexpr const char* kWalletBlocked = QT_TRANSLATE_NOOP("Messages", "Wallet is blocked!");
 // A lock-out runs: the program does not start, no password is taken.
-inline constexpr const char* kWalletLocked = "Wallet is locked!";
-inline constexpr const char* kPasswordsDoNotMatch = "Passwords entered do not match!";
+inline constexpr const char* kWalletLocked = QT_TRANSLATE_NOOP("Messages", "Wallet is locked!");
+inline constexpr const char* kPasswordsDoNotMatch = QT_TRANSLATE_NOOP("Messages", "Passwords entered do not match!");
 // Kept as the original wrote it ("occured"), like every message the person sees.
-inline constexpr const char* kSetPasswordError = "An error has occured while attempting to set password!";
-inline constexpr const char* kRetypedDiffers = "New password and retyped password are not the same!";
-inline constexpr const char* kChangePasswordError = "An error occurred while changing password!";
-inline constexpr const char* kRekeyInternalError = "Unable to change password\ninternal error!";
-inline constexpr const char* kRekeyOldPasswordWrong = "Unable to change password\nOld password is wrong!";
-inline constexpr const char* kLockFailed = "Lock failed. Exiting ...";
+inline constexpr const char* kSetPasswordError =
+    QT_TRANSLATE_NOOP("Messages", "An error has occured while attempting to set password!");
+inline constexpr const char* kRetypedDiffers =
+    QT_TRANSLATE_NOOP("Messages", "New password and retyped password are not the same!");
+inline constexpr const char* kChangePasswordError =
+    QT_TRANSLATE_NOOP("Messages", "An error occurred while changing password!");
+inline constexpr const char* kRekeyInternalError =
+    QT_TRANSLATE_NOOP("Messages", "Unable to change password\ninternal error!");
+inline constexpr const char* kRekeyOldPasswordWrong =
+    QT_TRANSLATE_NOOP("Messages", "Unable to change password\nOld password is wrong!");
+inline constexpr const char* kLockFailed = QT_TRANSLATE_NOOP("Messages", "Lock failed. Exiting ...");
 
-inline constexpr const char* kDecryptBeforeExport = "Decrypt data before exporting?";
-inline constexpr const char* kUnableToDecrypt = "Unable to decrypt data";
-inline constexpr const char* kExportDone = "Export is done!";
-inline constexpr const char* kExportFilter = "Text Files (*.txt)|*.txt|";
+inline constexpr const char* kDecryptBeforeExport = QT_TRANSLATE_NOOP("Messages", "Decrypt data before exporting?");
+inline constexpr const char* kUnableToDecrypt = QT_TRANSLATE_NOOP("Messages", "Unable to decrypt data");
+inline constexpr const char* kExportDone = QT_TRANSLATE_NOOP("Messages", "Export is done!");
+inline constexpr const char* kExportFilter = QT_TRANSLATE_NOOP("FileFilters", "Text Files (*.txt)|*.txt|");
 // A node whose text a write in the Windows code page would change: the
 // node's kind ("card" or "category"), its name, what was to be done with it
 // ("written", "exported") and the character (its text and code point).
@@ -65,7 +76,7 @@ inline constexpr const char* kUnencodableText =
 inline constexpr const char* kExportHeader = "Wallet version 1.0 Export file\r\n\r\n";
 inline constexpr const char* kCategoryLabel = "Category : ";
 
-inline constexpr const char* kNoMatches = "No matches found!";
+inline constexpr const char* kNoMatches = QT_TRANSLATE_NOOP("Messages", "No matches found!");
 
 // The exit code of the quit requests the document makes.
 inline constexpr int kQuitExitCode = -1;

@@ -2,6 +2,7 @@
 
 #include "OtpCode.h"
 #include "model/Card.h"
+#include "platform/TranslatableText.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ std::optional<CardOtpCode> cardOtpCode(const CCard& card, std::int64_t unixTime,
 {
     const std::optional<OtpReading> reading = readCardOtp(card);
     if (!reading) {
-        error = "The card has no one-time code (no otpauth:// line in its notes).";
+        error = QT_TRANSLATE_NOOP("Otp", "The card has no one-time code (no otpauth:// line in its notes).");
         return std::nullopt;
     }
     if (!reading->parameters) {
@@ -88,7 +89,7 @@ std::optional<CardOtpCode> cardOtpCode(const CCard& card, std::int64_t unixTime,
     }
     const std::optional<std::string> code = totpCode(*reading->parameters, unixTime);
     if (!code) {
-        error = "The one-time code could not be made.";
+        error = QT_TRANSLATE_NOOP("Otp", "The one-time code could not be made.");
         return std::nullopt;
     }
     return CardOtpCode{*code, totpSecondsLeft(*reading->parameters, unixTime)};

@@ -2,6 +2,7 @@
 
 #include "OtpLibrary.h"
 #include "platform/SecureWipe.h"
+#include "platform/TranslatableText.h"
 
 #include <liboath/oath.h>
 
@@ -138,18 +139,22 @@ OtpReading readOtpUri(std::string_view uri)
 {
     uri = trimmed(uri);
     if (uri.size() < kScheme.size() || !sameLetters(uri.substr(0, kScheme.size()), kScheme))
-        return failure("This is not a one-time code's URI: it must start with otpauth://totp/.");
+        return failure(
+            QT_TRANSLATE_NOOP("Otp", "This is not a one-time code's URI: it must start with otpauth://totp/."));
     uri.remove_prefix(kScheme.size());
     const std::size_t slash = uri.find('/');
     const std::string_view type = uri.substr(0, slash);
     if (sameLetters(type, "hotp"))
-        return failure("Counter-based codes (otpauth://hotp/) are not supported, only time-based ones (otpauth://totp/).");
+        return failure(QT_TRANSLATE_NOOP(
+            "Otp", "Counter-based codes (otpauth://hotp/) are not supported, only time-based ones (otpauth://totp/)."));
     if (!sameLetters(type, "totp") || slash == std::string_view::npos)
-        return failure("The URI names no time-based code: it must start with otpauth://totp/.");
+        return failure(
+            QT_TRANSLATE_NOOP("Otp", "The URI names no time-based code: it must start with otpauth://totp/."));
     uri.remove_prefix(slash + 1);
     const std::size_t question = uri.find('?');
     if (question == std::string_view::npos)
-        return failure("The URI has no parameters: it needs at least secret=... after a \"?\".");
+        return failure(
+            QT_TRANSLATE_NOOP("Otp", "The URI has no parameters: it needs at least secret=... after a \"?\"."));
     // The label is "Issuer:account", the colon written as it is or escaped;
     // an escaped colon beside a plain one belongs to the issuer's name.
     const std::string_view label = uri.substr(0, question);
@@ -164,7 +169,7 @@ OtpReading readOtpUri(std::string_view uri)
     const std::optional<std::string> issuer = percentDecoded(colon == std::string_view::npos ? std::string_view() : label.substr(0, colon));
     const std::optional<std::string> account = percentDecoded(colon == std::string_view::npos ? label : label.substr(colon + colonLength));
     if (!issuer || !account)
-        return failure("The URI's label has a broken %-escape.");
+        return failure(QT_TRANSLATE_NOOP("Otp", "The URI's label has a broken %-escape."));
     OtpParameters parameters;
     parameters.issuer = *issuer;
     parameters.account = std::string(trimmed(*account));
@@ -192,7 +197,7 @@ OtpReading readOtpUri(std::string_view uri)
         secureWipe(*value);
     }
     if (!hasSecret)
-        return failure("The URI has no secret (secret=...).");
+        return failure(QT_TRANSLATE_NOOP("Otp", "The URI has no secret (secret=...)."));
     return {std::move(parameters), {}};
 }
 
@@ -207,7 +212,7 @@ OtpReading readOtpSecret(std::string_view base32)
         letters.pop_back();
     OtpReading reading;
     if (letters.empty()) {
-        reading.error = "The secret is empty.";
+        reading.error = QT_TRANSLATE_NOOP("Otp", "The secret is empty.");
     } else if (const auto stray = std::find_if(letters.begin(), letters.end(), [](char c) { return !(c >= 'A' && c <= 'Z') && !(c >= '2' && c <= '7'); });
                stray != letters.end()) {
         reading.error = "The secret is not base32: character " + std::to_string(stray - letters.begin() + 1) +

@@ -1,5 +1,6 @@
 #include "settings/KeldraRegistry.h"
 
+#include "platform/TranslatableText.h"
 #include "zenthoLib/Base/UserInterface.h"
 
 namespace {
@@ -35,7 +36,7 @@ bool CKeldraRegistry::getDefaultWalletDir(CString& folder)
 bool CKeldraRegistry::saveSettings(CKeldraOptions& options, IUserInterface& ui)
 {
     if (!init()) {
-        ui.messageBox("Application is not installed properly!", MB_OK | MB_ICONWARNING);
+        ui.messageBox(QT_TRANSLATE_NOOP("Messages", "Application is not installed properly!"), MB_OK | MB_ICONWARNING);
         return false;
     }
     // The settings in memory were read at the start: a lock-out started since

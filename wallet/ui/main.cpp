@@ -2,6 +2,7 @@
 #include "app/AppDialogs.h"
 #include "app/ProgramIcon.h"
 #include "app/QtUserInterface.h"
+#include "app/Translations.h"
 #include "app/WalletApp.h"
 #include "cards/edit/EditorChoosers.h"
 #include "cards/show/CardSound.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv)
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Keldra"));
     QApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
+    CTranslations translations;
+    translations.install();
     installFontSubstitutes();
     fitEveryWindowOnScreen();
 

@@ -32,7 +32,7 @@ CAppAboutDlg::CAppAboutDlg(const QImage& background, const QString& linkText, co
     : QDialog(parent), m_background(background), m_linkText(linkText), m_versionText(versionText)
 {
     setFixedSize(kWidth, kHeight);
-    setWindowTitle(QStringLiteral("About Keldra"));
+    setWindowTitle(tr("About Keldra"));
 }
 
 void CAppAboutDlg::showEvent(QShowEvent* event)
@@ -42,10 +42,7 @@ void CAppAboutDlg::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-QString CAppAboutDlg::noticeText()
-{
-    return QStringLiteral("Your cards and passwords,\nkept in one sealed wallet.");
-}
+QString CAppAboutDlg::noticeText() { return tr("Your cards and passwords,\nkept in one sealed wallet."); }
 
 void CAppAboutDlg::InitFonts()
 {
@@ -80,14 +77,14 @@ void CAppAboutDlg::initDialog()
     // click opens it; the box draws its focus frame.
     m_linkLabel->setFocusPolicy(Qt::TabFocus);
     m_linkLabel->setAccessibleName(m_linkText);
-    m_linkLabel->setAccessibleDescription(QStringLiteral("Opens in the browser"));
+    m_linkLabel->setAccessibleDescription(tr("Opens in the browser"));
     m_linkLabel->installEventFilter(this);
     colourLink();
     QPalette textPalette = m_textLabel->palette();
     textPalette.setColor(QPalette::WindowText, Qt::black);
     m_textLabel->setPalette(textPalette);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("id1"));
     ok->setGeometry(90, 227, 60, 20);
     ok->setDefault(true);

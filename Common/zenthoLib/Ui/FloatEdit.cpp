@@ -1,7 +1,8 @@
 #include "FloatEdit.h"
 
-#include "zenthoLib/Base/FloatConvert.h"
+#include "UiText.h"
 #include "UiTrace.h"
+#include "zenthoLib/Base/FloatConvert.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -38,11 +39,11 @@ bool CFloatEdit::Validate()
     if (!m_checkBounds)
         return true;
     if (m_value > m_max) {
-        tell("The number must be smaller than %f", m_max);
+        tell(QT_TRANSLATE_NOOP("CFloatEdit", "The number must be smaller than %f"), m_max);
         return false;
     }
     if (m_value < m_min) {
-        tell("The number must be greater than %f", m_min);
+        tell(QT_TRANSLATE_NOOP("CFloatEdit", "The number must be greater than %f"), m_min);
         return false;
     }
     return true;
@@ -52,7 +53,7 @@ void CFloatEdit::tell(const char* format, double bound)
 {
     if (m_silent)
         return;
-    QString message = QString::fromLatin1(format);
+    QString message = uiText("CFloatEdit", format);
     message.replace(QLatin1String("%f"), QStringLiteral("%") + m_precision + QStringLiteral("f"));
     message = QString::asprintf(message.toLatin1().constData(), bound);
     if (m_messageSink)

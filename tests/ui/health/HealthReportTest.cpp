@@ -1,14 +1,16 @@
 // Tools > Health Report...: the sealed category opened with the password,
 // the findings grouped by kind with their reasons, and a double click that
-// goes to the card.
+// goes to the card; in Russian the reasons take the plural of their count.
 #include "ui/frame/FrameFixture.h"
 
-#include "cards/FieldCard.h"
+#include "app/Translations.h"
 #include "cards/CardCatalogue.h"
+#include "cards/FieldCard.h"
 #include "frame/CommandIds.h"
 #include "health/HealthCommands.h"
 #include "health/HealthReportDlg.h"
 #include "health/HealthReportModel.h"
+#include "health/TypedDates.h"
 #include "support/NamedPipe.h"
 #include "support/ShotFolder.h"
 
@@ -131,6 +133,41 @@ TEST_F(HealthReportTest, ABreachListIsSearchedAndARefusedOneOrAPipeSaysWhy)
     });
     EXPECT_TRUE(commands.runCommand(CommandId::HealthReport));
     EXPECT_EQ(frame->selectedCard(), nullptr);
+}
+
+TEST_F(HealthReportTest, RussianReasonsTakeThePluralOfTheirDays)
+{
+    openFrame();
+    CCategory& papers = addCategory(doc->getRoot(), "Papers");
+    std::vector<std::string> days;
+    for (const auto& [name, ahead] : {std::pair{"a1", 1}, {"b2", 2}, {"c5", 5}, {"d21", 21}}) {
+        days.push_back(isoDate(dateOfDays(daysSinceEpoch(localToday()) + ahead)));
+        card(papers, typeIdOf(CardType::InsurancePolicy), name, "expiresOn", days.back().c_str());
+    }
+    CTranslations translations;
+    ASSERT_TRUE(translations.install(QLocale(QLocale::Russian, QLocale::Russia)));
+    CHealthCommands commands(services, *frame);
+    std::vector<std::string> seen;
+    std::string summary;
+    commands.setDialogRunner([&](CHealthReportDlg& dialog) {
+        seen = rows(dialog.model());
+        summary = dialog.summary().text().toStdString();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    EXPECT_TRUE(commands.runCommand(CommandId::HealthReport));
+    const auto reason = [](const std::string& date, const std::string& left) {
+        return "Действует до «" + date + "»: истекает через " + left + ", " + date;
+    };
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "Скоро истекают (4)",
+                        "Papers / a1 | " + reason(days[0], "1 день"),
+                        "Papers / b2 | " + reason(days[1], "2 дня"),
+                        "Papers / c5 | " + reason(days[2], "5 дней"),
+                        "Papers / d21 | " + reason(days[3], "21 день"),
+                    }));
+    EXPECT_EQ(
+        summary,
+        "Проверено 4 карточки: 4 находки. Утечки не проверялись: выберите список утечек или включите проверку в сети.");
 }
 
 } // namespace

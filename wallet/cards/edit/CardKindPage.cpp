@@ -11,6 +11,7 @@
 #include "zenthoLib/Base/UserInterface.h"
 #include "zenthoLib/Ui/ControlNames.h"
 #include "zenthoLib/Ui/QtText.h"
+#include "zenthoLib/Ui/UiText.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -87,7 +88,7 @@ CCardKindPage::CCardKindPage(int typeId, CFieldCard* card, QWidget* parent)
 
 CCardKindPage::~CCardKindPage() = default;
 
-QString CCardKindPage::caption() const { return QString::fromLatin1(table.caption); }
+QString CCardKindPage::caption() const { return uiText("CardEditor", table.caption); }
 
 bool CCardKindPage::hasHiddenFields() const
 {
@@ -106,7 +107,7 @@ void CCardKindPage::build()
     for (const PageControl& control : table.controls) {
         Bound entry{&control, nullptr, nullptr, QString()};
         QWidget* widget = makeControl(control, entry);
-        const QString caption = QString::fromLatin1(control.caption);
+        const QString caption = uiText("CardEditor", control.caption);
         if (!control.sameRow)
             rowTitle = control.type == T::RowTitle ? spokenCaption(caption) : QString();
         if (widget) {
@@ -158,9 +159,9 @@ void CCardKindPage::build()
 
 QString CCardKindPage::spokenName(const PageControl& control, const QString& rowTitle) const
 {
-    QString name = spokenCaption(QString::fromLatin1(control.caption));
+    QString name = spokenCaption(uiText("CardEditor", control.caption));
     if (name.isEmpty())
-        name = control.field == kNotesField ? QStringLiteral("Notes") : fieldInWords(cardKind(typeId)->fields[control.field].name);
+        name = control.field == kNotesField ? tr("Notes") : fieldInWords(cardKind(typeId)->fields[control.field].name);
     // "Power" is said twice on a page, once after "R. eye" and once after "L. eye".
     return rowTitle.isEmpty() ? name : rowTitle + u' ' + name;
 }
@@ -195,11 +196,11 @@ QWidget* CCardKindPage::makeControl(const PageControl& control, Bound& entry)
         return edit;
     }
     case T::FontChoice: {
-        auto* group = new QGroupBox(QString::fromLatin1(control.caption), body());
+        auto* group = new QGroupBox(uiText("CardEditor", control.caption), body());
         auto* buttons = new QHBoxLayout(group);
-        entry.smallFont = named(new QRadioButton(QStringLiteral("Small"), group), kSmallFontControlId);
+        entry.smallFont = named(new QRadioButton(tr("Small"), group), kSmallFontControlId);
         buttons->addWidget(entry.smallFont);
-        buttons->addWidget(named(new QRadioButton(QStringLiteral("Large"), group), kLargeFontControlId));
+        buttons->addWidget(named(new QRadioButton(tr("Large"), group), kLargeFontControlId));
         buttons->addStretch(1);
         entry.widget = group;
         return group;
@@ -243,7 +244,7 @@ void CCardKindPage::fill(const CFieldCard& from, bool isNew)
     for (Bound& entry : bound) {
         const PageControl& control = *entry.control;
         if (control.field == kNameField) {
-            setWholeText(lineEdit(entry), isNew ? QString::fromLatin1(table.defaultName) : toQString(from.getName()));
+            setWholeText(lineEdit(entry), isNew ? uiText("CardEditor", table.defaultName) : toQString(from.getName()));
         } else if (control.field == kNotesField) {
             setWholeText(*static_cast<QPlainTextEdit*>(entry.widget), toQString(from.getNotes()));
         } else if (control.type == T::FontChoice) {

@@ -9,8 +9,9 @@
 #include "EditorTexts.h"
 #include "MediaPath.h"
 #include "model/Card.h"
-#include "zenthoLib/Ui/QtText.h"
 #include "zenthoLib/Ui/ControlNames.h"
+#include "zenthoLib/Ui/QtText.h"
+#include "zenthoLib/Ui/UiText.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,15 +25,16 @@
 
 namespace {
 
-const QString kLink = QStringLiteral("Link");
-const QString kChange = QStringLiteral("Change");
-
 // The cell of placement button i in the 3 x 3 grid.
 constexpr int kGridRow[] = {0, 0, 0, 1, 1, 1, 2, 2, 2};
 constexpr int kGridColumn[] = {0, 1, 2, 0, 1, 2, 0, 1, 2};
 // What a screen reader calls placement button i: where the picture goes.
-const char* const kPlacementNames[] = {"Top left", "Top",         "Top right", "Left",         "Centre",
-                                       "Right",    "Bottom left", "Bottom",    "Bottom right", "Tile"};
+const char* const kPlacementNames[] = {
+    QT_TRANSLATE_NOOP("CCardMedia", "Top left"),     QT_TRANSLATE_NOOP("CCardMedia", "Top"),
+    QT_TRANSLATE_NOOP("CCardMedia", "Top right"),    QT_TRANSLATE_NOOP("CCardMedia", "Left"),
+    QT_TRANSLATE_NOOP("CCardMedia", "Centre"),       QT_TRANSLATE_NOOP("CCardMedia", "Right"),
+    QT_TRANSLATE_NOOP("CCardMedia", "Bottom left"),  QT_TRANSLATE_NOOP("CCardMedia", "Bottom"),
+    QT_TRANSLATE_NOOP("CCardMedia", "Bottom right"), QT_TRANSLATE_NOOP("CCardMedia", "Tile")};
 
 } // namespace
 
@@ -41,41 +43,41 @@ CCardMedia::CCardMedia(const CCard* card, ICardEditorChoosers& choosers, const Q
 {
     auto* page = new QVBoxLayout(body());
 
-    auto* graphics = new QGroupBox(QStringLiteral("Graphics"), body());
+    auto* graphics = new QGroupBox(tr("Graphics"), body());
     auto* graphicsLayout = new QGridLayout(graphics);
-    m_pictureLink = named(new QPushButton(kLink, graphics), kPictureLinkId);
-    m_pictureUnlink = named(new QPushButton(QStringLiteral("Unlink "), graphics), kPictureUnlinkId);
+    m_pictureLink = named(new QPushButton(tr("Link"), graphics), kPictureLinkId);
+    m_pictureUnlink = named(new QPushButton(tr("Unlink "), graphics), kPictureUnlinkId);
     m_pictureName = new QLabel(graphics);
-    nameControl(*m_pictureUnlink, QStringLiteral("Unlink picture"));
+    nameControl(*m_pictureUnlink, tr("Unlink picture"));
     graphicsLayout->addWidget(m_pictureLink, 0, 0);
     graphicsLayout->addWidget(m_pictureUnlink, 1, 0);
     graphicsLayout->addWidget(m_pictureName, 3, 0, 1, 2);
     auto* cells = new QGridLayout;
     m_placements = new QButtonGroup(this);
     for (int i = 0; i < 10; ++i) {
-        auto* button = named(new QRadioButton(i == 9 ? QStringLiteral("Tile") : QString(), graphics), kPlacementIds[i]);
-        nameControl(*button, QString::fromLatin1(kPlacementNames[i]));
+        auto* button = named(new QRadioButton(i == 9 ? tr("Tile") : QString(), graphics), kPlacementIds[i]);
+        nameControl(*button, uiText("CCardMedia", kPlacementNames[i]));
         m_placements->addButton(button, i + 1);
         if (i < 9)
             cells->addWidget(button, kGridRow[i], kGridColumn[i]);
         else
             cells->addWidget(button, 3, 0, 1, 3);
     }
-    auto* placementBox = new QGroupBox(QStringLiteral("Placement"), graphics);
+    auto* placementBox = new QGroupBox(tr("Placement"), graphics);
     placementBox->setLayout(cells);
     graphicsLayout->addWidget(placementBox, 0, 1, 3, 1);
     graphicsLayout->setColumnStretch(2, 1);
     page->addWidget(graphics);
 
-    auto* sound = new QGroupBox(QStringLiteral("Sound"), body());
+    auto* sound = new QGroupBox(tr("Sound"), body());
     auto* soundLayout = new QGridLayout(sound);
-    m_soundLink = named(new QPushButton(kLink, sound), kSoundLinkId);
-    m_play = named(new QPushButton(QStringLiteral("Play"), sound), kPlayId);
-    m_stop = named(new QPushButton(QStringLiteral("Stop"), sound), kStopId);
-    m_soundUnlink = named(new QPushButton(QStringLiteral("Unlink "), sound), kSoundUnlinkId);
-    m_playOnOpen = named(new QCheckBox(QStringLiteral("Play On Open"), sound), kPlayOnOpenId);
+    m_soundLink = named(new QPushButton(tr("Link"), sound), kSoundLinkId);
+    m_play = named(new QPushButton(tr("Play"), sound), kPlayId);
+    m_stop = named(new QPushButton(tr("Stop"), sound), kStopId);
+    m_soundUnlink = named(new QPushButton(tr("Unlink "), sound), kSoundUnlinkId);
+    m_playOnOpen = named(new QCheckBox(tr("Play On Open"), sound), kPlayOnOpenId);
     m_soundName = new QLabel(sound);
-    nameControl(*m_soundUnlink, QStringLiteral("Unlink sound"));
+    nameControl(*m_soundUnlink, tr("Unlink sound"));
     soundLayout->addWidget(m_soundLink, 0, 0);
     soundLayout->addWidget(m_soundUnlink, 0, 1);
     soundLayout->addWidget(m_play, 1, 0);
@@ -115,7 +117,8 @@ int CCardMedia::placement() const
 
 void CCardMedia::linkPicture()
 {
-    if (const std::optional<QString> file = m_choosers.chooseExistingFile(this, QString::fromLatin1(EditorTexts::kPictureFilter))) {
+    if (const std::optional<QString> file =
+            m_choosers.chooseExistingFile(this, uiText("EditorTexts", EditorTexts::kPictureFilter))) {
         m_picturePath = cardMediaPath(*file, m_programDir);
         m_pictureChanged = true;
         showPicture();
@@ -131,7 +134,8 @@ void CCardMedia::unlinkPicture()
 
 void CCardMedia::linkSound()
 {
-    if (const std::optional<QString> file = m_choosers.chooseExistingFile(this, QString::fromLatin1(EditorTexts::kSoundFilter))) {
+    if (const std::optional<QString> file =
+            m_choosers.chooseExistingFile(this, uiText("EditorTexts", EditorTexts::kSoundFilter))) {
         m_soundPath = cardMediaPath(*file, m_programDir);
         showSound();
     }
@@ -163,8 +167,8 @@ void CCardMedia::soundEnded()
 void CCardMedia::showPicture()
 {
     const bool linked = m_picturePath.has_value();
-    m_pictureLink->setText(linked ? kChange : kLink);
-    nameControl(*m_pictureLink, m_pictureLink->text() + QStringLiteral(" picture"));
+    m_pictureLink->setText(linked ? tr("Change") : tr("Link"));
+    nameControl(*m_pictureLink, linked ? tr("Change picture") : tr("Link picture"));
     m_pictureUnlink->setEnabled(linked);
     for (QAbstractButton* button : m_placements->buttons())
         button->setEnabled(linked);
@@ -174,8 +178,8 @@ void CCardMedia::showPicture()
 void CCardMedia::showSound()
 {
     const bool linked = m_soundPath.has_value();
-    m_soundLink->setText(linked ? kChange : kLink);
-    nameControl(*m_soundLink, m_soundLink->text() + QStringLiteral(" sound"));
+    m_soundLink->setText(linked ? tr("Change") : tr("Link"));
+    nameControl(*m_soundLink, linked ? tr("Change sound") : tr("Link sound"));
     for (QWidget* control : {static_cast<QWidget*>(m_play), static_cast<QWidget*>(m_soundUnlink), static_cast<QWidget*>(m_playOnOpen)})
         control->setEnabled(linked);
     if (!linked)

@@ -32,10 +32,10 @@ CCardProperties::CCardProperties(const CCard* card, int typeId, bool hasHiddenFi
 {
     auto* page = new QVBoxLayout(this);
 
-    auto* colours = new QGroupBox(QStringLiteral("Colors"), this);
+    auto* colours = new QGroupBox(tr("Colors"), this);
     auto* colourGrid = new QGridLayout(colours);
-    auto* cardColorButton = named(new QPushButton(QStringLiteral("Card Color"), colours), kCardColorId);
-    auto* textColorButton = named(new QPushButton(QStringLiteral("Text Color"), colours), kTextColorId);
+    auto* cardColorButton = named(new QPushButton(tr("Card Color"), colours), kCardColorId);
+    auto* textColorButton = named(new QPushButton(tr("Text Color"), colours), kTextColorId);
     m_cardSwatch = new QLabel(colours);
     m_textSwatch = new QLabel(colours);
     for (QLabel* swatch : {m_cardSwatch, m_textSwatch})
@@ -51,16 +51,16 @@ CCardProperties::CCardProperties(const CCard* card, int typeId, bool hasHiddenFi
     connect(cardColorButton, &QPushButton::clicked, this, [this] { chooseColor(m_cardColor, m_cardSwatch); });
     connect(textColorButton, &QPushButton::clicked, this, [this] { chooseColor(m_textColor, m_textSwatch); });
 
-    m_border = named(new QCheckBox(QStringLiteral("Border"), this), kBorderId);
-    m_showIcon = named(new QCheckBox(QStringLiteral("Show Icon"), this), kShowIconId);
+    m_border = named(new QCheckBox(tr("Border"), this), kBorderId);
+    m_showIcon = named(new QCheckBox(tr("Show Icon"), this), kShowIconId);
     page->addWidget(m_border);
     page->addWidget(m_showIcon);
 
     // "Hiddens" is the original's caption, kept as it wrote it.
-    auto* hiddens = named(new QGroupBox(QStringLiteral("Hiddens"), this), kHiddensId);
+    auto* hiddens = named(new QGroupBox(tr("Hiddens"), this), kHiddensId);
     auto* hiddenButtons = new QHBoxLayout(hiddens);
-    auto* show = named(new QRadioButton(QStringLiteral("Show"), hiddens), kShowId);
-    m_hide = named(new QRadioButton(QStringLiteral("Hide"), hiddens), kHideId);
+    auto* show = named(new QRadioButton(tr("Show"), hiddens), kShowId);
+    m_hide = named(new QRadioButton(tr("Hide"), hiddens), kHideId);
     hiddenButtons->addWidget(show);
     hiddenButtons->addWidget(m_hide);
     hiddenButtons->addStretch(1);

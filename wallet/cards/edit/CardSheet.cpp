@@ -5,15 +5,17 @@
 #include "CardProperties.h"
 #include "ControlId.h"
 #include "EditorTexts.h"
-#include "KindPageTable.h"
 #include "KeptOverLock.h"
+#include "KindPageTable.h"
 #include "OtpSetupDlg.h"
 #include "cards/FieldCard.h"
 #include "otp/CardOtp.h"
 #include "zenthoLib/Ui/ControlNames.h"
 #include "zenthoLib/Ui/DialogFixer.h"
 #include "zenthoLib/Ui/QtText.h"
+#include "zenthoLib/Ui/UiText.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -37,10 +39,10 @@ CCardSheet::CCardSheet(CCard* card, int typeId, IUserInterface& ui, ICardEditorC
       m_runOtpSetup([](COtpSetupDlg& dialog) { return dialog.exec(); })
 {
     keepOverLock(*this);
-    setWindowTitle(card ? QString::fromLatin1(EditorTexts::kEditCaptionPrefix) + toQString(card->getName())
-                        : QString::fromLatin1(EditorTexts::kCreateCaption));
+    setWindowTitle(card ? uiText("EditorTexts", EditorTexts::kEditCaption).arg(toQString(card->getName()))
+                        : uiText("EditorTexts", EditorTexts::kCreateCaption));
     m_tabs = new QTabWidget(this);
-    nameControl(*m_tabs, QStringLiteral("Card pages"));
+    nameControl(*m_tabs, tr("Card pages"));
     // The fixer gives the sheet the dialog font before the pages are made, so
     // that every page control takes that font and each page sizes itself for it.
     gDialogFixer.fixDialog(this);
@@ -49,20 +51,20 @@ CCardSheet::CCardSheet(CCard* card, int typeId, IUserInterface& ui, ICardEditorC
     m_properties = new CCardProperties(card, typeId, m_kindPage->hasHiddenFields(), choosers, m_tabs);
     m_media = new CCardMedia(card, choosers, programDir, m_tabs);
     m_tabs->addTab(m_kindPage, m_kindPage->caption());
-    m_tabs->addTab(m_properties, QStringLiteral("Properties"));
-    m_tabs->addTab(m_media, QStringLiteral("Media"));
+    m_tabs->addTab(m_properties, tr("Properties"));
+    m_tabs->addTab(m_media, tr("Media"));
 
     // The sheet's own OK and Cancel; there is no Apply and no Help. Made
     // after the pages, so that Tab runs through the fields before the buttons.
     auto* buttons = new QDialogButtonBox(this);
-    named(buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole), 1);
-    named(buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole), 2);
+    named(buttons->addButton(QCoreApplication::translate("DialogButtons", "OK"), QDialogButtonBox::AcceptRole), 1);
+    named(buttons->addButton(QCoreApplication::translate("DialogButtons", "Cancel"), QDialogButtonBox::RejectRole), 2);
     connect(buttons, &QDialogButtonBox::accepted, this, &CCardSheet::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CCardSheet::reject);
     // Any card may keep a one-time code, as a line of its notes.
-    QPushButton* otp = buttons->addButton(QStringLiteral("Set up one-time code..."), QDialogButtonBox::ActionRole);
+    QPushButton* otp = buttons->addButton(tr("Set up one-time code..."), QDialogButtonBox::ActionRole);
     otp->setObjectName(QStringLiteral("setUpOneTimeCode"));
-    otp->setAccessibleName(QStringLiteral("Set up one-time code"));
+    otp->setAccessibleName(tr("Set up one-time code"));
     connect(otp, &QPushButton::clicked, this, &CCardSheet::setUpOneTimeCode);
     // The keyboard starts in the card's first field, its name.
     if (auto* name = m_kindPage->findChild<QWidget*>(controlName(kNameControlId)))

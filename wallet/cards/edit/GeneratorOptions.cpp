@@ -1,4 +1,5 @@
 #include "GeneratorOptions.h"
+#include "zenthoLib/Ui/UiText.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -17,10 +18,11 @@ struct ClassBox {
     const char* caption;
     bool PasswordRules::*chosen;
 };
-constexpr ClassBox kClassBoxes[] = {{"&Digits (0-9)", &PasswordRules::digits},
-                                    {"Lo&wer-case letters (a-z)", &PasswordRules::lower},
-                                    {"&Upper-case letters (A-Z)", &PasswordRules::upper},
-                                    {"&Symbols (!#%...)", &PasswordRules::symbols}};
+constexpr ClassBox kClassBoxes[] = {
+    {QT_TRANSLATE_NOOP("CGeneratorOptions", "&Digits (0-9)"), &PasswordRules::digits},
+    {QT_TRANSLATE_NOOP("CGeneratorOptions", "Lo&wer-case letters (a-z)"), &PasswordRules::lower},
+    {QT_TRANSLATE_NOOP("CGeneratorOptions", "&Upper-case letters (A-Z)"), &PasswordRules::upper},
+    {QT_TRANSLATE_NOOP("CGeneratorOptions", "&Symbols (!#%...)"), &PasswordRules::symbols}};
 
 } // namespace
 
@@ -28,29 +30,29 @@ CGeneratorOptions::CGeneratorOptions(const GeneratorChoice& choice, bool pin, in
     : QFrame(parent, Qt::Popup), m_pin(pin)
 {
     setObjectName(QStringLiteral("generatorOptions"));
-    setAccessibleName(pin ? QStringLiteral("PIN generator options") : QStringLiteral("Password generator options"));
+    setAccessibleName(pin ? tr("PIN generator options") : tr("Password generator options"));
     setFrameShape(QFrame::StyledPanel);
-    m_password = new QRadioButton(QStringLiteral("&Password"), this);
-    m_passphrase = new QRadioButton(QStringLiteral("Pass&phrase"), this);
+    m_password = new QRadioButton(tr("&Password"), this);
+    m_passphrase = new QRadioButton(tr("Pass&phrase"), this);
     m_length = new QSpinBox(this);
     m_length->setObjectName(QStringLiteral("generatorLength"));
     m_length->setRange(1, limit > 0 ? std::min(limit, kMaxPasswordLength) : kMaxPasswordLength);
     m_length->setValue(choice.rules.length);
-    auto* lengthLabel = new QLabel(QStringLiteral("&Length:"), this);
+    auto* lengthLabel = new QLabel(tr("&Length:"), this);
     lengthLabel->setBuddy(m_length);
     for (std::size_t i = 0; i < std::size(kClassBoxes); ++i) {
-        m_classes[i] = new QCheckBox(QString::fromLatin1(kClassBoxes[i].caption), this);
+        m_classes[i] = new QCheckBox(uiText("CGeneratorOptions", kClassBoxes[i].caption), this);
         // No class chosen means all four, as the generator takes it.
         const bool any = choice.rules.digits || choice.rules.lower || choice.rules.upper || choice.rules.symbols;
         m_classes[i]->setChecked(!any || choice.rules.*kClassBoxes[i].chosen);
     }
-    m_lookalikes = new QCheckBox(QStringLiteral("Leave out &look-alikes (0 O o I l 1 |)"), this);
+    m_lookalikes = new QCheckBox(tr("Leave out &look-alikes (0 O o I l 1 |)"), this);
     m_lookalikes->setChecked(choice.rules.noLookalikes);
     m_words = new QSpinBox(this);
     m_words->setObjectName(QStringLiteral("generatorWords"));
     m_words->setRange(1, kMaxPassphraseWords);
     m_words->setValue(choice.words > 0 ? choice.words : kDefaultPassphraseWords);
-    auto* wordsLabel = new QLabel(QStringLiteral("&Words:"), this);
+    auto* wordsLabel = new QLabel(tr("&Words:"), this);
     wordsLabel->setBuddy(m_words);
     (choice.words > 0 && !pin ? m_passphrase : m_password)->setChecked(true);
 

@@ -17,17 +17,18 @@
 
 namespace {
 
-QString tooLong(qsizetype limit)
+QString tooLong(int limit)
 {
-    return QStringLiteral("This field takes at most %1 %2: the rest was left out.")
-        .arg(limit)
-        .arg(limit == 1 ? QStringLiteral("character") : QStringLiteral("characters"));
+    // English has no plural form of its own in the translations: its singular is a text apart.
+    return limit == 1
+               ? CInputLimit::tr("This field takes at most 1 character: the rest was left out.")
+               : CInputLimit::tr("This field takes at most %n characters: the rest was left out.", nullptr, limit);
 }
 
-QString longerNote(qsizetype length, int limit)
+QString longerNote(int length, int limit)
 {
-    return QStringLiteral("%1 characters, more than the %2 the Windows program's editor takes: kept whole.")
-        .arg(length)
+    return CInputLimit::tr("%n characters, more than the %1 the Windows program's editor takes: kept whole.", nullptr,
+                           length)
         .arg(limit);
 }
 
@@ -55,7 +56,7 @@ CInputLimit::CInputLimit(QLineEdit& edit, int limit)
         int at = 0;
         const QValidator* validator = m_line->validator();
         const bool invalid = validator && validator->validate(text, at) == QValidator::Invalid;
-        say(invalid ? QStringLiteral("Only digits go here.") : tooLong(m_limit > 0 ? m_limit : m_line->maxLength()));
+        say(invalid ? tr("Only digits go here.") : tooLong(m_limit > 0 ? m_limit : m_line->maxLength()));
     });
     connect(&edit, &QLineEdit::textChanged, this, &CInputLimit::follow);
     follow();
@@ -151,7 +152,7 @@ void CInputLimit::say(const QString& reason)
 void CInputLimit::showMark()
 {
     const bool longer = longerThanLimit();
-    const QString note = longer ? longerNote(m_length, m_limit) : QString();
+    const QString note = longer ? longerNote(static_cast<int>(m_length), m_limit) : QString();
     if (m_markAction) {
         m_markAction->setVisible(longer);
         m_markAction->setToolTip(note);

@@ -5,8 +5,10 @@
 #include "zenthoLib/Ui/ControlNames.h"
 #include "zenthoLib/Ui/DialogFixer.h"
 #include "zenthoLib/Ui/ScreenFit.h"
+#include "zenthoLib/Ui/UiText.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -20,15 +22,17 @@
 
 namespace {
 
-constexpr const char* kTitle = "Set Up One-Time Code";
-constexpr const char* kIntro = "Paste the code's otpauth:// URI or its base32 secret, or read the QR code from a picture of it.";
-constexpr const char* kEntry = "Key URI or secret:";
-constexpr const char* kReadPicture = "Read QR Code from Picture...";
-constexpr const char* kShowQr = "Show as QR code, to scan with a phone";
-constexpr const char* kRemove = "Remove Code";
-constexpr const char* kNoQrCode = "The picture shows no QR code that can be read.";
-constexpr const char* kNoPicture = "The file is not a picture that can be read.";
-constexpr const char* kPictureFilter = "Pictures (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)";
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("COtpSetupDlg", "Set Up One-Time Code");
+constexpr const char* kIntro = QT_TRANSLATE_NOOP(
+    "COtpSetupDlg", "Paste the code's otpauth:// URI or its base32 secret, or read the QR code from a picture of it.");
+constexpr const char* kEntry = QT_TRANSLATE_NOOP("COtpSetupDlg", "Key URI or secret:");
+constexpr const char* kReadPicture = QT_TRANSLATE_NOOP("COtpSetupDlg", "Read QR Code from Picture...");
+constexpr const char* kShowQr = QT_TRANSLATE_NOOP("COtpSetupDlg", "Show as QR code, to scan with a phone");
+constexpr const char* kRemove = QT_TRANSLATE_NOOP("COtpSetupDlg", "Remove Code");
+constexpr const char* kNoQrCode = QT_TRANSLATE_NOOP("COtpSetupDlg", "The picture shows no QR code that can be read.");
+constexpr const char* kNoPicture = QT_TRANSLATE_NOOP("COtpSetupDlg", "The file is not a picture that can be read.");
+constexpr const char* kPictureFilter =
+    QT_TRANSLATE_NOOP("COtpSetupDlg", "Pictures (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)");
 // Pixels a module of the QR code shown.
 constexpr int kModuleSize = 4;
 constexpr int kEntryWidth = 360;
@@ -36,23 +40,26 @@ constexpr int kEntryWidth = 360;
 constexpr QSize kPreferredSize(560, 460);
 const QString kProblemStyle = QStringLiteral("color: #B03020;");
 
-template <class Control> Control* captioned(Control* control, const char* caption, const char* name)
+template <class Control>
+Control* captioned(Control* control, const QString& caption, const char* name)
 {
-    nameControl(*control, QString::fromLatin1(caption));
+    nameControl(*control, caption);
     control->setObjectName(QString::fromLatin1(name));
     return control;
 }
 
 QString describe(const OtpParameters& code)
 {
-    QString text = QStringLiteral("A time-based code of %1 digits every %2 seconds (%3)")
+    QString text = QCoreApplication::translate("COtpSetupDlg", "A time-based code of %1 digits every %2 seconds (%3)")
                        .arg(code.digits)
                        .arg(code.period)
                        .arg(QString::fromLatin1(otpAlgorithmName(code.algorithm)));
     const QString issuer = QString::fromStdString(code.issuer);
     const QString account = QString::fromStdString(code.account);
     if (!issuer.isEmpty() || !account.isEmpty())
-        text += QStringLiteral(" for ") + (issuer.isEmpty() || account.isEmpty() ? issuer + account : issuer + QStringLiteral(": ") + account);
+        text = QCoreApplication::translate("COtpSetupDlg", "%1 for %2")
+                   .arg(text, issuer.isEmpty() || account.isEmpty() ? issuer + account
+                                                                    : issuer + QStringLiteral(": ") + account);
     return text + QLatin1Char('.');
 }
 
@@ -61,27 +68,32 @@ QString describe(const OtpParameters& code)
 COtpSetupDlg::COtpSetupDlg(const QString& currentLine, const QString& account, QWidget* parent)
     : QDialog(parent), m_account(account)
 {
-    setWindowTitle(QString::fromLatin1(kTitle));
-    auto* intro = new QLabel(QString::fromLatin1(kIntro), this);
+    setWindowTitle(uiText("COtpSetupDlg", kTitle));
+    auto* intro = new QLabel(uiText("COtpSetupDlg", kIntro), this);
     intro->setWordWrap(true);
-    m_entry = captioned(new QLineEdit(currentLine, this), kEntry, "otpEntry");
-    auto* entryLabel = new QLabel(QString::fromLatin1(kEntry), this);
+    m_entry = captioned(new QLineEdit(currentLine, this), uiText("COtpSetupDlg", kEntry), "otpEntry");
+    auto* entryLabel = new QLabel(uiText("COtpSetupDlg", kEntry), this);
     entryLabel->setBuddy(m_entry);
-    auto* read = captioned(new QPushButton(QString::fromLatin1(kReadPicture), this), kReadPicture, "readQrPicture");
+    auto* read = captioned(new QPushButton(uiText("COtpSetupDlg", kReadPicture), this),
+                           uiText("COtpSetupDlg", kReadPicture), "readQrPicture");
     connect(read, &QPushButton::clicked, this, &COtpSetupDlg::choosePicture);
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("otpStatus"));
     m_status->setWordWrap(true);
-    m_showQr = captioned(new QCheckBox(QString::fromLatin1(kShowQr), this), kShowQr, "showQrCode");
+    m_showQr =
+        captioned(new QCheckBox(uiText("COtpSetupDlg", kShowQr), this), uiText("COtpSetupDlg", kShowQr), "showQrCode");
     m_qrCode = new QLabel(this);
     m_qrCode->setObjectName(QStringLiteral("qrCode"));
-    m_qrCode->setAccessibleName(QStringLiteral("QR code"));
+    m_qrCode->setAccessibleName(tr("QR code"));
     m_qrCode->setAlignment(Qt::AlignCenter);
 
     auto* buttons = new QDialogButtonBox(this);
-    m_ok = captioned(buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole), "OK", "ok");
-    auto* remove = captioned(buttons->addButton(QString::fromLatin1(kRemove), QDialogButtonBox::DestructiveRole), kRemove, "removeCode");
-    captioned(buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole), "Cancel", "cancel");
+    const QString ok = QCoreApplication::translate("DialogButtons", "OK");
+    const QString cancel = QCoreApplication::translate("DialogButtons", "Cancel");
+    m_ok = captioned(buttons->addButton(ok, QDialogButtonBox::AcceptRole), ok, "ok");
+    auto* remove = captioned(buttons->addButton(uiText("COtpSetupDlg", kRemove), QDialogButtonBox::DestructiveRole),
+                             uiText("COtpSetupDlg", kRemove), "removeCode");
+    captioned(buttons->addButton(cancel, QDialogButtonBox::RejectRole), cancel, "cancel");
     remove->setVisible(!currentLine.isEmpty());
     connect(buttons, &QDialogButtonBox::accepted, this, &COtpSetupDlg::takeEntry);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -126,7 +138,7 @@ void COtpSetupDlg::validate()
     }
     if (!reading.parameters) {
         m_status->setStyleSheet(kProblemStyle);
-        m_status->setText(QString::fromStdString(reading.error));
+        m_status->setText(uiText("Otp", reading.error.c_str()));
         return;
     }
     m_status->setStyleSheet(QString());
@@ -151,14 +163,14 @@ bool COtpSetupDlg::readPicture(const QString& path)
     QImage picture;
     if (!picture.load(path)) {
         m_status->setStyleSheet(kProblemStyle);
-        m_status->setText(QString::fromLatin1(kNoPicture));
+        m_status->setText(uiText("COtpSetupDlg", kNoPicture));
         return false;
     }
     const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
     const std::optional<std::string> text = decodeQrCode(grey.constBits(), grey.width(), grey.height(), static_cast<int>(grey.bytesPerLine()));
     if (!text) {
         m_status->setStyleSheet(kProblemStyle);
-        m_status->setText(QString::fromLatin1(kNoQrCode));
+        m_status->setText(uiText("COtpSetupDlg", kNoQrCode));
         return false;
     }
     m_entry->setText(QString::fromStdString(*text));
@@ -167,8 +179,9 @@ bool COtpSetupDlg::readPicture(const QString& path)
 
 void COtpSetupDlg::choosePicture()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QString::fromLatin1(kReadPicture).remove(QStringLiteral("...")), QString(),
-                                                      QString::fromLatin1(kPictureFilter));
+    const QString path =
+        QFileDialog::getOpenFileName(this, uiText("COtpSetupDlg", kReadPicture).remove(QStringLiteral("...")),
+                                     QString(), uiText("COtpSetupDlg", kPictureFilter));
     if (!path.isEmpty())
         readPicture(path);
 }

@@ -60,7 +60,6 @@ CSecretFieldRow::CSecretFieldRow(QLineEdit& edit, int field, const PasswordRules
         edit.setMinimumWidth(widest + 2 * edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
     }
     line->addWidget(&edit, 1);
-    m_secretName = m_pin ? QStringLiteral("PIN") : QStringLiteral("password");
     m_eye = named(new QToolButton(this), kRevealControlBase + field);
     m_eye->setCheckable(true);
     m_eye->setFocusPolicy(Qt::StrongFocus);
@@ -72,13 +71,13 @@ CSecretFieldRow::CSecretFieldRow(QLineEdit& edit, int field, const PasswordRules
     connect(m_eye, &QToolButton::toggled, this, &CSecretFieldRow::reveal);
     reveal(false);
     line->addWidget(m_eye);
-    m_generate = named(new QPushButton(QStringLiteral("Generate"), this), kGenerateControlBase + field);
+    m_generate = named(new QPushButton(tr("Generate"), this), kGenerateControlBase + field);
     m_generate->setAutoDefault(false);
     line->addWidget(m_generate);
     m_optionsButton = named(new QToolButton(this), kGeneratorOptionsControlBase + field);
     m_optionsButton->setArrowType(Qt::DownArrow);
     m_optionsButton->setFocusPolicy(Qt::StrongFocus);
-    const QString optionsName = QStringLiteral("Generator options for the %1").arg(m_secretName);
+    const QString optionsName = m_pin ? tr("Generator options for the PIN") : tr("Generator options for the password");
     m_optionsButton->setToolTip(optionsName);
     m_optionsButton->setAccessibleName(optionsName);
     connect(m_optionsButton, &QToolButton::clicked, this, &CSecretFieldRow::showOptions);
@@ -88,7 +87,7 @@ CSecretFieldRow::CSecretFieldRow(QLineEdit& edit, int field, const PasswordRules
     choose(rememberedChoice(m_fieldKey, first, typingLimit(edit)));
     m_strength = named(new QLabel(this), kStrengthControlBase + field);
     // Room for the longest text, so that the row does not move while the user types.
-    m_strength->setMinimumWidth(m_strength->fontMetrics().horizontalAdvance(QStringLiteral("Strength: 9999 bits")));
+    m_strength->setMinimumWidth(m_strength->fontMetrics().horizontalAdvance(tr("Strength: %n bits", nullptr, 9999)));
     line->addWidget(m_strength);
     connect(m_generate, &QPushButton::clicked, this, &CSecretFieldRow::generate);
     connect(&edit, &QLineEdit::textChanged, this, &CSecretFieldRow::showStrength);
@@ -100,7 +99,8 @@ QString CSecretFieldRow::strengthText(const QString& secret)
     if (secret.isEmpty())
         return QString();
     const double bits = typedPasswordBits(secret.toStdString());
-    return QStringLiteral("Strength: %1 bits").arg(static_cast<int>(std::floor(bits)));
+    const int wholeBits = static_cast<int>(std::floor(bits));
+    return tr("Strength: %n bits", nullptr, wholeBits);
 }
 
 void CSecretFieldRow::generate()
@@ -108,19 +108,18 @@ void CSecretFieldRow::generate()
     if (const auto secret = generateSecret(m_choice, typingLimit(m_edit)))
         setWholeText(m_edit, QString::fromStdString(*secret));
     else
-        m_strength->setText(QStringLiteral("No passphrase of %1 words fits in %2 characters")
-                                .arg(m_choice.words)
-                                .arg(typingLimit(m_edit)));
+        m_strength->setText(
+            tr("No passphrase of %n words fits in %1 characters", nullptr, m_choice.words).arg(typingLimit(m_edit)));
 }
 
 void CSecretFieldRow::choose(const GeneratorChoice& choice)
 {
     m_choice = choice;
+    const int length = choice.rules.length;
     m_generate->setToolTip(choice.words > 0
-                               ? QStringLiteral("Fill the field with a random passphrase of %1 words").arg(choice.words)
-                               : QStringLiteral("Fill the field with a random %1 of %2 characters")
-                                     .arg(m_secretName)
-                                     .arg(choice.rules.length));
+                               ? tr("Fill the field with a random passphrase of %n words", nullptr, choice.words)
+                           : m_pin ? tr("Fill the field with a random PIN of %n characters", nullptr, length)
+                                   : tr("Fill the field with a random password of %n characters", nullptr, length));
 }
 
 void CSecretFieldRow::showOptions()
@@ -139,7 +138,8 @@ void CSecretFieldRow::showOptions()
 void CSecretFieldRow::reveal(bool shown)
 {
     m_edit.setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
-    const QString caption = (shown ? QStringLiteral("Hide the %1") : QStringLiteral("Show the %1")).arg(m_secretName);
+    const QString caption = shown ? (m_pin ? tr("Hide the PIN") : tr("Hide the password"))
+                                  : (m_pin ? tr("Show the PIN") : tr("Show the password"));
     m_eye->setToolTip(caption);
     m_eye->setAccessibleName(caption);
 }

@@ -58,8 +58,6 @@ private:
     GeneratorChoice m_choice;
     QPushButton* m_generate;
     QToolButton* m_optionsButton;
-    // "PIN" or "password", as the eye and the Generate button name it.
-    QString m_secretName;
     QToolButton* m_eye;
     QLabel* m_strength;
 };

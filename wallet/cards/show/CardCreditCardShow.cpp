@@ -3,6 +3,7 @@
 #include "cards/CardCreditCard.h"
 #include "zenthoLib/Ui/FontSetup.h"
 #include "zenthoLib/Ui/QtText.h"
+#include "zenthoLib/Ui/UiText.h"
 
 #include <QPainter>
 
@@ -46,7 +47,7 @@ constexpr int kProviderRightGap = 55;
 constexpr int kTextRightGap = 40;
 constexpr int kPictureGap = 5;
 constexpr int kLineGap = 2;
-constexpr const char* kLostCardLabel = "Call this number if card is lost:";
+constexpr const char* kLostCardLabel = QT_TRANSLATE_NOOP("CardDisplay", "Call this number if card is lost:");
 
 } // namespace
 
@@ -94,10 +95,12 @@ void CCardCreditCardShow::drawContents(QPainter& painter, const QRect& cardRect)
         notePainted(QRect(origin + m_makerPlace, m_makerPicture.size()));
     drawCentred(painter, cardRect, lineTop(kNumberTop), fonts().bigTitle, toQString(m_creditCard.getCardNumber()),
                 readerLabel(Card::field("cardNumber")));
-    drawRow(painter, lineTop(kExpiresTop), left, cardRect.right() - kLeft, "Expires : ", toQString(m_creditCard.getExpires()));
+    drawRow(painter, lineTop(kExpiresTop), left, cardRect.right() - kLeft,
+            uiText("CardDisplay", QT_TRANSLATE_NOOP("CardDisplay", "Expires : ")),
+            toQString(m_creditCard.getExpires()));
     const QString name = toQString(m_creditCard.getNameOnCard());
     addRow(readerLabel(Card::field("nameOnCard")), name, drawText(painter, QRect(left, lineTop(kNameTop), textRight - left, 0), fonts().title, name));
-    drawRow(painter, lineTop(kLostCardTop), left, textRight, kLostCardLabel, toQString(m_creditCard.getLostCardNumber()), m_lostCardFont,
-            m_lostCardFont);
+    drawRow(painter, lineTop(kLostCardTop), left, textRight, uiText("CardDisplay", kLostCardLabel),
+            toQString(m_creditCard.getLostCardNumber()), m_lostCardFont, m_lostCardFont);
     drawHidden(painter, cardRect, QPoint(left, lineTop(kPinTop)), Card::field("pin"));
 }

@@ -3,6 +3,7 @@
 #include "ShowCardDialog.h"
 #include "cards/FieldCard.h"
 #include "zenthoLib/Ui/QtText.h"
+#include "zenthoLib/Ui/UiText.h"
 
 #include <QPointer>
 
@@ -141,7 +142,7 @@ QString CCardDisplayAccessible::text(QAccessible::Text t) const
     if (t == QAccessible::Name)
         return toQString(display()->card().getName());
     if (t == QAccessible::Description)
-        return QString::fromLatin1(display()->card().getKind().displayName);
+        return uiText("CardKind", display()->card().getKind().displayName);
     return QAccessibleWidget::text(t);
 }
 

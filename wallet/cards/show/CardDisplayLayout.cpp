@@ -2,22 +2,26 @@
 
 #include "cards/CardKinds.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 
 namespace {
 
 using K = DisplayItemKind;
 
-constexpr HiddenSwitchCaptions kPasswordCaptions = {"Show Password", "Hide Password"};
-constexpr HiddenSwitchCaptions kPlainCaptions = {"Show", "Hide"};
+constexpr HiddenSwitchCaptions kPasswordCaptions = {QT_TRANSLATE_NOOP("CardDisplay", "Show Password"),
+                                                    QT_TRANSLATE_NOOP("CardDisplay", "Hide Password")};
+constexpr HiddenSwitchCaptions kPlainCaptions = {QT_TRANSLATE_NOOP("CardDisplay", "Show"),
+                                                 QT_TRANSLATE_NOOP("CardDisplay", "Hide")};
 
 using Bank = CCardBankAccount;
 constexpr DisplayItem kBankAccount[] = {
     {K::Heading, "", Bank::field("bankName")},
-    {K::Row, " Account", Bank::field("accountNumber"), Bank::field("accountType")},
-    {K::Row, "Sort Code : ", Bank::field("sortCode")},
-    {K::Row, "SWIFT : ", Bank::field("swift")},
-    {K::Row, "Phone:", Bank::field("telephone")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", " Account"), Bank::field("accountNumber"), Bank::field("accountType")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Sort Code : "), Bank::field("sortCode")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "SWIFT : "), Bank::field("swift")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Phone:"), Bank::field("telephone")},
     {K::Hidden, "", Bank::field("pin")},
 };
 
@@ -30,37 +34,41 @@ constexpr DisplayItem kBirthday[] = {
 using Calling = CCardCalling;
 constexpr DisplayItem kCalling[] = {
     {K::Heading, "", Calling::field("cardProvider")},
-    {K::Row, "Access Number : ", Calling::field("accessNumber")},
-    {K::Row, "Card Number : ", Calling::field("cardNumber")},
-    {K::Row, "Call if card is lost: ", Calling::field("lostCardNumber")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Access Number : "), Calling::field("accessNumber")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Card Number : "), Calling::field("cardNumber")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Call if card is lost: "), Calling::field("lostCardNumber")},
     {K::Hidden, "", Calling::field("pin")},
 };
 
 using Car = CCardCarInfo;
 constexpr DisplayItem kCarInfo[] = {
     {K::Heading, "", Car::field("year"), kNoField, {Car::field("make"), Car::field("model")}},
-    {K::Row, "Licence Number : ", Car::field("licenceNumber")},
-    {K::Row, "Expires On  : ", Car::field("expiresOn")}, // kept as the original wrote it: the text people see
-    {K::Row, "Vehicle Number : ", Car::field("vehicleNumber")},
-    {K::Row, "Cylinders : ", Car::field("cylinders")},
-    {K::Row, "Insurance Company : ", Car::field("insuranceCompany")},
-    {K::Row, "Policy Number : ", Car::field("policyNumber")},
-    {K::Row, "Insurance Phone : ", Car::field("insurancePhone")},
-    {K::Row, "Insurance Expired On: ", Car::field("insuranceExpiresOn")}, // kept as the original wrote it: the text people see
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Licence Number : "), Car::field("licenceNumber")},
+    // kept as the original wrote it: the text people see
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Expires On  : "),
+     Car::field("expiresOn")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Vehicle Number : "), Car::field("vehicleNumber")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Cylinders : "), Car::field("cylinders")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Insurance Company : "), Car::field("insuranceCompany")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Policy Number : "), Car::field("policyNumber")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Insurance Phone : "), Car::field("insurancePhone")},
+    // kept as the original wrote it: the text people see
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Insurance Expired On: "),
+     Car::field("insuranceExpiresOn")},
 };
 
 using Clothes = CCardClothesSize;
 constexpr DisplayItem kClothesSizes[] = {
     {K::Heading, "", Clothes::field("sizeFor")},
-    {K::Row, "Suit : ", Clothes::field("suit")},
-    {K::Row, "Waist : ", Clothes::field("waist")},
-    {K::Row, "Inseam : ", Clothes::field("inseam")},
-    {K::Row, "Shoe : ", Clothes::field("shoe")},
-    {K::Row, "Pants : ", Clothes::field("pants")},
-    {K::Row, "Shirt : ", Clothes::field("shirt")},
-    {K::Row, "Skirt : ", Clothes::field("skirt")},
-    {K::Row, "Neck : ", Clothes::field("neck")},
-    {K::Row, "Glove : ", Clothes::field("glove")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Suit : "), Clothes::field("suit")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Waist : "), Clothes::field("waist")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Inseam : "), Clothes::field("inseam")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Shoe : "), Clothes::field("shoe")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Pants : "), Clothes::field("pants")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Shirt : "), Clothes::field("shirt")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Skirt : "), Clothes::field("skirt")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Neck : "), Clothes::field("neck")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Glove : "), Clothes::field("glove")},
 };
 
 using Contact = CCardContact;
@@ -73,9 +81,9 @@ constexpr DisplayItem kContact[] = {
      .prefixField = Contact::field("title")},
     {K::Link, "", Contact::field("email"), kNoField, {kNoField, kNoField}, false, "mailto:"},
     {K::Line, "", Contact::field("company")},
-    {K::Row, "Work Phone : ", Contact::field("workPhone")},
-    {K::Row, "Home Phone : ", Contact::field("homePhone")},
-    {K::Row, "Fax : ", Contact::field("fax")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Work Phone : "), Contact::field("workPhone")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Home Phone : "), Contact::field("homePhone")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Fax : "), Contact::field("fax")},
     {K::Line, "", Contact::field("address")},
     {K::Pair, "", Contact::field("city")},
     {K::Pair, "", Contact::field("state")},
@@ -87,30 +95,30 @@ constexpr int kContactLinePitch = 17;
 using Lock = CCardCombinationLock;
 constexpr DisplayItem kCombinationLock[] = {
     {K::Heading, "", kCardNameField},
-    {K::Row, "Lock : ", Lock::field("lock")},
-    {K::Row, "Location : ", Lock::field("location")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Lock : "), Lock::field("lock")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Location : "), Lock::field("location")},
     {K::Hidden, "", Lock::field("combination")},
 };
 
 using License = CCardDriversLicense;
 constexpr DisplayItem kDriversLicense[] = {
-    {K::Row, "License Number : ", License::field("licenseNumber")},
-    {K::Row, "State/City/Location: ", License::field("location")},
-    {K::Row, "Date Issued : ", License::field("dateIssued")},
-    {K::Row, "Expiration Date : ", License::field("expirationDate")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "License Number : "), License::field("licenseNumber")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "State/City/Location: "), License::field("location")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Date Issued : "), License::field("dateIssued")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Expiration Date : "), License::field("expirationDate")},
 };
 
 using Emergency = CCardEmergensyNumbers;
 constexpr DisplayItem kEmergencyNumbers[] = {
-    {K::Heading, "Emergency Numbers"},
-    {K::Row, "Fire : ", Emergency::field("fire")},
-    {K::Row, "Ambulance : ", Emergency::field("ambulance")},
-    {K::Row, "Police : ", Emergency::field("police")},
-    {K::Row, "Doctor : ", Emergency::field("doctor")},
-    {K::Row, "Poison : ", Emergency::field("poison")},
-    {K::Row, " : ", Emergency::field("customValue1"), Emergency::field("custom1")},
-    {K::Row, " : ", Emergency::field("customValue2"), Emergency::field("custom2")},
-    {K::Row, " : ", Emergency::field("customValue3"), Emergency::field("custom3")},
+    {K::Heading, QT_TRANSLATE_NOOP("CardDisplay", "Emergency Numbers")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Fire : "), Emergency::field("fire")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Ambulance : "), Emergency::field("ambulance")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Police : "), Emergency::field("police")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Doctor : "), Emergency::field("doctor")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Poison : "), Emergency::field("poison")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", " : "), Emergency::field("customValue1"), Emergency::field("custom1")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", " : "), Emergency::field("customValue2"), Emergency::field("custom2")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", " : "), Emergency::field("customValue3"), Emergency::field("custom3")},
 };
 
 using General = CCardGeneralPurpose;
@@ -126,11 +134,11 @@ constexpr DisplayItem kGeneralPurpose[] = {
 
 using Health = CCardHealthNumbers;
 constexpr DisplayItem kHealthNumbers[] = {
-    {K::Row, "Id Number : ", Health::field("idNumber")},
-    {K::Row, "Group : ", Health::field("group")},
-    {K::Row, "Plan : ", Health::field("plan")},
-    {K::Row, "Telephone : ", Health::field("telephone")},
-    {K::Row, "Plan Sponsor : ", Health::field("planSponsor")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Id Number : "), Health::field("idNumber")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Group : "), Health::field("group")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Plan : "), Health::field("plan")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Telephone : "), Health::field("telephone")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Plan Sponsor : "), Health::field("planSponsor")},
 };
 
 using Id = CCardIdCard;
@@ -144,10 +152,10 @@ constexpr DisplayItem kIdCard[] = {
 using Insurance = CCardInsurancePolicy;
 constexpr DisplayItem kInsurancePolicy[] = {
     {K::Heading, "", Insurance::field("insuranceCompany")},
-    {K::Row, "Policy Number : ", Insurance::field("policyNumber")},
-    {K::Row, "Type : ", Insurance::field("type")},
-    {K::Row, "Expires On : ", Insurance::field("expiresOn")},
-    {K::Row, "Telephone : ", Insurance::field("telephone")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Policy Number : "), Insurance::field("policyNumber")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Type : "), Insurance::field("type")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Expires On : "), Insurance::field("expiresOn")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Telephone : "), Insurance::field("telephone")},
 };
 
 using Lens = CCardLensPrescription;
@@ -157,20 +165,55 @@ constexpr int kBaseCurveColumn = 60;
 constexpr int kDiameterColumn = 146;
 constexpr int kPowerColumn = 216;
 constexpr DisplayItem kLensPrescription[] = {
-    {K::Row, "Doctor name : ", Lens::field("doctorName")},
-    {K::Row, "Doctor phone : ", Lens::field("doctorPhone")},
-    {K::Cell, "Base Curve ", kNoField, kNoField, {kNoField, kNoField}, false, "", kBaseCurveColumn},
-    {K::Cell, "Diameter ", kNoField, kNoField, {kNoField, kNoField}, false, "", kDiameterColumn},
-    {K::Cell, "Power ", kNoField, kNoField, {kNoField, kNoField}, false, "", kPowerColumn},
-    {K::Cell, "Left ", kNoField, kNoField, {kNoField, kNoField}, false, "", kEyeColumn},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Doctor name : "), Lens::field("doctorName")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Doctor phone : "), Lens::field("doctorPhone")},
+    {K::Cell,
+     QT_TRANSLATE_NOOP("CardDisplay", "Base Curve "),
+     kNoField,
+     kNoField,
+     {kNoField, kNoField},
+     false,
+     "",
+     kBaseCurveColumn},
+    {K::Cell,
+     QT_TRANSLATE_NOOP("CardDisplay", "Diameter "),
+     kNoField,
+     kNoField,
+     {kNoField, kNoField},
+     false,
+     "",
+     kDiameterColumn},
+    {K::Cell,
+     QT_TRANSLATE_NOOP("CardDisplay", "Power "),
+     kNoField,
+     kNoField,
+     {kNoField, kNoField},
+     false,
+     "",
+     kPowerColumn},
+    {K::Cell,
+     QT_TRANSLATE_NOOP("CardDisplay", "Left "),
+     kNoField,
+     kNoField,
+     {kNoField, kNoField},
+     false,
+     "",
+     kEyeColumn},
     {K::Cell, "", Lens::field("leftBaseCurve"), kNoField, {kNoField, kNoField}, false, "", kBaseCurveColumn},
     {K::Cell, "", Lens::field("leftDiameter"), kNoField, {kNoField, kNoField}, false, "", kDiameterColumn},
     {K::Cell, "", Lens::field("leftPower"), kNoField, {kNoField, kNoField}, false, "", kPowerColumn},
-    {K::Cell, "Right ", kNoField, kNoField, {kNoField, kNoField}, false, "", kEyeColumn},
+    {K::Cell,
+     QT_TRANSLATE_NOOP("CardDisplay", "Right "),
+     kNoField,
+     kNoField,
+     {kNoField, kNoField},
+     false,
+     "",
+     kEyeColumn},
     {K::Cell, "", Lens::field("rightBaseCurve"), kNoField, {kNoField, kNoField}, false, "", kBaseCurveColumn},
     {K::Cell, "", Lens::field("rightDiameter"), kNoField, {kNoField, kNoField}, false, "", kDiameterColumn},
     {K::Cell, "", Lens::field("rightPower"), kNoField, {kNoField, kNoField}, false, "", kPowerColumn},
-    {K::Row, "Pupil: ", Lens::field("pupilDistance")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Pupil: "), Lens::field("pupilDistance")},
 };
 
 using Library = CCardLibraryCard;
@@ -182,9 +225,13 @@ constexpr DisplayItem kLibraryCard[] = {
 using Membership = CCardMembershipInfo;
 constexpr DisplayItem kMembershipInfo[] = {
     {K::Heading, "", Membership::field("company")},
-    {K::Row, "IdNumber : ", Membership::field("idNumber")}, // kept as the original wrote it: the text people see
-    {K::Row, "Telephone : ", Membership::field("telephone")},
-    {K::Row, "ExpiresOn : ", Membership::field("expiresOn")}, // kept as the original wrote it: the text people see
+    // kept as the original wrote it: the text people see
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "IdNumber : "),
+     Membership::field("idNumber")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Telephone : "), Membership::field("telephone")},
+    // kept as the original wrote it: the text people see
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "ExpiresOn : "),
+     Membership::field("expiresOn")},
 };
 
 using Passport = CCardPassportInfo;
@@ -193,63 +240,142 @@ constexpr int kStateCodeColumn = 85;
 constexpr int kPassportNoColumn = 170;
 constexpr int kPassportRight = 140;
 constexpr DisplayItem kPassportInfo[] = {
-    {K::Cell, "Type ", kNoField, kNoField, {kNoField, kNoField}, false, "", kPassportLeft},
-    {K::Cell, "State Code ", kNoField, kNoField, {kNoField, kNoField}, false, "", kStateCodeColumn},
-    {K::Cell, "Passport No ", kNoField, kNoField, {kNoField, kNoField}, false, "", kPassportNoColumn},
+    {K::Cell,
+     QT_TRANSLATE_NOOP("CardDisplay", "Type "),
+     kNoField,
+     kNoField,
+     {kNoField, kNoField},
+     false,
+     "",
+     kPassportLeft},
+    {K::Cell,
+     QT_TRANSLATE_NOOP("CardDisplay", "State Code "),
+     kNoField,
+     kNoField,
+     {kNoField, kNoField},
+     false,
+     "",
+     kStateCodeColumn},
+    {K::Cell,
+     QT_TRANSLATE_NOOP("CardDisplay", "Passport No "),
+     kNoField,
+     kNoField,
+     {kNoField, kNoField},
+     false,
+     "",
+     kPassportNoColumn},
     {K::Cell, "", Passport::field("type"), kNoField, {kNoField, kNoField}, true, "", kPassportLeft},
     {K::Cell, "", Passport::field("stateCode"), kNoField, {kNoField, kNoField}, true, "", kStateCodeColumn},
     {K::Cell, "", Passport::field("passportNo"), kNoField, {kNoField, kNoField}, true, "", kPassportNoColumn},
-    {K::Cell, "Surname ", kNoField, kNoField, {kNoField, kNoField}, false, "", kPassportLeft},
-    {K::Cell, "Given Names : ", kNoField, kNoField, {kNoField, kNoField}, false, "", kPassportRight},
+    {K::Cell,
+     QT_TRANSLATE_NOOP("CardDisplay", "Surname "),
+     kNoField,
+     kNoField,
+     {kNoField, kNoField},
+     false,
+     "",
+     kPassportLeft},
+    {K::Cell,
+     QT_TRANSLATE_NOOP("CardDisplay", "Given Names : "),
+     kNoField,
+     kNoField,
+     {kNoField, kNoField},
+     false,
+     "",
+     kPassportRight},
     {K::Cell, "", Passport::field("surname"), kNoField, {kNoField, kNoField}, true, "", kPassportLeft},
     {K::Cell, "", Passport::field("givenNames"), kNoField, {kNoField, kNoField}, true, "", kPassportRight},
-    {K::Cell, "Nationality : ", kNoField, kNoField, {kNoField, kNoField}, false, "", kPassportLeft},
-    {K::Cell, "Sex : ", kNoField, kNoField, {kNoField, kNoField}, false, "", kPassportRight},
+    {K::Cell,
+     QT_TRANSLATE_NOOP("CardDisplay", "Nationality : "),
+     kNoField,
+     kNoField,
+     {kNoField, kNoField},
+     false,
+     "",
+     kPassportLeft},
+    {K::Cell,
+     QT_TRANSLATE_NOOP("CardDisplay", "Sex : "),
+     kNoField,
+     kNoField,
+     {kNoField, kNoField},
+     false,
+     "",
+     kPassportRight},
     {K::Cell, "", Passport::field("nationality"), kNoField, {kNoField, kNoField}, true, "", kPassportLeft},
     {K::Cell, "", Passport::field("sex"), kNoField, {kNoField, kNoField}, true, "", kPassportRight},
-    {K::Cell, "Date Of Birth: ", kNoField, kNoField, {kNoField, kNoField}, false, "", kPassportLeft},
-    {K::Cell, "Birth Place: ", kNoField, kNoField, {kNoField, kNoField}, false, "", kPassportRight},
+    {K::Cell,
+     QT_TRANSLATE_NOOP("CardDisplay", "Date Of Birth: "),
+     kNoField,
+     kNoField,
+     {kNoField, kNoField},
+     false,
+     "",
+     kPassportLeft},
+    {K::Cell,
+     QT_TRANSLATE_NOOP("CardDisplay", "Birth Place: "),
+     kNoField,
+     kNoField,
+     {kNoField, kNoField},
+     false,
+     "",
+     kPassportRight},
     {K::Cell, "", Passport::field("dateOfBirth"), kNoField, {kNoField, kNoField}, true, "", kPassportLeft},
     {K::Cell, "", Passport::field("placeOfBirth"), kNoField, {kNoField, kNoField}, true, "", kPassportRight},
-    {K::Cell, "Date Of Issue : ", kNoField, kNoField, {kNoField, kNoField}, false, "", kPassportLeft},
-    {K::Cell, "Date Of Expiry : ", kNoField, kNoField, {kNoField, kNoField}, false, "", kPassportRight},
+    {K::Cell,
+     QT_TRANSLATE_NOOP("CardDisplay", "Date Of Issue : "),
+     kNoField,
+     kNoField,
+     {kNoField, kNoField},
+     false,
+     "",
+     kPassportLeft},
+    {K::Cell,
+     QT_TRANSLATE_NOOP("CardDisplay", "Date Of Expiry : "),
+     kNoField,
+     kNoField,
+     {kNoField, kNoField},
+     false,
+     "",
+     kPassportRight},
     {K::Cell, "", Passport::field("dateOfIssue"), kNoField, {kNoField, kNoField}, true, "", kPassportLeft},
     {K::Cell, "", Passport::field("dateOfExpiry"), kNoField, {kNoField, kNoField}, true, "", kPassportRight},
 };
 
 using Password = CCardPassword;
 constexpr DisplayItem kPassword[] = {
-    {K::Row, "System : ", Password::field("system")},
-    {K::Row, "Username : ", Password::field("username")},
-    {K::Row, "Access Info : ", Password::field("accessInfo")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "System : "), Password::field("system")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Username : "), Password::field("username")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Access Info : "), Password::field("accessInfo")},
     {K::Hidden, "", Password::field("password")},
 };
 
 using Prescription = CCardPrescription;
 constexpr DisplayItem kPrescription[] = {
-    {K::Row, "Drug Name : ", Prescription::field("drugName")},
-    {K::Row, "Amount : ", Prescription::field("amount")},
-    {K::Row, "When To Take : ", Prescription::field("whenToTake")},
-    {K::Row, "Brand : ", Prescription::field("brand")},
-    {K::Row, "Purchase Date : ", Prescription::field("purchaseDate")},
-    {K::Row, "Pharmacy : ", Prescription::field("pharmacy")},
-    {K::Row, "Doctor : ", Prescription::field("doctor")},
-    {K::Row, "Doctors Phone : ", Prescription::field("doctorsPhone")}, // kept as the original wrote it: the text people see
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Drug Name : "), Prescription::field("drugName")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Amount : "), Prescription::field("amount")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "When To Take : "), Prescription::field("whenToTake")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Brand : "), Prescription::field("brand")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Purchase Date : "), Prescription::field("purchaseDate")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Pharmacy : "), Prescription::field("pharmacy")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Doctor : "), Prescription::field("doctor")},
+    // kept as the original wrote it: the text people see
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Doctors Phone : "),
+     Prescription::field("doctorsPhone")},
 };
 
 using Serial = CCardSerialNumber;
 constexpr DisplayItem kSerialNumber[] = {
     {K::Heading, "", Serial::field("product")},
-    {K::Row, "Brand : ", Serial::field("brand")},
-    {K::Row, "Serial Number : ", Serial::field("serialNumber")},
-    {K::Row, "Model Number : ", Serial::field("modelNumber")},
-    {K::Row, "Purchase Location : ", Serial::field("purchaseLocation")},
-    {K::Row, "Purchase Date : ", Serial::field("purchaseDate")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Brand : "), Serial::field("brand")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Serial Number : "), Serial::field("serialNumber")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Model Number : "), Serial::field("modelNumber")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Purchase Location : "), Serial::field("purchaseLocation")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Purchase Date : "), Serial::field("purchaseDate")},
 };
 
 using Ssn = CCardSocialSecurityNumber;
 constexpr DisplayItem kSocialSecurity[] = {
-    {K::Heading, "Social Security"},
+    {K::Heading, QT_TRANSLATE_NOOP("CardDisplay", "Social Security")},
     {K::Centred, "", Ssn::field("ssn")},
     {K::Centred, "", Ssn::field("holderName"), kNoField, {kNoField, kNoField}, true},
 };
@@ -257,26 +383,27 @@ constexpr DisplayItem kSocialSecurity[] = {
 using Software = CCardSoftwareSerialNumber;
 constexpr DisplayItem kSoftwareSerial[] = {
     {K::Heading, "", Software::field("title")},
-    {K::Row, "Manufacturer : ", Software::field("manufacturer")},
-    {K::Row, "Version : ", Software::field("version")},
-    {K::Row, " : ", Software::field("softwareTypeValue"), Software::field("softwareType")},
-    {K::Row, "Purchase Date : ", Software::field("purchaseDate")},
-    {K::Row, "Purchased Form : ", Software::field("purchasedFrom")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Manufacturer : "), Software::field("manufacturer")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Version : "), Software::field("version")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", " : "), Software::field("softwareTypeValue"),
+     Software::field("softwareType")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Purchase Date : "), Software::field("purchaseDate")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Purchased Form : "), Software::field("purchasedFrom")},
 };
 
 using VoiceMail = CCardVoiceMailInfo;
 constexpr DisplayItem kVoiceMail[] = {
-    {K::Row, "Access Number : ", VoiceMail::field("accessNumber")},
-    {K::Pair, "Play : ", VoiceMail::field("play")},
-    {K::Pair, "Delete It : ", VoiceMail::field("deleteIt")},
-    {K::Pair, "Save : ", VoiceMail::field("save")},
-    {K::Pair, "Record : ", VoiceMail::field("record")},
-    {K::Pair, "Next : ", VoiceMail::field("next")},
-    {K::Pair, "Prev : ", VoiceMail::field("prev")},
-    {K::Pair, "Rewind : ", VoiceMail::field("rewind")},
-    {K::Pair, "FFwd : ", VoiceMail::field("ffwd")},
-    {K::Pair, "Help : ", VoiceMail::field("help")},
-    {K::Row, "Password : ", VoiceMail::field("password")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Access Number : "), VoiceMail::field("accessNumber")},
+    {K::Pair, QT_TRANSLATE_NOOP("CardDisplay", "Play : "), VoiceMail::field("play")},
+    {K::Pair, QT_TRANSLATE_NOOP("CardDisplay", "Delete It : "), VoiceMail::field("deleteIt")},
+    {K::Pair, QT_TRANSLATE_NOOP("CardDisplay", "Save : "), VoiceMail::field("save")},
+    {K::Pair, QT_TRANSLATE_NOOP("CardDisplay", "Record : "), VoiceMail::field("record")},
+    {K::Pair, QT_TRANSLATE_NOOP("CardDisplay", "Next : "), VoiceMail::field("next")},
+    {K::Pair, QT_TRANSLATE_NOOP("CardDisplay", "Prev : "), VoiceMail::field("prev")},
+    {K::Pair, QT_TRANSLATE_NOOP("CardDisplay", "Rewind : "), VoiceMail::field("rewind")},
+    {K::Pair, QT_TRANSLATE_NOOP("CardDisplay", "FFwd : "), VoiceMail::field("ffwd")},
+    {K::Pair, QT_TRANSLATE_NOOP("CardDisplay", "Help : "), VoiceMail::field("help")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Password : "), VoiceMail::field("password")},
 };
 
 using Voter = CCardVoterCard;
@@ -287,28 +414,84 @@ constexpr int kSenateColumn = 85;
 constexpr int kRepresentativeColumn = 150;
 constexpr DisplayItem kVoterCard[] = {
     {K::Heading, "", Voter::field("holderName")},
-    {K::Row, "Voter Number : ", Voter::field("voterNumber")},
-    {K::Cell, "Ward : ", kNoField, kNoField, {kNoField, kNoField}, false, "", kWardColumn},
-    {K::Cell, "Precinct : ", kNoField, kNoField, {kNoField, kNoField}, false, "", kPrecinctColumn},
-    {K::Cell, "Issue Date : ", kNoField, kNoField, {kNoField, kNoField}, false, "", kIssueDateColumn},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Voter Number : "), Voter::field("voterNumber")},
+    {K::Cell,
+     QT_TRANSLATE_NOOP("CardDisplay", "Ward : "),
+     kNoField,
+     kNoField,
+     {kNoField, kNoField},
+     false,
+     "",
+     kWardColumn},
+    {K::Cell,
+     QT_TRANSLATE_NOOP("CardDisplay", "Precinct : "),
+     kNoField,
+     kNoField,
+     {kNoField, kNoField},
+     false,
+     "",
+     kPrecinctColumn},
+    {K::Cell,
+     QT_TRANSLATE_NOOP("CardDisplay", "Issue Date : "),
+     kNoField,
+     kNoField,
+     {kNoField, kNoField},
+     false,
+     "",
+     kIssueDateColumn},
     {K::Cell, "", Voter::field("ward"), kNoField, {kNoField, kNoField}, false, "", kWardColumn},
     {K::Cell, "", Voter::field("precinct"), kNoField, {kNoField, kNoField}, false, "", kPrecinctColumn},
     {K::Cell, "", Voter::field("issueDate"), kNoField, {kNoField, kNoField}, false, "", kIssueDateColumn},
-    {K::Row, "Voting Location : ", Voter::field("votingLocation")},
-    {K::Row, "Congress : ", Voter::field("congress")},
-    {K::Cell, "State", kNoField, kNoField, {kNoField, kNoField}, false, "", kSenateColumn},
-    {K::Cell, "State", kNoField, kNoField, {kNoField, kNoField}, false, "", kRepresentativeColumn},
-    {K::Cell, "Senate", kNoField, kNoField, {kNoField, kNoField}, false, "", kSenateColumn},
-    {K::Cell, "Representative", kNoField, kNoField, {kNoField, kNoField}, false, "", kRepresentativeColumn},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Voting Location : "), Voter::field("votingLocation")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Congress : "), Voter::field("congress")},
+    {K::Cell,
+     QT_TRANSLATE_NOOP("CardDisplay", "State"),
+     kNoField,
+     kNoField,
+     {kNoField, kNoField},
+     false,
+     "",
+     kSenateColumn},
+    {K::Cell,
+     QT_TRANSLATE_NOOP("CardDisplay", "State"),
+     kNoField,
+     kNoField,
+     {kNoField, kNoField},
+     false,
+     "",
+     kRepresentativeColumn},
+    {K::Cell,
+     QT_TRANSLATE_NOOP("CardDisplay", "Senate"),
+     kNoField,
+     kNoField,
+     {kNoField, kNoField},
+     false,
+     "",
+     kSenateColumn},
+    {K::Cell,
+     QT_TRANSLATE_NOOP("CardDisplay", "Representative"),
+     kNoField,
+     kNoField,
+     {kNoField, kNoField},
+     false,
+     "",
+     kRepresentativeColumn},
     {K::Cell, "", Voter::field("stateSenate"), kNoField, {kNoField, kNoField}, false, "", kSenateColumn},
-    {K::Cell, "", Voter::field("stateRepresentative"), kNoField, {kNoField, kNoField}, false, "", kRepresentativeColumn},
+    {K::Cell,
+     "",
+     Voter::field("stateRepresentative"),
+     kNoField,
+     {kNoField, kNoField},
+     false,
+     "",
+     kRepresentativeColumn},
 };
 
 using Web = CCardWebSite;
 constexpr DisplayItem kWebSite[] = {
-    {K::Row, "Site Name : ", Web::field("siteName")},
-    {K::Row, "Username : ", Web::field("username")},
-    {K::Link, "URL : ", Web::field("url")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Site Name : "), Web::field("siteName")},
+    {K::Row, QT_TRANSLATE_NOOP("CardDisplay", "Username : "), Web::field("username")},
+    {K::Link, QT_TRANSLATE_NOOP("CardDisplay", "URL : "), Web::field("url")},
     {K::Hidden, "", Web::field("password")},
 };
 

@@ -54,7 +54,8 @@ struct HiddenSwitchCaptions {
 };
 
 // The switch of the kinds that hide a PIN.
-inline constexpr HiddenSwitchCaptions kPinCaptions = {"Show Pin", "Hide Pin"};
+inline constexpr HiddenSwitchCaptions kPinCaptions = {QT_TRANSLATE_NOOP("CardDisplay", "Show Pin"),
+                                                      QT_TRANSLATE_NOOP("CardDisplay", "Hide Pin")};
 
 struct CardDisplayLayout {
     CardType type;

@@ -6,10 +6,11 @@
 #include <QButtonGroup>
 #include <QRadioButton>
 
-CCardFreeFormShow::CCardFreeFormShow(CCardFreeForm& card, ICardSoundPlayer& sound, const CString& programDir, QWidget* parent)
+CCardFreeFormShow::CCardFreeFormShow(CCardFreeForm& card, ICardSoundPlayer& sound, const CString& programDir,
+                                     QWidget* parent)
     : CShowCardDialog(card, *cardDisplayLayout(card.getTypeId()), sound, programDir, parent), m_freeForm(card),
-      m_small(named(new QRadioButton(QStringLiteral("Small"), this), kSmallId)),
-      m_large(named(new QRadioButton(QStringLiteral("Large"), this), kLargeId))
+      m_small(named(new QRadioButton(tr("Small"), this), kSmallId)),
+      m_large(named(new QRadioButton(tr("Large"), this), kLargeId))
 {
     auto* choice = new QButtonGroup(this);
     choice->addButton(m_small);

@@ -3,7 +3,9 @@
 #include "model/Card.h"
 #include "otp/CardOtp.h"
 #include "otp/OtpCode.h"
+#include "zenthoLib/Ui/UiText.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFontDatabase>
 #include <QPainter>
@@ -32,7 +34,7 @@ QString grouped(const std::string& code)
 COtpCodeBar::COtpCodeBar(QWidget* parent) : QWidget(parent), m_clock([] { return QDateTime::currentSecsSinceEpoch(); })
 {
     setObjectName(QStringLiteral("oneTimeCode"));
-    setAccessibleName(QStringLiteral("One-time code"));
+    setAccessibleName(QCoreApplication::translate("COtpCodeBar", "One-time code"));
     m_timer.setInterval(1000);
     connect(&m_timer, &QTimer::timeout, this, &COtpCodeBar::tick);
     hide();
@@ -55,7 +57,7 @@ void COtpCodeBar::showCard(const CCard* card)
     if (reading && reading->parameters)
         m_parameters = reading->parameters;
     else if (reading)
-        m_problem = QString::fromStdString(reading->error);
+        m_problem = uiText("Otp", reading->error.c_str());
     tick();
     if (m_parameters)
         m_timer.start();
@@ -74,7 +76,10 @@ void COtpCodeBar::tick()
             m_code = grouped(*code);
         m_secondsLeft = totpSecondsLeft(*m_parameters, now);
     }
-    setAccessibleDescription(m_problem.isEmpty() ? QStringLiteral("%1, %2 seconds left").arg(m_code).arg(m_secondsLeft) : m_problem);
+    setAccessibleDescription(
+        m_problem.isEmpty()
+            ? QCoreApplication::translate("COtpCodeBar", "%1, %2 seconds left").arg(m_code).arg(m_secondsLeft)
+            : m_problem);
     update();
 }
 
@@ -97,7 +102,7 @@ void COtpCodeBar::paintEvent(QPaintEvent*)
     painter.setFont(caption);
     painter.setPen(palette().color(QPalette::Text));
     const QRect text = rect().adjusted(10, 4, -(kDial + 16), -4);
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("One-time code"));
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignTop, QCoreApplication::translate("COtpCodeBar", "One-time code"));
     if (!m_problem.isEmpty()) {
         painter.setPen(runningOut);
         painter.drawText(text.adjusted(0, 14, kDial + 10, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_problem);

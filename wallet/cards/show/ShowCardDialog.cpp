@@ -8,6 +8,7 @@
 #include "zenthoLib/Ui/ColorRef.h"
 #include "zenthoLib/Ui/FontSetup.h"
 #include "zenthoLib/Ui/QtText.h"
+#include "zenthoLib/Ui/UiText.h"
 #include "zenthoLib/Ui/UrlOpener.h"
 
 #include <QAccessible>
@@ -76,7 +77,7 @@ CShowCardDialog::CShowCardDialog(CFieldCard& card, const CardDisplayLayout& layo
     m_notes->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_notes->setGeometry(layout.notesFillCard ? kFullNotesBox : QRect(kNotesLeft, kNotesTop, kBaseSize.width() - kNotesNarrower, kNotesHeight));
     m_notes->setObjectName("id1027");
-    m_notes->setAccessibleName(QStringLiteral("Notes"));
+    m_notes->setAccessibleName(tr("Notes"));
     refreshNotes();
     reloadPicture();
 }
@@ -341,7 +342,7 @@ QString CShowCardDialog::fieldText(int field) const
 
 QString CShowCardDialog::itemText(const DisplayItem& item) const
 {
-    QString text = item.field == kNoField ? QString::fromLatin1(item.text) : fieldText(item.field);
+    QString text = item.field == kNoField ? uiText("CardDisplay", item.text) : fieldText(item.field);
     for (const int more : item.moreFields) {
         const QString part = fieldText(more);
         if (!part.isEmpty())
@@ -373,7 +374,7 @@ int CShowCardDialog::rowSlots() const
 
 std::optional<QString> CShowCardDialog::rowLabel(const DisplayItem& item) const
 {
-    QString label = QString::fromLatin1(item.text);
+    QString label = uiText("CardDisplay", item.text);
     if (item.labelField == kNoField)
         return label;
     const QString caption = fieldText(item.labelField);
@@ -597,7 +598,7 @@ void CShowCardDialog::drawHidden(QPainter& painter, const QRect& cardRect, const
     const int right = cardRect.right() - kMargin;
     QPoint valueAt(at.x(), at.y() + 2);
     if (!m_printMode) {
-        const char* caption = m_showHidden ? m_layout.captions.hide : m_layout.captions.show;
+        const QString caption = uiText("CardDisplay", m_showHidden ? m_layout.captions.hide : m_layout.captions.show);
         const QFontMetrics metrics(m_fonts.label, painter.device());
         m_switchRect = QRect(at.x(), at.y(), metrics.horizontalAdvance(caption) + 12, metrics.height() + 6);
         if (!m_measuring) {
@@ -607,7 +608,7 @@ void CShowCardDialog::drawHidden(QPainter& painter, const QRect& cardRect, const
             m_painted << caption;
         }
         notePainted(m_switchRect);
-        addRow(QString::fromLatin1(caption), QString(), m_switchRect, DisplayRow::Switch);
+        addRow(caption, QString(), m_switchRect, DisplayRow::Switch);
         valueAt.setX(m_switchRect.right() + 10);
         // A value that does not fit beside the switch goes on the lines below it.
         if (valueAt.x() + QFontMetrics(m_fonts.title, painter.device()).horizontalAdvance(value) > right)

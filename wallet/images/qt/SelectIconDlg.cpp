@@ -6,6 +6,7 @@
 #include "zenthoLib/Ui/DialogFixer.h"
 #include "zenthoLib/Ui/ControlNames.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -13,12 +14,12 @@
 
 CSelectIconDlg::CSelectIconDlg(CImageServer& server, QWidget* parent) : QDialog(parent), m_list(new QListWidget(this))
 {
-    setWindowTitle(QStringLiteral("Select Icon"));
+    setWindowTitle(tr("Select Icon"));
     server.waitUntilAllLoaded();
 
     m_list->setObjectName(QStringLiteral("id%1").arg(kListId));
     m_list->setViewMode(QListView::IconMode);
-    nameControl(*m_list, QStringLiteral("Icons"));
+    nameControl(*m_list, tr("Icons"));
     m_list->setIconSize(QSize(32, 32));
     m_list->setGridSize(QSize(44, 44));
     m_list->setMovement(QListView::Static);
@@ -30,10 +31,10 @@ CSelectIconDlg::CSelectIconDlg(CImageServer& server, QWidget* parent) : QDialog(
         new QListWidgetItem(QIcon(listPixmap(server.bigImages(), index)), QString(), m_list);
     connect(m_list, &QListWidget::itemSelectionChanged, this, &CSelectIconDlg::takeSelection);
 
-    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
+    auto* ok = new QPushButton(QCoreApplication::translate("DialogButtons", "Ok"), this);
     ok->setObjectName(QStringLiteral("id1"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(QCoreApplication::translate("DialogButtons", "Cancel"), this);
     cancel->setObjectName(QStringLiteral("id2"));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -4,8 +4,10 @@
 #include "dialogs/DialogTexts.h"
 #include "dialogs/LastFilePrompt.h"
 #include "zenthoLib/Ui/AppAboutDlg.h"
+#include "zenthoLib/Ui/UiText.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QPageSetupDialog>
@@ -13,15 +15,16 @@
 namespace {
 
 // The wallet files' filter of the file dialogs.
-const char* const kOpenFilter = "Keldra (*.wal);;All Files (*)";
-const char* const kNewFilter = "Keldra files (*.wal)";
+const char* const kOpenFilter = QT_TRANSLATE_NOOP("CQtAppDialogs", "Keldra (*.wal);;All Files (*)");
+const char* const kNewFilter = QT_TRANSLATE_NOOP("CQtAppDialogs", "Keldra files (*.wal)");
 const char* const kVersion = "v.2.6.0";
 
 } // namespace
 
 std::optional<QString> CQtAppDialogs::chooseWalletToOpen(QWidget* parent, const QString& startFolder)
 {
-    const QString path = QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), startFolder, QString::fromLatin1(kOpenFilter));
+    const QString path = QFileDialog::getOpenFileName(parent, QCoreApplication::translate("CQtAppDialogs", "Open"),
+                                                      startFolder, uiText("CQtAppDialogs", kOpenFilter));
     if (path.isEmpty())
         return std::nullopt;
     return path;
@@ -38,10 +41,11 @@ std::unique_ptr<QFileDialog> makeNewWalletDialog(QWidget* parent, const QString&
 {
     // The save dialog asks before it replaces a file of the name chosen. It
     // is Qt's own, so that the format's box can stand under its fields.
-    auto dialog = std::make_unique<QFileDialog>(parent, QStringLiteral("Save As"), startFolder, QString::fromLatin1(kNewFilter));
+    auto dialog = std::make_unique<QFileDialog>(parent, QCoreApplication::translate("CQtAppDialogs", "Save As"),
+                                                startFolder, uiText("CQtAppDialogs", kNewFilter));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
-    auto* strongBox = new QCheckBox(QString::fromLatin1(DialogTexts::kStrongFormatChoice), dialog.get());
+    auto* strongBox = new QCheckBox(uiText("DialogTexts", DialogTexts::kStrongFormatChoice), dialog.get());
     strongBox->setObjectName(QStringLiteral("strongFormat"));
     strongBox->setChecked(strong);
     if (auto* grid = qobject_cast<QGridLayout*>(dialog->layout()))
@@ -60,7 +64,8 @@ std::optional<QString> CQtAppDialogs::chooseNewWalletFile(QWidget* parent, const
 
 std::optional<QString> CQtAppDialogs::chooseFolder(QWidget* parent, const QString& startFolder)
 {
-    const QString folder = QFileDialog::getExistingDirectory(parent, QStringLiteral("Folder of the new wallet"), startFolder);
+    const QString folder = QFileDialog::getExistingDirectory(
+        parent, QCoreApplication::translate("CQtAppDialogs", "Folder of the new wallet"), startFolder);
     if (folder.isEmpty())
         return std::nullopt;
     return folder;

@@ -4,6 +4,7 @@
 #include "dialogs/EnterPasswordDlg.h"
 #include "platform/NativePath.h"
 #include "zenthoLib/Ui/QtText.h"
+#include "zenthoLib/Ui/UiText.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -101,7 +102,7 @@ void CQtUserInterface::setDialogRunner(DialogRunner runner)
 int CQtUserInterface::messageBox(const CString& text, UINT type)
 {
     const ButtonSet& set = buttonSetOf(type);
-    QMessageBox box(iconOf(type), QString::fromLatin1(kTitle), toQString(text), set.buttons, m_parent);
+    QMessageBox box(iconOf(type), QString::fromLatin1(kTitle), uiText("Messages", text), set.buttons, m_parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(set.defaultButton);
     return answerOf(m_run(box), set);
@@ -113,7 +114,7 @@ bool CQtUserInterface::askPassword(PasswordMode mode, PasswordEntry& entry)
     if (!entry.wallet.IsEmpty())
         dialog.nameWallet(toQString(CString(toNativePath(entry.wallet))));
     if (!entry.problem.IsEmpty())
-        dialog.showProblem(toQString(entry.problem));
+        dialog.showProblem(uiText("Messages", entry.problem));
     if (m_run(dialog) != QDialog::Accepted)
         return false;
     dialog.takeEntry(entry);
@@ -126,7 +127,7 @@ bool CQtUserInterface::chooseSaveFile(const CString& filter, const CString& defa
     QFileDialog dialog(m_parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(qtFileFilter(toQString(filter)));
+    dialog.setNameFilter(qtFileFilter(uiText("FileFilters", filter)));
     dialog.setDefaultSuffix(toQString(defaultExtension));
     if (m_run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;

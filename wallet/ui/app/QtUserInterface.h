@@ -1,5 +1,7 @@
 // The wallet's user interface in windows: message boxes titled "Keldra", the
 // password dialog, the save-file dialog and the quit request to the event loop.
+// A message comes in English, as the engine and the windows keep it, and is
+// shown in the person's language (its translation in the context "Messages").
 //
 // Every dialog runs through the dialog runner, a modal loop by default; the
 // tests put a runner there that works the dialog and answers at once.

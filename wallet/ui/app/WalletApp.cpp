@@ -31,11 +31,12 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QtGlobal>
 
 namespace {
 
 const char* const kLogPath = "c:\\Keldra.log";
-const char* const kNotInstalled = "Application is not installed properly!";
+const char* const kNotInstalled = QT_TRANSLATE_NOOP("Messages", "Application is not installed properly!");
 // The about box's link when the application key names no reseller.
 const char* const kMakerSite = "www.quorvex.com";
 constexpr int kResellerSiteLength = 63;
@@ -123,7 +124,7 @@ bool CWalletApp::passLockoutCheck()
 {
     switch (m_options.lockoutStateAt(CKeldraOptions::currentTime())) {
     case LockoutState::Running:
-        showMessage("Wallet is locked!", MB_OK | MB_ICONERROR);
+        showMessage(QT_TRANSLATE_NOOP("Messages", "Wallet is locked!"), MB_OK | MB_ICONERROR);
         return false;
     case LockoutState::Expired:
         m_options.clearLockout();
@@ -139,7 +140,7 @@ bool CWalletApp::loadIconCatalogue()
 {
     CString folder;
     if (!m_registry.getDefaultWalletDir(folder) || !m_images.init(folder)) {
-        showMessage("Cannot read Wallet Images", MB_OK | MB_ICONERROR);
+        showMessage(QT_TRANSLATE_NOOP("Messages", "Cannot read Wallet Images"), MB_OK | MB_ICONERROR);
         return false;
     }
     return true;

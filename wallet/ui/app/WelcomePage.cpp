@@ -4,6 +4,7 @@
 #include "passwords/PasswordGenerator.h"
 #include "platform/SecureWipe.h"
 #include "zenthoLib/Ui/QtText.h"
+#include "zenthoLib/Ui/UiText.h"
 
 #include <QCommandLinkButton>
 #include <QDir>
@@ -27,33 +28,40 @@ constexpr int kColumnWidth = 600;
 // The meter is full at this many bits.
 constexpr int kMeterBits = 128;
 
-constexpr const char* kWelcome = "Welcome to Keldra";
-constexpr const char* kIntro =
+constexpr const char* kWelcome = QT_TRANSLATE_NOOP("CWelcomePage", "Welcome to Keldra");
+constexpr const char* kIntro = QT_TRANSLATE_NOOP(
+    "CWelcomePage",
     "Keldra keeps your passwords, bank and credit cards, identity papers and notes in a wallet: one file, "
-    "encrypted with a password only you know. How would you like to start?";
-constexpr const char* kFirstWalletName = "My Wallet";
+    "encrypted with a password only you know. How would you like to start?");
+constexpr const char* kFirstWalletName = QT_TRANSLATE_NOOP("CWelcomePage", "My Wallet");
 
 struct Choice {
     const char* objectName;
     const char* title;
     const char* details;
 };
-constexpr Choice kCreate{"createChoice", "Create a new wallet",
-                         "An empty wallet in your documents folder, encrypted with a password you choose."};
-constexpr Choice kOpen{"openChoice", "Open an existing wallet",
-                       "A wallet file (.wal) you already have, also one the Windows program made."};
-constexpr Choice kImport{"importChoice", "Import from another password manager",
-                         "An export of KeePass or KeePassXC, Bitwarden, Chrome or Firefox, into a new wallet."};
+constexpr Choice kCreate{
+    "createChoice", QT_TRANSLATE_NOOP("CWelcomePage", "Create a new wallet"),
+    QT_TRANSLATE_NOOP("CWelcomePage",
+                      "An empty wallet in your documents folder, encrypted with a password you choose.")};
+constexpr Choice kOpen{
+    "openChoice", QT_TRANSLATE_NOOP("CWelcomePage", "Open an existing wallet"),
+    QT_TRANSLATE_NOOP("CWelcomePage", "A wallet file (.wal) you already have, also one the Windows program made.")};
+constexpr Choice kImport{
+    "importChoice", QT_TRANSLATE_NOOP("CWelcomePage", "Import from another password manager"),
+    QT_TRANSLATE_NOOP("CWelcomePage",
+                      "An export of KeePass or KeePassXC, Bitwarden, Chrome or Firefox, into a new wallet.")};
 
-constexpr const char* kCreateTitle = "A new wallet";
-constexpr const char* kImportTitle = "A new wallet with what you import";
-constexpr const char* kEncrypted =
+constexpr const char* kCreateTitle = QT_TRANSLATE_NOOP("CWelcomePage", "A new wallet");
+constexpr const char* kImportTitle = QT_TRANSLATE_NOOP("CWelcomePage", "A new wallet with what you import");
+constexpr const char* kEncrypted = QT_TRANSLATE_NOOP(
+    "CWelcomePage",
     "The whole wallet is encrypted with this password. Keep it safe: without it nobody can open the wallet, "
-    "not even you.";
-constexpr const char* kNoName = "The wallet needs a name.";
-constexpr const char* kSlashInName = "A wallet's name cannot hold \"/\".";
-constexpr const char* kNoPassword = "Type the wallet's password twice.";
-constexpr const char* kPasswordsDiffer = "The two passwords differ.";
+    "not even you.");
+constexpr const char* kNoName = QT_TRANSLATE_NOOP("CWelcomePage", "The wallet needs a name.");
+constexpr const char* kSlashInName = QT_TRANSLATE_NOOP("CWelcomePage", "A wallet's name cannot hold \"/\".");
+constexpr const char* kNoPassword = QT_TRANSLATE_NOOP("CWelcomePage", "Type the wallet's password twice.");
+constexpr const char* kPasswordsDiffer = QT_TRANSLATE_NOOP("CWelcomePage", "The two passwords differ.");
 
 QLabel* wrapped(const QString& text, QWidget* parent)
 {
@@ -74,10 +82,10 @@ QLineEdit* passwordEdit(const char* objectName, QWidget* parent)
 const char* strengthWord(int bits)
 {
     if (bits < 40)
-        return "weak";
+        return QT_TRANSLATE_NOOP("CWelcomePage", "weak");
     if (bits < 64)
-        return "fair";
-    return "strong";
+        return QT_TRANSLATE_NOOP("CWelcomePage", "fair");
+    return QT_TRANSLATE_NOOP("CWelcomePage", "strong");
 }
 
 } // namespace
@@ -90,7 +98,7 @@ CWelcomePage::CWelcomePage(IWelcomeActions& actions, const QString& folder, QWid
     auto* content = new QWidget;
     auto* column = new QWidget(content);
     column->setMaximumWidth(kColumnWidth);
-    auto* title = new QLabel(QString::fromLatin1(kWelcome), column);
+    auto* title = new QLabel(uiText("CWelcomePage", kWelcome), column);
     QFont large = title->font();
     large.setPointSizeF(large.pointSizeF() * 1.6);
     large.setBold(true);
@@ -101,7 +109,7 @@ CWelcomePage::CWelcomePage(IWelcomeActions& actions, const QString& folder, QWid
 
     auto* columnLayout = new QVBoxLayout(column);
     columnLayout->addWidget(title);
-    columnLayout->addWidget(wrapped(QString::fromLatin1(kIntro), column));
+    columnLayout->addWidget(wrapped(uiText("CWelcomePage", kIntro), column));
     columnLayout->addSpacing(12);
     columnLayout->addWidget(m_pages);
     columnLayout->addStretch(1);
@@ -131,10 +139,11 @@ QWidget* CWelcomePage::makeChoices()
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     const auto add = [&](const Choice& choice) {
-        auto* button = new QCommandLinkButton(QString::fromLatin1(choice.title), QString::fromLatin1(choice.details), page);
+        auto* button =
+            new QCommandLinkButton(uiText("CWelcomePage", choice.title), uiText("CWelcomePage", choice.details), page);
         button->setObjectName(QString::fromLatin1(choice.objectName));
-        button->setAccessibleName(QString::fromLatin1(choice.title));
-        button->setAccessibleDescription(QString::fromLatin1(choice.details));
+        button->setAccessibleName(uiText("CWelcomePage", choice.title));
+        button->setAccessibleDescription(uiText("CWelcomePage", choice.details));
         layout->addWidget(button);
         return button;
     };
@@ -160,12 +169,12 @@ QWidget* CWelcomePage::makeForm()
     m_formTitle->setFont(bold);
     m_source = wrapped(QString(), page);
     m_source->setObjectName(QStringLiteral("importSource"));
-    m_name = new QLineEdit(QString::fromLatin1(kFirstWalletName), page);
+    m_name = new QLineEdit(uiText("CWelcomePage", kFirstWalletName), page);
     m_name->setObjectName(QStringLiteral("walletName"));
     m_place = wrapped(QString(), page);
     m_place->setObjectName(QStringLiteral("walletFile"));
     m_place->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_folderButton = new QPushButton(QStringLiteral("Other folder..."), page);
+    m_folderButton = new QPushButton(tr("Other folder..."), page);
     m_folderButton->setObjectName(QStringLiteral("otherFolder"));
     m_password = passwordEdit("password", page);
     m_confirm = passwordEdit("confirmPassword", page);
@@ -177,9 +186,9 @@ QWidget* CWelcomePage::makeForm()
     m_strength->setObjectName(QStringLiteral("strength"));
     m_problem = new QLabel(page);
     m_problem->setObjectName(QStringLiteral("problem"));
-    m_back = new QPushButton(QStringLiteral("Back"), page);
+    m_back = new QPushButton(tr("Back"), page);
     m_back->setObjectName(QStringLiteral("back"));
-    m_create = new QPushButton(QStringLiteral("Create wallet"), page);
+    m_create = new QPushButton(tr("Create wallet"), page);
     m_create->setObjectName(QStringLiteral("createWallet"));
 
     auto* placeRow = new QHBoxLayout;
@@ -190,18 +199,18 @@ QWidget* CWelcomePage::makeForm()
     strengthRow->addWidget(m_strength);
     auto* form = new QFormLayout;
     // Each field's label is its buddy, so that its caption is the field's name.
-    const auto row = [&](const char* caption, QWidget* field) {
-        auto* label = new QLabel(QString::fromLatin1(caption), page);
+    const auto row = [&](const QString& caption, QWidget* field) {
+        auto* label = new QLabel(caption, page);
         label->setBuddy(field);
-        field->setAccessibleName(QString(QString::fromLatin1(caption)).remove('&').remove(':'));
+        field->setAccessibleName(QString(caption).remove('&').remove(':'));
         form->addRow(label, field);
     };
-    row("Wallet &name:", m_name);
-    form->addRow(QStringLiteral("File:"), placeRow);
-    row("&Password:", m_password);
-    row("&Confirm password:", m_confirm);
-    form->addRow(QStringLiteral("Strength:"), strengthRow);
-    m_meter->setAccessibleName(QStringLiteral("Strength"));
+    row(tr("Wallet &name:"), m_name);
+    form->addRow(tr("File:"), placeRow);
+    row(tr("&Password:"), m_password);
+    row(tr("&Confirm password:"), m_confirm);
+    form->addRow(tr("Strength:"), strengthRow);
+    m_meter->setAccessibleName(tr("Strength"));
     m_folderButton->setAccessibleName(m_folderButton->text());
 
     auto* buttons = new QHBoxLayout;
@@ -213,7 +222,7 @@ QWidget* CWelcomePage::makeForm()
     layout->addWidget(m_formTitle);
     layout->addWidget(m_source);
     layout->addLayout(form);
-    layout->addWidget(wrapped(QString::fromLatin1(kEncrypted), page));
+    layout->addWidget(wrapped(uiText("CWelcomePage", kEncrypted), page));
     layout->addLayout(buttons);
     layout->addStretch(1);
 
@@ -234,10 +243,10 @@ QString CWelcomePage::walletPath() const { return QDir(m_folder).filePath(m_name
 void CWelcomePage::showForm(const std::optional<QString>& importing)
 {
     m_importing = importing.has_value();
-    m_formTitle->setText(QString::fromLatin1(m_importing ? kImportTitle : kCreateTitle));
-    m_source->setText(m_importing ? QStringLiteral("Import: ") + *importing : QString());
+    m_formTitle->setText(uiText("CWelcomePage", m_importing ? kImportTitle : kCreateTitle));
+    m_source->setText(m_importing ? tr("Import: %1").arg(*importing) : QString());
     m_source->setVisible(m_importing);
-    m_create->setText(m_importing ? QStringLiteral("Create wallet and import") : QStringLiteral("Create wallet"));
+    m_create->setText(m_importing ? tr("Create wallet and import") : tr("Create wallet"));
     m_pages->setCurrentIndex(1);
     follow();
     m_password->setFocus();
@@ -265,7 +274,8 @@ void CWelcomePage::follow()
     const QString password = m_password->text();
     const int bits = password.isEmpty() ? 0 : static_cast<int>(std::floor(typedPasswordBits(password.toStdString())));
     m_meter->setValue(std::min(bits, kMeterBits));
-    m_strength->setText(password.isEmpty() ? QString() : QStringLiteral("%1 bits, %2").arg(bits).arg(QString::fromLatin1(strengthWord(bits))));
+    m_strength->setText(
+        password.isEmpty() ? QString() : tr("%1 bits, %2").arg(bits).arg(uiText("CWelcomePage", strengthWord(bits))));
     const QString name = m_name->text().trimmed();
     const char* problem = nullptr;
     if (name.isEmpty())
@@ -276,7 +286,7 @@ void CWelcomePage::follow()
         problem = kNoPassword;
     else if (password != m_confirm->text())
         problem = kPasswordsDiffer;
-    m_problem->setText(problem ? QString::fromLatin1(problem) : QString());
+    m_problem->setText(problem ? uiText("CWelcomePage", problem) : QString());
     m_create->setEnabled(problem == nullptr);
 }
 

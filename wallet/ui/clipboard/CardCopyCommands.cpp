@@ -8,30 +8,43 @@
 #include "zenthoLib/Ui/QtText.h"
 #include "zenthoLib/Ui/UrlOpener.h"
 
+#include "zenthoLib/Ui/UiText.h"
+#include <iterator>
+
 namespace {
 
-// What each command looks for, as the status bar names it when a card has none.
-const char* missingValue(int id)
+// What the status bar says when a command finds nothing: without a card, and with a card (%1) that has no such value.
+struct NothingTexts {
+    int id;
+    const char* noCard;
+    const char* noValue;
+};
+
+constexpr NothingTexts kNothing[] = {
+    {CommandId::CopySecret, QT_TRANSLATE_NOOP("CCardCopyCommands", "Nothing to copy: no card is selected"),
+     QT_TRANSLATE_NOOP("CCardCopyCommands", "Nothing to copy: \"%1\" has no password or PIN")},
+    {CommandId::CopyUserName, QT_TRANSLATE_NOOP("CCardCopyCommands", "Nothing to copy: no card is selected"),
+     QT_TRANSLATE_NOOP("CCardCopyCommands", "Nothing to copy: \"%1\" has no user name or number")},
+    {CommandId::OpenUrl, QT_TRANSLATE_NOOP("CCardCopyCommands", "Nothing to open: no card is selected"),
+     QT_TRANSLATE_NOOP("CCardCopyCommands", "Nothing to open: \"%1\" has no web or mail address")},
+};
+
+const NothingTexts& nothingTexts(int id)
 {
-    switch (id) {
-    case CommandId::CopySecret:
-        return "password or PIN";
-    case CommandId::CopyUserName:
-        return "user name or number";
-    default:
-        return "web or mail address";
-    }
+    for (const NothingTexts& texts : kNothing)
+        if (texts.id == id)
+            return texts;
+    return kNothing[std::size(kNothing) - 1];
 }
 
 } // namespace
 
 QString CCardCopyCommands::nothingText(int id, const CCard* card)
 {
-    const char* verb = id == CommandId::OpenUrl ? "open" : "copy";
+    const NothingTexts& texts = nothingTexts(id);
     if (!card)
-        return QStringLiteral("Nothing to %1: no card is selected").arg(QLatin1String(verb));
-    return QStringLiteral("Nothing to %1: \"%2\" has no %3")
-        .arg(QLatin1String(verb), toQString(card->getName()), QLatin1String(missingValue(id)));
+        return uiText("CCardCopyCommands", texts.noCard);
+    return uiText("CCardCopyCommands", texts.noValue).arg(toQString(card->getName()));
 }
 
 bool CCardCopyCommands::runCommand(int id)

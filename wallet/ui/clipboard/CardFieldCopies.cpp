@@ -3,6 +3,7 @@
 #include "cards/FieldCard.h"
 #include "clipboard/ClipboardTexts.h"
 #include "zenthoLib/Ui/QtText.h"
+#include "zenthoLib/Ui/UiText.h"
 
 std::vector<FieldCopy> cardFieldCopies(const CCard& card)
 {
@@ -14,7 +15,7 @@ std::vector<FieldCopy> cardFieldCopies(const CCard& card)
         const QString value = toQString(fields->fieldText(line.field));
         const QString label = toQString(fields->fieldLabel(line.field));
         if (!value.isEmpty() && !label.isEmpty())
-            copies.push_back({QString::fromLatin1(ClipboardTexts::kCopyFieldPrefix) + label, label, value});
+            copies.push_back({uiText("ClipboardTexts", ClipboardTexts::kCopyField).arg(label), label, value});
     }
     return copies;
 }

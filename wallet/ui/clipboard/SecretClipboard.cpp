@@ -1,6 +1,7 @@
 #include "clipboard/SecretClipboard.h"
 
 #include "clipboard/ClipboardTexts.h"
+#include "zenthoLib/Ui/UiText.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -63,7 +64,7 @@ void CSecretClipboard::tick()
         emit statusChanged(QString());
         return;
     }
-    emit statusChanged(QString::fromLatin1(ClipboardTexts::kCopiedCountdown).arg(m_what).arg(secondsLeft()));
+    emit statusChanged(uiText("ClipboardTexts", ClipboardTexts::kCopiedCountdown).arg(m_what).arg(secondsLeft()));
 }
 
 void CSecretClipboard::clear()
@@ -77,5 +78,5 @@ void CSecretClipboard::clear()
     if (ours)
         QGuiApplication::clipboard()->clear();
     m_placed = nullptr;
-    emit statusChanged(ours ? QString::fromLatin1(ClipboardTexts::kCleared) : QString());
+    emit statusChanged(ours ? uiText("ClipboardTexts", ClipboardTexts::kCleared) : QString());
 }

@@ -10,11 +10,13 @@
 #include "model/Category.h"
 #include "model/WalletDoc.h"
 #include "zenthoLib/Base/UserInterface.h"
+#include "zenthoLib/Ui/ControlNames.h"
 #include "zenthoLib/Ui/DialogFixer.h"
 #include "zenthoLib/Ui/QtText.h"
-#include "zenthoLib/Ui/ControlNames.h"
+#include "zenthoLib/Ui/UiText.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,7 +27,7 @@ namespace {
 
 QPushButton* changeButton(QWidget* parent, int id)
 {
-    return named(new QPushButton(QStringLiteral("Change"), parent), id);
+    return named(new QPushButton(QCoreApplication::translate("CCreateCategoryDlg", "Change"), parent), id);
 }
 
 QLabel* picture(QWidget* parent)
@@ -41,9 +43,10 @@ CCreateCategoryDlg::CCreateCategoryDlg(UiServices& services, CCategory* editing,
     : QDialog(parent), m_services(services), m_qtChoosers(services.images), m_choosers(&m_qtChoosers),
       m_plainIcon(IconNames::cardTypeIconIndex(0))
 {
-    setWindowTitle(QString::fromLatin1(editing ? DialogTexts::kEditCategoryCaption : DialogTexts::kCreateCategoryCaption));
+    setWindowTitle(
+        uiText("DialogTexts", editing ? DialogTexts::kEditCategoryCaption : DialogTexts::kCreateCategoryCaption));
     m_name = named(new QLineEdit(this), kNameId);
-    m_encrypt = named(new QCheckBox(QStringLiteral("Encrypt"), this), kEncryptId);
+    m_encrypt = named(new QCheckBox(tr("Encrypt"), this), kEncryptId);
     if (editing) {
         m_cardType = editing->getDefaultCardType();
         // The category keeps the variant; the dialog works with the plain icon it stands for.
@@ -60,21 +63,21 @@ CCreateCategoryDlg::CCreateCategoryDlg(UiServices& services, CCategory* editing,
     QPushButton* changeCard = changeButton(this, kChangeCardId);
     QPushButton* changeIconButton = changeButton(this, kChangeIconId);
     // The two "Change" buttons are told apart by what they change.
-    nameControl(*changeCard, QStringLiteral("Change default card icon"));
-    nameControl(*changeIconButton, QStringLiteral("Change category icon"));
+    nameControl(*changeCard, tr("Change default card icon"));
+    nameControl(*changeIconButton, tr("Change category icon"));
     connect(changeCard, &QPushButton::clicked, this, &CCreateCategoryDlg::changeCardType);
     connect(changeIconButton, &QPushButton::clicked, this, &CCreateCategoryDlg::changeIcon);
     connect(m_encrypt, &QCheckBox::clicked, this, &CCreateCategoryDlg::encryptClicked);
 
     auto* grid = new QGridLayout;
-    auto* nameLabel = new QLabel(QStringLiteral("Name:"), this);
+    auto* nameLabel = new QLabel(tr("Name:"), this);
     nameAfterLabel(*nameLabel, *m_name);
     grid->addWidget(nameLabel, 0, 0);
     grid->addWidget(m_name, 0, 1, 1, 3);
-    grid->addWidget(named(new QLabel(QStringLiteral("Default Card:"), this), kDefaultCardLabelId), 1, 0);
+    grid->addWidget(named(new QLabel(tr("Default Card:"), this), kDefaultCardLabelId), 1, 0);
     grid->addWidget(m_cardTypePicture, 1, 1);
     grid->addWidget(changeCard, 1, 2);
-    grid->addWidget(named(new QLabel(QStringLiteral("Category Icon:"), this), kCategoryIconLabelId), 2, 0);
+    grid->addWidget(named(new QLabel(tr("Category Icon:"), this), kCategoryIconLabelId), 2, 0);
     grid->addWidget(m_iconPicture, 2, 1);
     grid->addWidget(changeIconButton, 2, 2);
     grid->addWidget(m_encrypt, 3, 0, 1, 2);
@@ -83,7 +86,7 @@ CCreateCategoryDlg::CCreateCategoryDlg(UiServices& services, CCategory* editing,
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(grid);
-    layout->addLayout(okCancelRow(*this, QStringLiteral("Ok")));
+    layout->addLayout(okCancelRow(*this, QCoreApplication::translate("DialogButtons", "Ok")));
     showPictures();
     m_name->setFocus();
     gDialogFixer.fixDialog(this);

@@ -7,4 +7,5 @@
 class QDialog;
 class QHBoxLayout;
 
-QHBoxLayout* okCancelRow(QDialog& dialog, const QString& okText = QStringLiteral("OK"));
+// An empty `okText` is "OK" in the person's language.
+QHBoxLayout* okCancelRow(QDialog& dialog, const QString& okText = QString());

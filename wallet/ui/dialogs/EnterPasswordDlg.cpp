@@ -4,6 +4,7 @@
 #include "DialogTexts.h"
 #include "zenthoLib/Ui/DialogFixer.h"
 #include "zenthoLib/Ui/QtText.h"
+#include "zenthoLib/Ui/UiText.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -27,9 +28,13 @@ struct ModeLabels {
 };
 
 constexpr ModeLabels kModeLabels[] = {
-    {PasswordMode::Enter, {"Password:", nullptr, nullptr}},
-    {PasswordMode::Set, {"Enter password:", "Confirm password:", nullptr}},
-    {PasswordMode::Change, {"Old password:", "New password:", "Confirm password:"}},
+    {PasswordMode::Enter, {QT_TRANSLATE_NOOP("CEnterPasswordDlg", "Password:"), nullptr, nullptr}},
+    {PasswordMode::Set,
+     {QT_TRANSLATE_NOOP("CEnterPasswordDlg", "Enter password:"),
+      QT_TRANSLATE_NOOP("CEnterPasswordDlg", "Confirm password:"), nullptr}},
+    {PasswordMode::Change,
+     {QT_TRANSLATE_NOOP("CEnterPasswordDlg", "Old password:"), QT_TRANSLATE_NOOP("CEnterPasswordDlg", "New password:"),
+      QT_TRANSLATE_NOOP("CEnterPasswordDlg", "Confirm password:")}},
 };
 
 const ModeLabels& labelsOf(PasswordMode mode)
@@ -55,12 +60,12 @@ void wipePasswordField(QLineEdit& field)
 CEnterPasswordDlg::CEnterPasswordDlg(PasswordMode mode, IUserInterface& messages, QWidget* parent, bool offerStrong)
     : QDialog(parent), m_mode(mode), m_messages(messages)
 {
-    setWindowTitle(QString::fromLatin1(DialogTexts::kPasswordCaption));
+    setWindowTitle(uiText("DialogTexts", DialogTexts::kPasswordCaption));
     const ModeLabels& modeLabels = labelsOf(mode);
     auto* fields = new QGridLayout;
     for (int i = 0; i < kFieldCount; ++i) {
         const char* text = modeLabels.labels[i];
-        m_labels[i] = new QLabel(text ? QString::fromLatin1(text) : QString(), this);
+        m_labels[i] = new QLabel(text ? uiText("CEnterPasswordDlg", text) : QString(), this);
         m_fields[i] = new QLineEdit(this);
         m_fields[i]->setEchoMode(QLineEdit::Password);
         m_labels[i]->setBuddy(m_fields[i]);
@@ -87,7 +92,7 @@ CEnterPasswordDlg::CEnterPasswordDlg(PasswordMode mode, IUserInterface& messages
     layout->addWidget(m_problem);
     layout->addLayout(fields);
     if (offerStrong && mode != PasswordMode::Enter) {
-        m_strongBox = new QCheckBox(QString::fromLatin1(DialogTexts::kStrongFormatChoice), this);
+        m_strongBox = new QCheckBox(uiText("DialogTexts", DialogTexts::kStrongFormatChoice), this);
         m_strongBox->setObjectName(QStringLiteral("strongFormat"));
         layout->addWidget(m_strongBox);
     }
@@ -159,7 +164,7 @@ void CEnterPasswordDlg::nameWallet(const QString& path)
 {
     const QFileInfo file(path);
     const QString folder = m_wallet->fontMetrics().elidedText(file.absolutePath(), Qt::ElideMiddle, kWalletLineWidth);
-    m_wallet->setText(QStringLiteral("For the wallet \u201C%1\u201D\nin %2").arg(file.fileName(), folder));
+    m_wallet->setText(tr("For the wallet “%1”\nin %2").arg(file.fileName(), folder));
     m_wallet->setToolTip(file.absoluteFilePath());
     m_wallet->show();
 }

@@ -3,6 +3,7 @@
 #include "DialogTexts.h"
 #include "cards/edit/ControlId.h"
 #include "zenthoLib/Ui/DialogFixer.h"
+#include "zenthoLib/Ui/UiText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,10 +12,10 @@
 
 CLastOpenedFileDoesnotExistPrompt::CLastOpenedFileDoesnotExistPrompt(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QString::fromLatin1(DialogTexts::kOpenFileCaption));
-    auto* openExisting = named(new QPushButton(QStringLiteral("Open Existing"), this), kOpenExistingId);
+    setWindowTitle(uiText("DialogTexts", DialogTexts::kOpenFileCaption));
+    auto* openExisting = named(new QPushButton(tr("Open Existing"), this), kOpenExistingId);
     openExisting->setDefault(true);
-    auto* createNew = named(new QPushButton(QStringLiteral("Create New"), this), kCreateNewId);
+    auto* createNew = named(new QPushButton(tr("Create New"), this), kCreateNewId);
     connect(openExisting, &QPushButton::clicked, this, [this] { choose(true); });
     connect(createNew, &QPushButton::clicked, this, [this] { choose(false); });
 
@@ -24,7 +25,7 @@ CLastOpenedFileDoesnotExistPrompt::CLastOpenedFileDoesnotExistPrompt(QWidget* pa
     // The dialog takes the size its controls need.
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(new QLabel(QString::fromLatin1(DialogTexts::kLastFileMissing), this), 0, Qt::AlignCenter);
+    layout->addWidget(new QLabel(uiText("DialogTexts", DialogTexts::kLastFileMissing), this), 0, Qt::AlignCenter);
     layout->addLayout(buttons);
     gDialogFixer.fixDialog(this);
 }

@@ -5,8 +5,9 @@
 #include "cards/edit/ControlId.h"
 #include "settings/KeldraOptions.h"
 #include "zenthoLib/Base/UserInterface.h"
-#include "zenthoLib/Ui/DialogFixer.h"
 #include "zenthoLib/Ui/ControlNames.h"
+#include "zenthoLib/Ui/DialogFixer.h"
+#include "zenthoLib/Ui/UiText.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -31,25 +32,26 @@ struct NumberSetting {
 };
 
 constexpr NumberSetting kNumberSettings[] = {
-    {COptionsDlg::kAttemptsId, "Incorrect attempts", 1, &CKeldraOptions::attempts, &CKeldraOptions::setAttempts},
-    {COptionsDlg::kLockoutMinutesId, "Lock for minutes", 3, &CKeldraOptions::lockoutMinutes, &CKeldraOptions::setLockoutMinutes},
-    {COptionsDlg::kInactivityMinutesId, "Minutes of inactivity", 3, &CKeldraOptions::inactivityMinutes, &CKeldraOptions::setInactivityMinutes},
+    {COptionsDlg::kAttemptsId, QT_TRANSLATE_NOOP("COptionsDlg", "Incorrect attempts"), 1, &CKeldraOptions::attempts,
+     &CKeldraOptions::setAttempts},
+    {COptionsDlg::kLockoutMinutesId, QT_TRANSLATE_NOOP("COptionsDlg", "Lock for minutes"), 3,
+     &CKeldraOptions::lockoutMinutes, &CKeldraOptions::setLockoutMinutes},
+    {COptionsDlg::kInactivityMinutesId, QT_TRANSLATE_NOOP("COptionsDlg", "Minutes of inactivity"), 3,
+     &CKeldraOptions::inactivityMinutes, &CKeldraOptions::setInactivityMinutes},
 };
 constexpr int kAttempts = 0;
 constexpr int kLockoutMinutes = 1;
 constexpr int kInactivityMinutes = 2;
 
-template <class Button> Button* checkable(QWidget* parent, const char* text, int id, bool checked)
+template <class Button>
+Button* checkable(QWidget* parent, const QString& text, int id, bool checked)
 {
-    auto* button = named(new Button(QString::fromLatin1(text), parent), id);
+    auto* button = named(new Button(text, parent), id);
     button->setChecked(checked);
     return button;
 }
 
-QLabel* text(QWidget* parent, const char* words)
-{
-    return new QLabel(QString::fromLatin1(words), parent);
-}
+QLabel* text(QWidget* parent, const QString& words) { return new QLabel(words, parent); }
 
 } // namespace
 
@@ -57,17 +59,19 @@ COptionsDlg::COptionsDlg(CKeldraOptions& options, IUserInterface& messages, QWid
     : QDialog(parent), m_options(options), m_messages(messages)
 {
     static_assert(std::size(kNumberSettings) == kNumberCount);
-    setWindowTitle(QString::fromLatin1(DialogTexts::kOptionsCaption));
-    m_promptOnOpen = checkable<QCheckBox>(this, "Prompt for password on open", kPromptOnOpenId, options.promptOnOpen());
-    m_inactivity = checkable<QCheckBox>(this, "After ", kInactivityId, options.inactivityEnabled());
-    m_lockWallet = checkable<QRadioButton>(this, "Lock Wallet ", kLockWalletId, options.inactivityLocks());
-    m_closeWallet = checkable<QRadioButton>(this, "Close Wallet", kCloseWalletId, options.inactivityCloses());
-    m_lockout = checkable<QCheckBox>(this, "Lock for", kLockoutId, options.lockoutEnabled());
-    m_secretService = checkable<QCheckBox>(this, DialogTexts::kSecretServiceSwitch, kSecretServiceId, options.servesSecrets());
+    setWindowTitle(uiText("DialogTexts", DialogTexts::kOptionsCaption));
+    m_promptOnOpen =
+        checkable<QCheckBox>(this, tr("Prompt for password on open"), kPromptOnOpenId, options.promptOnOpen());
+    m_inactivity = checkable<QCheckBox>(this, tr("After "), kInactivityId, options.inactivityEnabled());
+    m_lockWallet = checkable<QRadioButton>(this, tr("Lock Wallet "), kLockWalletId, options.inactivityLocks());
+    m_closeWallet = checkable<QRadioButton>(this, tr("Close Wallet"), kCloseWalletId, options.inactivityCloses());
+    m_lockout = checkable<QCheckBox>(this, tr("Lock for"), kLockoutId, options.lockoutEnabled());
+    m_secretService = checkable<QCheckBox>(this, uiText("DialogTexts", DialogTexts::kSecretServiceSwitch),
+                                           kSecretServiceId, options.servesSecrets());
     for (int i = 0; i < kNumberCount; ++i) {
         const NumberSetting& setting = kNumberSettings[i];
         m_numbers[i] = numberField(setting.id, setting.digits);
-        nameControl(*m_numbers[i], QString::fromLatin1(setting.name));
+        nameControl(*m_numbers[i], uiText("COptionsDlg", setting.name));
         m_numbers[i]->setText(QString::number((options.*setting.get)()));
     }
 
@@ -75,16 +79,16 @@ COptionsDlg::COptionsDlg(CKeldraOptions& options, IUserInterface& messages, QWid
     grid->addWidget(m_promptOnOpen, 0, 0, 1, 3);
     grid->addWidget(m_inactivity, 1, 0);
     grid->addWidget(m_numbers[kInactivityMinutes], 1, 1);
-    grid->addWidget(text(this, "minutes inactivity"), 1, 2);
+    grid->addWidget(text(this, tr("minutes inactivity")), 1, 2);
     auto* choice = new QHBoxLayout;
     choice->addWidget(m_lockWallet);
     choice->addWidget(m_closeWallet);
     grid->addLayout(choice, 2, 1, 1, 2);
     grid->addWidget(m_lockout, 3, 0);
     grid->addWidget(m_numbers[kLockoutMinutes], 3, 1);
-    grid->addWidget(text(this, "minutes"), 3, 2);
+    grid->addWidget(text(this, tr("minutes")), 3, 2);
     grid->addWidget(m_numbers[kAttempts], 4, 1);
-    grid->addWidget(text(this, "incorrect attempts"), 4, 2);
+    grid->addWidget(text(this, tr("incorrect attempts")), 4, 2);
     grid->addWidget(m_secretService, 5, 0, 1, 3);
 
     // Each switch enables its group while it is on.

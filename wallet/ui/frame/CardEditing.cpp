@@ -4,17 +4,20 @@
 #include "model/NodeValues.h"
 #include "model/WalletDoc.h"
 #include "zenthoLib/Base/UserInterface.h"
+#include "zenthoLib/Ui/UiText.h"
 
 namespace {
 
 // "Cant" kept as the original wrote it.
-const char* const kCannotSave = "Cant save the card";
+const char* const kCannotSave = QT_TRANSLATE_NOOP("Messages", "Cant save the card");
 
 // Keeps an edit whose card is gone as a new card, when the person wants it.
 void keepAsNewCard(CWalletDoc& document, IUserInterface& ui, const CardPlace& place, std::unique_ptr<CCard> edited)
 {
-    const CString question = CString("The card \"") + edited->getName() +
-                             CString("\" was removed while its editor was open.\nKeep what you entered as a new card?");
+    const CString question = uiMessage(
+        QT_TRANSLATE_NOOP(
+            "Messages", "The card \"%1\" was removed while its editor was open.\nKeep what you entered as a new card?"),
+        edited->getName());
     if (ui.messageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     CCategory* category = findCategory(document, place.category);

@@ -30,6 +30,9 @@ std::span<const MenuInfo> menuTable();
 // The toolbar's buttons in order; 0 is a separator.
 std::span<const int> toolbarTable();
 
+// A command's caption and a menu's title as the menu bar shows them, in the person's language.
+QString commandCaption(const CommandInfo& command);
+QString menuTitle(const MenuInfo& menu);
 // The status-bar prompt of a command (the text before "\n") and its tooltip (after it).
 QString statusPrompt(const CommandInfo& command);
 QString toolTipText(const CommandInfo& command);

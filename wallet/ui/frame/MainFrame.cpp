@@ -39,6 +39,7 @@
 #include "zenthoLib/Base/UserInterface.h"
 #include "zenthoLib/Ui/ControlNames.h"
 #include "zenthoLib/Ui/QtText.h"
+#include "zenthoLib/Ui/UiText.h"
 #include "zenthoLib/Ui/UrlOpener.h"
 
 #include <QAction>
@@ -63,11 +64,11 @@ namespace {
 constexpr QSize kInitialSize(1024, 680);
 constexpr int kTreeWidth = 260;
 constexpr int kCardIconSize = 32;
-const char* const kReady = "Ready";
+const char* const kReady = QT_TRANSLATE_NOOP("CMainFrame", "Ready");
 // How long the status bar keeps what a command told.
 constexpr int kToldForMs = 8000;
-const char* const kCloseWhileKeeping =
-    "What you had open over the wallet waits for its password and would be lost.\nClose anyway?";
+const char* const kCloseWhileKeeping = QT_TRANSLATE_NOOP(
+    "Messages", "What you had open over the wallet waits for its password and would be lost.\nClose anyway?");
 
 bool containsCategory(const CCategory& tree, const CCategory* wanted)
 {
@@ -110,7 +111,7 @@ CMainFrame::CMainFrame(UiServices& services, ICommandTarget& application, IFrame
     m_documentCommands.push_back(std::make_unique<CCardCopyCommands>(*this, secrets));
     for (CSecretClipboard* clipboard : {&secrets, &codes.clipboard()})
         connect(clipboard, &CSecretClipboard::statusChanged, this, [this](const QString& text) {
-            statusBar()->showMessage(text.isEmpty() ? QString::fromLatin1(kReady) : text);
+            statusBar()->showMessage(text.isEmpty() ? uiText("CMainFrame", kReady) : text);
         });
     titleFromDocument();
     m_inactivity.setObjectName(QString("timer%1").arg(kInactivityTimerId));
@@ -138,7 +139,7 @@ CMainFrame::~CMainFrame()
 void CMainFrame::createActions()
 {
     for (const CommandInfo& command : commandTable()) {
-        auto* action = new QAction(QString::fromLatin1(command.caption), this);
+        auto* action = new QAction(commandCaption(command), this);
         action->setData(command.id);
         action->setObjectName(QString("command%1").arg(command.id));
         action->setStatusTip(statusPrompt(command));
@@ -157,7 +158,7 @@ void CMainFrame::createActions()
 void CMainFrame::createMenus()
 {
     for (const MenuInfo& info : menuTable()) {
-        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(info.title));
+        QMenu* menu = menuBar()->addMenu(menuTitle(info));
         for (int id : info.entries) {
             if (id == 0)
                 menu->addSeparator();
@@ -170,7 +171,7 @@ void CMainFrame::createMenus()
 
 void CMainFrame::createToolbar()
 {
-    QToolBar* toolbar = addToolBar(QStringLiteral("Toolbar"));
+    QToolBar* toolbar = addToolBar(tr("Toolbar"));
     toolbar->setObjectName(QStringLiteral("toolbar242"));
     toolbar->setIconSize(QSize(16, 16));
     toolbar->setAllowedAreas(Qt::AllToolBarAreas);
@@ -186,7 +187,7 @@ void CMainFrame::createToolbar()
 
 void CMainFrame::createStatusBar()
 {
-    statusBar()->showMessage(QString::fromLatin1(kReady));
+    statusBar()->showMessage(uiText("CMainFrame", kReady));
     new CLockKeyPanes(*statusBar());
 }
 
@@ -199,9 +200,9 @@ void CMainFrame::createPanes()
     m_notesView->setReadOnly(true);
     m_cardView->setNotesView(m_notesView);
     // What a screen reader calls the panes.
-    nameControl(*m_tree, QStringLiteral("Categories"));
-    nameControl(*m_list, QStringLiteral("Cards"));
-    nameControl(*m_notesView, QStringLiteral("Notes"));
+    nameControl(*m_tree, tr("Categories"));
+    nameControl(*m_list, tr("Cards"));
+    nameControl(*m_notesView, tr("Notes"));
     m_notesView->setCardView(m_cardView);
     m_listPlace = new QStackedWidget;
     m_listPlace->addWidget(m_list);
@@ -264,7 +265,7 @@ bool CMainFrame::event(QEvent* event)
 {
     // The status bar falls back to the idle message when a prompt ends.
     if (event->type() == QEvent::StatusTip && static_cast<QStatusTipEvent*>(event)->tip().isEmpty()) {
-        statusBar()->showMessage(QString::fromLatin1(kReady));
+        statusBar()->showMessage(uiText("CMainFrame", kReady));
         return true;
     }
     return QMainWindow::event(event);
@@ -319,7 +320,7 @@ void CMainFrame::showManual()
         m_help = new CHelpWindow({folder}, this);
         connect(m_help, &CHelpWindow::desktopViewerWanted, this, [this] {
             if (!openUrl(QUrl(QStringLiteral("man:keldra(1)"))))
-                showMessage("Failed to launch help.", MB_OK | MB_ICONWARNING);
+                showMessage(QT_TRANSLATE_NOOP("Messages", "Failed to launch help."), MB_OK | MB_ICONWARNING);
         });
     }
     m_help->show();
@@ -431,8 +432,7 @@ std::optional<bool> CMainFrame::commandEnabled(int id)
     case EditCategory: {
         // The caption says which category the command edits.
         const bool parent = !treeIsActive() && !m_listCategory;
-        m_actions.value(EditCategory)
-            ->setText(parent ? QStringLiteral("Edit parent ca&tegory") : QStringLiteral("Edit ca&tegory"));
+        m_actions.value(EditCategory)->setText(parent ? tr("Edit parent ca&tegory") : tr("Edit ca&tegory"));
         return treeIsActive() || !m_listCategory ? categoryOnly : true;
     }
     case DeleteCategory:
@@ -468,7 +468,7 @@ void CMainFrame::runContextMenu(const std::vector<std::pair<int, const char*>>& 
             continue;
         }
         QAction* action = m_actions.value(id);
-        captions.push_back({action, action->text(), QString::fromLatin1(caption)});
+        captions.push_back({action, action->text(), uiText("NodeMenus", caption)});
         menu.addAction(action);
     }
     updateCommandStates();

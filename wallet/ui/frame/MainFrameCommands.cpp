@@ -9,6 +9,7 @@
 #include "model/Category.h"
 #include "model/WalletDoc.h"
 #include "zenthoLib/Base/UserInterface.h"
+#include "zenthoLib/Ui/UiText.h"
 
 void CMainFrame::showMessage(const char* text, unsigned type) { m_services.ui.messageBox(CString(text), type); }
 
@@ -45,7 +46,7 @@ void CMainFrame::newCard()
     card->setParent(category);
     // "Cant" kept as the original wrote it.
     if (!requireKeyFor(*category) || !m_services.document.addCard(*category, std::move(card)))
-        showMessage("Cant save the card", MB_OK | MB_ICONWARNING);
+        showMessage(QT_TRANSLATE_NOOP("Messages", "Cant save the card"), MB_OK | MB_ICONWARNING);
 }
 
 void CMainFrame::newCategory()
@@ -61,7 +62,7 @@ void CMainFrame::newCategory()
     category->setParent(parent);
     // "Cant" kept as the original wrote it.
     if (!requireKeyFor(*parent) || !m_services.document.addCategory(*parent, std::move(category)))
-        showMessage("Cant save the category", MB_OK | MB_ICONWARNING);
+        showMessage(QT_TRANSLATE_NOOP("Messages", "Cant save the category"), MB_OK | MB_ICONWARNING);
 }
 
 void CMainFrame::editCard()
@@ -76,7 +77,7 @@ void CMainFrame::editCard()
     if (!card)
         return;
     if (!m_services.document.updateCard(*card))
-        showMessage("Warning!\nCannot update card in storage!", MB_OK | MB_ICONWARNING);
+        showMessage(QT_TRANSLATE_NOOP("Messages", "Warning!\nCannot update card in storage!"), MB_OK | MB_ICONWARNING);
     // The display is made afresh from the edited card.
     if (m_shownCard == card) {
         m_shownCard = nullptr;
@@ -115,7 +116,8 @@ void CMainFrame::editCategory()
         return;
     target = findCategory(document, targetId);
     if (!target) {
-        showMessage("The category was removed while its dialog was open.", MB_OK | MB_ICONWARNING);
+        showMessage(QT_TRANSLATE_NOOP("Messages", "The category was removed while its dialog was open."),
+                    MB_OK | MB_ICONWARNING);
         return;
     }
     // A lock while the dialog was open sealed its cards again; a change of its encryption writes each anew.
@@ -128,7 +130,8 @@ void CMainFrame::editCategory()
     if (encryptionChanged)
         target->setEncrypted(choice->encrypt);
     if (!document.updateCategory(*target, encryptionChanged))
-        showMessage("Warning!\nCannot update category in storage!", MB_OK | MB_ICONWARNING);
+        showMessage(QT_TRANSLATE_NOOP("Messages", "Warning!\nCannot update category in storage!"),
+                    MB_OK | MB_ICONWARNING);
 }
 
 void CMainFrame::deleteCategory()
@@ -136,11 +139,13 @@ void CMainFrame::deleteCategory()
     CCategory* target = deleteCategoryTarget();
     if (!target || !target->getParent())
         return;
-    const CString question = CString("Delete category '") + target->getName() + CString("'. Are you sure?");
+    const CString question =
+        uiMessage(QT_TRANSLATE_NOOP("Messages", "Delete category '%1'. Are you sure?"), target->getName());
     if (m_services.ui.messageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     if (!m_services.document.deleteCategory(target))
-        showMessage("Warning!\nCannot delete category in storage", MB_OK | MB_ICONWARNING);
+        showMessage(QT_TRANSLATE_NOOP("Messages", "Warning!\nCannot delete category in storage"),
+                    MB_OK | MB_ICONWARNING);
 }
 
 void CMainFrame::editSelection() { m_selectedCard ? editCard() : editCategory(); }
@@ -152,10 +157,10 @@ void CMainFrame::deleteCard()
     CCard* card = m_selectedCard;
     if (!card)
         return;
-    const CString question = CString("Delete '") + card->getName() + CString("'.\n Are you sure?");
+    const CString question = uiMessage(QT_TRANSLATE_NOOP("Messages", "Delete '%1'.\n Are you sure?"), card->getName());
     if (m_services.ui.messageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     if (!m_services.document.deleteCard(card))
-        showMessage("Warning!\nCannot delete card in storage", MB_OK | MB_ICONWARNING);
+        showMessage(QT_TRANSLATE_NOOP("Messages", "Warning!\nCannot delete card in storage"), MB_OK | MB_ICONWARNING);
     m_column->setWalletLayout(CWalletSplitter::ListLayout, m_outer->height());
 }

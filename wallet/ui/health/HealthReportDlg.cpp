@@ -6,6 +6,7 @@
 #include "zenthoLib/Ui/ControlNames.h"
 #include "zenthoLib/Ui/DialogFixer.h"
 #include "zenthoLib/Ui/ScreenFit.h"
+#include "zenthoLib/Ui/UiText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,9 +32,10 @@ constexpr QSize kListMinimum(320, 120);
 constexpr QSize kPreferredSize(720, 640);
 
 // A control with its caption as its accessible name and its object name.
-template <class Control> Control* captioned(Control* control, const char* caption, const char* name)
+template <class Control>
+Control* captioned(Control* control, const QString& caption, const char* name)
 {
-    nameControl(*control, QString::fromLatin1(caption));
+    nameControl(*control, caption);
     control->setObjectName(QString::fromLatin1(name));
     return control;
 }
@@ -44,36 +46,40 @@ CHealthReportDlg::CHealthReportDlg(CWalletDoc& document, const BreachCheckSettin
     : QDialog(parent), m_document(document), m_checker(std::move(checker)), m_model(new HealthReportModel(this))
 {
     using namespace HealthTexts;
-    setWindowTitle(QString::fromLatin1(kTitle));
+    setWindowTitle(uiText("HealthTexts", kTitle));
 
-    m_days = captioned(new QSpinBox(this), kDays, "expiryDays");
+    m_days = captioned(new QSpinBox(this), uiText("HealthTexts", kDays), "expiryDays");
     m_days->setRange(0, kMaxDays);
     m_days->setValue(HealthRequest().days);
-    m_breachList = captioned(new QLineEdit(this), kBreachList, "breachList");
-    auto* browse = captioned(new QPushButton(QString::fromLatin1(kBrowse), this), kBrowse, "browseBreachList");
+    m_breachList = captioned(new QLineEdit(this), uiText("HealthTexts", kBreachList), "breachList");
+    auto* browse = captioned(new QPushButton(uiText("HealthTexts", kBrowse), this), uiText("HealthTexts", kBrowse),
+                             "browseBreachList");
     connect(browse, &QPushButton::clicked, this, &CHealthReportDlg::chooseBreachList);
     auto* listRow = new QHBoxLayout;
     listRow->addWidget(m_breachList, 1);
     listRow->addWidget(browse);
-    m_online = captioned(new QCheckBox(QString::fromLatin1(kOnline), this), kOnline, "onlineLookup");
+    m_online =
+        captioned(new QCheckBox(uiText("HealthTexts", kOnline), this), uiText("HealthTexts", kOnline), "onlineLookup");
     m_online->setChecked(online.online);
-    auto* onlineDetails = new QLabel(QString::fromLatin1(kOnlineDetails), this);
+    auto* onlineDetails = new QLabel(uiText("HealthTexts", kOnlineDetails), this);
     onlineDetails->setContentsMargins(24, 0, 0, 0);
-    m_address = captioned(new QLineEdit(QString::fromStdString(online.rangeAddress), this), kAddress, "rangeAddress");
+    m_address = captioned(new QLineEdit(QString::fromStdString(online.rangeAddress), this),
+                          uiText("HealthTexts", kAddress), "rangeAddress");
     m_address->setEnabled(online.online);
     connect(m_online, &QCheckBox::toggled, m_address, &QLineEdit::setEnabled);
 
     auto* form = new QFormLayout;
-    form->addRow(QString::fromLatin1(kDays), m_days);
-    form->addRow(QString::fromLatin1(kBreachList), listRow);
+    form->addRow(uiText("HealthTexts", kDays), m_days);
+    form->addRow(uiText("HealthTexts", kBreachList), listRow);
     form->addRow(m_online);
     form->addRow(onlineDetails);
-    form->addRow(QString::fromLatin1(kAddress), m_address);
+    form->addRow(uiText("HealthTexts", kAddress), m_address);
 
-    auto* checkButton = captioned(new QPushButton(QString::fromLatin1(kCheck), this), kCheck, "check");
+    auto* checkButton =
+        captioned(new QPushButton(uiText("HealthTexts", kCheck), this), uiText("HealthTexts", kCheck), "check");
     connect(checkButton, &QPushButton::clicked, this, &CHealthReportDlg::check);
 
-    m_list = captioned(new QTreeView(this), kTitle, "findings");
+    m_list = captioned(new QTreeView(this), uiText("HealthTexts", kTitle), "findings");
     m_list->setModel(m_model);
     // A long reason (a path, say) wraps within its column rather than being cut.
     m_list->setWordWrap(true);
@@ -88,8 +94,10 @@ CHealthReportDlg::CHealthReportDlg(CWalletDoc& document, const BreachCheckSettin
     m_summary->setWordWrap(true);
 
     auto* buttons = new QDialogButtonBox(this);
-    m_goTo = captioned(buttons->addButton(QString::fromLatin1(kGoToCard), QDialogButtonBox::AcceptRole), kGoToCard, "goToCard");
-    captioned(buttons->addButton(QString::fromLatin1(kClose), QDialogButtonBox::RejectRole), kClose, "close");
+    m_goTo = captioned(buttons->addButton(uiText("HealthTexts", kGoToCard), QDialogButtonBox::AcceptRole),
+                       uiText("HealthTexts", kGoToCard), "goToCard");
+    captioned(buttons->addButton(uiText("HealthTexts", kClose), QDialogButtonBox::RejectRole),
+              uiText("HealthTexts", kClose), "close");
     m_goTo->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { goToFinding(m_list->currentIndex()); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -146,13 +154,21 @@ void CHealthReportDlg::check()
 
 QString CHealthReportDlg::summaryText(const HealthReport& report, const HealthRequest& asked) const
 {
-    QString text = QStringLiteral("%1 cards checked: %2 findings.").arg(report.cardsChecked).arg(report.findings.size());
+    // lupdate reads a count only without a cast in it.
+    const int checked = static_cast<int>(report.cardsChecked);
+    const int findings = static_cast<int>(report.findings.size());
+    const int sealed = static_cast<int>(report.sealedCards);
+    QString text = tr("%n cards checked: %1.", nullptr, checked).arg(tr("%n findings", nullptr, findings));
     if (asked.breachList.empty() && !asked.online.online)
-        text += QStringLiteral(" Breaches were not looked up: choose a breach list or turn on the online lookup.");
+        text +=
+            QLatin1Char(' ') + tr("Breaches were not looked up: choose a breach list or turn on the online lookup.");
     else if (asked.breachList.empty())
-        text += QStringLiteral(" Breaches were looked up online at %1.").arg(QString::fromStdString(asked.online.rangeAddress));
-    if (report.sealedCards > 0)
-        text += QStringLiteral(" %1 cards of locked categories were not checked (they open with the wallet's password).").arg(report.sealedCards);
+        text += QLatin1Char(' ') +
+                tr("Breaches were looked up online at %1.").arg(QString::fromStdString(asked.online.rangeAddress));
+    if (sealed > 0)
+        text += QLatin1Char(' ') +
+                tr("%n cards of locked categories were not checked (they open with the wallet's password).", nullptr,
+                   sealed);
     return text;
 }
 
@@ -167,7 +183,8 @@ void CHealthReportDlg::goToFinding(const QModelIndex& index)
 
 void CHealthReportDlg::chooseBreachList()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QString::fromLatin1(HealthTexts::kChooseList), m_breachList->text());
+    const QString path =
+        QFileDialog::getOpenFileName(this, uiText("HealthTexts", HealthTexts::kChooseList), m_breachList->text());
     if (!path.isEmpty())
         m_breachList->setText(path);
 }

@@ -4,13 +4,33 @@
 #include "model/Card.h"
 #include "model/Category.h"
 #include "zenthoLib/Ui/QtText.h"
+#include "zenthoLib/Ui/UiText.h"
 
 namespace {
 
 // The kinds as the report's rows name them, in the order of HealthKind.
 constexpr const char* kKindTitles[kHealthKindCount] = {
-    "Weak passwords", "Reused passwords", "Breached passwords", "Expired", "Expiring soon", "Dates that cannot be read",
+    QT_TRANSLATE_NOOP("HealthReportModel", "Weak passwords"),
+    QT_TRANSLATE_NOOP("HealthReportModel", "Reused passwords"),
+    QT_TRANSLATE_NOOP("HealthReportModel", "Breached passwords"),
+    QT_TRANSLATE_NOOP("HealthReportModel", "Expired"),
+    QT_TRANSLATE_NOOP("HealthReportModel", "Expiring soon"),
+    QT_TRANSLATE_NOOP("HealthReportModel", "Dates that cannot be read"),
 };
+
+// A text of the report in the person's language, its values filled in.
+QString translated(const ReasonText& text, const std::vector<std::string>& values)
+{
+    return QString::fromStdString(fillFormat(uiText("HealthReport", text.format, text.count).toStdString(), values));
+}
+
+QString reasonOf(const HealthFinding& finding)
+{
+    std::vector<std::string> parts;
+    for (const ReasonText& part : finding.parts)
+        parts.push_back(translated(part, part.values).toStdString());
+    return translated(finding.why, parts);
+}
 
 // Rows of findings carry their group's number plus one; a group's row carries 0.
 constexpr quintptr kGroupRow = 0;
@@ -79,16 +99,18 @@ QVariant HealthReportModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
     if (const HealthFinding* finding = findingAt(index))
-        return index.column() == CardColumn ? cardPlace(*finding->card) : QString::fromStdString(finding->detail);
+        return index.column() == CardColumn ? cardPlace(*finding->card) : reasonOf(*finding);
     if (index.column() != CardColumn)
         return {};
     const Group& group = m_groups[static_cast<std::size_t>(index.row())];
-    return QStringLiteral("%1 (%2)").arg(QString::fromLatin1(kKindTitles[static_cast<int>(group.kind)])).arg(group.findings.size());
+    return QStringLiteral("%1 (%2)")
+        .arg(uiText("HealthReportModel", kKindTitles[static_cast<int>(group.kind)]))
+        .arg(group.findings.size());
 }
 
 QVariant HealthReportModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    return QString::fromLatin1(section == CardColumn ? HealthTexts::kCardColumn : HealthTexts::kReasonColumn);
+    return uiText("HealthTexts", section == CardColumn ? HealthTexts::kCardColumn : HealthTexts::kReasonColumn);
 }

@@ -48,18 +48,18 @@ QString guideTitle(const QString& markdown, const QString& fileName)
 CHelpWindow::CHelpWindow(const QStringList& folders, QWidget* parent)
     : QDialog(parent), m_model(new QStandardItemModel(this))
 {
-    setWindowTitle(QStringLiteral("Keldra Help"));
+    setWindowTitle(tr("Keldra Help"));
     setObjectName(QStringLiteral("helpWindow"));
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("helpSearch"));
-    m_search->setPlaceholderText(QStringLiteral("Search the help"));
+    m_search->setPlaceholderText(tr("Search the help"));
     m_search->setClearButtonEnabled(true);
-    nameControl(*m_search, QStringLiteral("Search the help"));
+    nameControl(*m_search, tr("Search the help"));
     auto* searchLabel = new QLabel(QStringLiteral("&Search:"), this);
     searchLabel->setBuddy(m_search);
     m_found = new QLabel(this);
     m_found->setObjectName(QStringLiteral("helpMatches"));
-    m_found->setMinimumWidth(m_found->fontMetrics().horizontalAdvance(QStringLiteral("9999 places")));
+    m_found->setMinimumWidth(m_found->fontMetrics().horizontalAdvance(tr("%n places", nullptr, 9999)));
     auto* searchRow = new QHBoxLayout;
     searchRow->addWidget(searchLabel);
     searchRow->addWidget(m_search, 1);
@@ -67,14 +67,14 @@ CHelpWindow::CHelpWindow(const QStringList& folders, QWidget* parent)
 
     m_list = new QListView(this);
     m_list->setObjectName(QStringLiteral("helpTopics"));
-    nameControl(*m_list, QStringLiteral("Help topics"));
+    nameControl(*m_list, tr("Help topics"));
     m_list->setModel(m_model);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // A long title takes two lines rather than being cut.
     m_list->setWordWrap(true);
     m_reader = new QTextBrowser(this);
     m_reader->setObjectName(QStringLiteral("helpText"));
-    nameControl(*m_reader, QStringLiteral("Help text"));
+    nameControl(*m_reader, tr("Help text"));
     m_reader->setOpenExternalLinks(true);
     auto* panes = new QSplitter(Qt::Horizontal, this);
     panes->addWidget(m_list);
@@ -84,8 +84,7 @@ CHelpWindow::CHelpWindow(const QStringList& folders, QWidget* parent)
     panes->setChildrenCollapsible(false);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* desktop =
-        buttons->addButton(QStringLiteral("Open in the &Desktop's Viewer"), QDialogButtonBox::ActionRole);
+    QPushButton* desktop = buttons->addButton(tr("Open in the &Desktop's Viewer"), QDialogButtonBox::ActionRole);
     desktop->setObjectName(QStringLiteral("desktopHelpViewer"));
     desktop->setAutoDefault(false);
     buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
@@ -120,7 +119,7 @@ void CHelpWindow::loadFolders(const QStringList& folders)
         for (const QString& name : pages) {
             auto* text = new QTextDocument(this);
             text->setHtml(manPageToHtml(readText(dir.filePath(name))));
-            addTopic(QStringLiteral("%1(1) manual page").arg(name.chopped(2)), text);
+            addTopic(tr("%1(1) manual page").arg(name.chopped(2)), text);
         }
     }
     for (const QString& folder : folders) {
@@ -135,8 +134,8 @@ void CHelpWindow::loadFolders(const QStringList& folders)
     if (m_topics.isEmpty()) {
         auto* missing = new QTextDocument(this);
         missing->setPlainText(
-            QStringLiteral("The help files are not installed (looked in %1).").arg(folders.join(QStringLiteral(", "))));
-        addTopic(QStringLiteral("No help found"), missing);
+            tr("The help files are not installed (looked in %1).").arg(folders.join(QStringLiteral(", "))));
+        addTopic(tr("No help found"), missing);
     }
 }
 
@@ -225,9 +224,8 @@ void CHelpWindow::markMatches()
     }
     m_reader->setExtraSelections(marks);
     m_matches = static_cast<int>(marks.size());
-    m_found->setText(text.isEmpty()   ? QString()
-                     : m_matches == 1 ? QStringLiteral("1 place")
-                                      : QStringLiteral("%1 places").arg(m_matches));
+    // English has no plural form of its own in the translations: its singular is a text apart.
+    m_found->setText(text.isEmpty() ? QString() : m_matches == 1 ? tr("1 place") : tr("%n places", nullptr, m_matches));
 }
 
 void CHelpWindow::keyPressEvent(QKeyEvent* event)

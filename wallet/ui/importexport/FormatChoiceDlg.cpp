@@ -5,6 +5,7 @@
 #include "dialogs/DialogButtons.h"
 #include "importexport/ImportExportTexts.h"
 #include "zenthoLib/Ui/DialogFixer.h"
+#include "zenthoLib/Ui/UiText.h"
 
 #include <QButtonGroup>
 #include <QFileInfo>
@@ -17,11 +18,11 @@ CFormatChoiceDlg::CFormatChoiceDlg(const QString& path, const std::vector<Interc
     : QDialog(parent), m_candidates(candidates), m_choices(new QButtonGroup(this))
 {
     using namespace ImportExportTexts;
-    setWindowTitle(QString::fromLatin1(kImportTitle));
+    setWindowTitle(uiText("ImportExportTexts", kImportTitle));
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    const QString question = QString::fromLatin1(matchedNone ? kUnknownFormat : kUncertainFormat) + QStringLiteral("\n\"") +
-                             QFileInfo(path).fileName() + QStringLiteral("\"\n") + QString::fromLatin1(kWhichFormat);
+    const QString question = uiText("ImportExportTexts", matchedNone ? kUnknownFormat : kUncertainFormat)
+                                 .arg(QFileInfo(path).fileName(), uiText("ImportExportTexts", kWhichFormat));
     layout->addWidget(new QLabel(question, this));
     for (std::size_t at = 0; at < candidates.size(); ++at) {
         const Interchange::FormatInfo& info = Interchange::formatInfo(candidates[at]);

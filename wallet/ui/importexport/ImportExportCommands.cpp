@@ -16,7 +16,9 @@
 #include "platform/FileReplace.h"
 #include "platform/SecureWipe.h"
 #include "zenthoLib/Base/UserInterface.h"
+#include "zenthoLib/Ui/UiText.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace {
@@ -89,8 +91,14 @@ void CImportExportCommands::exportFile()
     secureWipe(result->text);
     if (!written)
         return tell(ImportExportTexts::kCannotCreateFile, MB_ICONWARNING);
-    std::string done = "Exported " + std::to_string(result->cards) + " cards to \"" + choice->path.toStdString() + "\".";
-    if (result->sealedLeftOut)
-        done += "\n" + std::to_string(result->sealedLeftOut) + " sealed cards were left out: they need the wallet's password.";
-    tell(done, MB_ICONINFORMATION);
+    // lupdate reads a count only without a cast in it.
+    const int cards = static_cast<int>(result->cards);
+    const int leftOut = static_cast<int>(result->sealedLeftOut);
+    QString done =
+        QCoreApplication::translate("Messages", "Exported %n cards to \"%1\".", nullptr, cards).arg(choice->path);
+    if (leftOut > 0)
+        done += QLatin1Char('\n') +
+                QCoreApplication::translate(
+                    "Messages", "%n sealed cards were left out: they need the wallet's password.", nullptr, leftOut);
+    tell(done.toStdString(), MB_ICONINFORMATION);
 }

@@ -3,8 +3,9 @@
 #include "importexport/ImportExportDialogs.h"
 
 #include "importexport/FormatChoiceDlg.h"
-#include "importexport/ImportSummaryDlg.h"
 #include "importexport/ImportExportTexts.h"
+#include "importexport/ImportSummaryDlg.h"
+#include "zenthoLib/Ui/UiText.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -30,8 +31,9 @@ constexpr ExportFilter kExportFilters[] = {
 
 QString CQtImportExportDialogs::chooseImportFile()
 {
-    return QFileDialog::getOpenFileName(m_parent, QString::fromLatin1(ImportExportTexts::kImportTitle), QDir::homePath(),
-                                        QString::fromLatin1(ImportExportTexts::kImportFilter));
+    return QFileDialog::getOpenFileName(m_parent, uiText("ImportExportTexts", ImportExportTexts::kImportTitle),
+                                        QDir::homePath(),
+                                        uiText("ImportExportTexts", ImportExportTexts::kImportFilter));
 }
 
 std::optional<Format> CQtImportExportDialogs::chooseImportFormat(const QString& path, const std::vector<Format>& candidates, bool matchedNone)
@@ -47,7 +49,7 @@ std::optional<ExportChoice> CQtImportExportDialogs::chooseExportFile()
     QStringList filters;
     for (const ExportFilter& entry : kExportFilters)
         filters << QString::fromLatin1(entry.filter);
-    QFileDialog dialog(m_parent, QString::fromLatin1(ImportExportTexts::kExportTitle), QDir::homePath());
+    QFileDialog dialog(m_parent, uiText("ImportExportTexts", ImportExportTexts::kExportTitle), QDir::homePath());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilters(filters);

@@ -3,8 +3,9 @@
 #include "importexport/ImportSummaryDlg.h"
 
 #include "importexport/ImportExportTexts.h"
-#include "zenthoLib/Ui/DialogFixer.h"
 #include "zenthoLib/Ui/ControlNames.h"
+#include "zenthoLib/Ui/DialogFixer.h"
+#include "zenthoLib/Ui/UiText.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -17,17 +18,17 @@
 
 CImportSummaryDlg::CImportSummaryDlg(const QString& summary, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QString::fromLatin1(ImportExportTexts::kImportTitle));
+    setWindowTitle(uiText("ImportExportTexts", ImportExportTexts::kImportTitle));
     auto* layout = new QVBoxLayout(this);
     auto* text = new QPlainTextEdit(summary, this);
     text->setObjectName(QStringLiteral("summary"));
     text->setReadOnly(true);
-    nameControl(*text, QStringLiteral("Summary"));
+    nameControl(*text, tr("Summary"));
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
     layout->addWidget(text);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("id1"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

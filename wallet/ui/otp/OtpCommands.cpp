@@ -7,7 +7,9 @@
 #include "model/WalletDoc.h"
 #include "otp/CardOtp.h"
 #include "zenthoLib/Ui/QtText.h"
+#include "zenthoLib/Ui/UiText.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 COtpCommands::COtpCommands(UiServices& services, IWalletFrame& frame)
@@ -27,17 +29,19 @@ bool COtpCommands::runCommand(int id)
     m_frame.restartInactivityTimer();
     const CCard* card = codeCard();
     if (!card) {
-        m_frame.tellStatus(QStringLiteral("Nothing to copy: no card is selected"));
+        m_frame.tellStatus(QCoreApplication::translate("CCardCopyCommands", "Nothing to copy: no card is selected"));
         return true;
     }
     std::string error;
     if (!readCardOtp(*card))
         m_frame.tellStatus(
-            QStringLiteral("Nothing to copy: \"%1\" has no one-time code").arg(toQString(card->getName())));
+            QCoreApplication::translate("CCardCopyCommands", "Nothing to copy: \"%1\" has no one-time code")
+                .arg(toQString(card->getName())));
     else if (const std::optional<CardOtpCode> code = cardOtpCode(*card, m_clock(), error))
-        m_clipboard.copy(QString::fromStdString(code->code), QStringLiteral("One-time code"));
+        m_clipboard.copy(QString::fromStdString(code->code),
+                         QCoreApplication::translate("CCardCopyCommands", "One-time code"));
     else
-        m_frame.tellStatus(QString::fromStdString(error));
+        m_frame.tellStatus(uiText("Otp", error.c_str()));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "print/CardPrinter.h"
 #include "print/PrintTexts.h"
 #include "zenthoLib/Ui/QtText.h"
+#include "zenthoLib/Ui/UiText.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -59,7 +60,8 @@ std::vector<ListedValue> listedValues(const CCard& card)
     for (const FieldCopy& copy : cardFieldCopies(card))
         values.push_back({copy.label, copy.value});
     if (QString notes = toQString(card.getNotes()); !notes.isEmpty())
-        values.push_back({QString::fromLatin1(PrintTexts::kNotesLabel), notes.replace(QLatin1String("\r\n"), QLatin1String("\n"))});
+        values.push_back(
+            {uiText("PrintTexts", PrintTexts::kNotesLabel), notes.replace(QLatin1String("\r\n"), QLatin1String("\n"))});
     return values;
 }
 
@@ -69,7 +71,7 @@ void listCard(QTextCursor& cursor, const CCard& card)
     cursor.insertText(toQString(card.getName()), textFormat(kCardPoints, true));
     QTextCharFormat kind = textFormat(kTextPoints);
     kind.setForeground(kQuietColor);
-    cursor.insertText(QStringLiteral("   ") + QString::fromLatin1(cardTypeRow(card.getTypeId()).displayName), kind);
+    cursor.insertText(QStringLiteral("   ") + uiText("CardKind", cardTypeRow(card.getTypeId()).displayName), kind);
 
     const std::vector<ListedValue> values = listedValues(card);
     if (values.empty())
@@ -98,7 +100,7 @@ void listCategory(QTextCursor& cursor, const CCategory& category)
         cursor.insertText(categoryPath(category), textFormat(kCategoryPoints, true));
         if (category.hasSealedCards()) {
             startBlock(cursor, 6);
-            cursor.insertText(QString::fromLatin1(PrintTexts::kSealedNotListed), textFormat(kTextPoints, false, true));
+            cursor.insertText(uiText("PrintTexts", PrintTexts::kSealedNotListed), textFormat(kTextPoints, false, true));
         }
         for (const auto& card : category.getCards())
             listCard(cursor, *card);

@@ -1,6 +1,7 @@
 #include "print/PrintDialogs.h"
 
 #include "print/PrintTexts.h"
+#include "zenthoLib/Ui/UiText.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -9,8 +10,8 @@
 std::optional<PrintStyle> CQtPrintDialogs::choosePrinter(QPrinter& printer, PrintStyle preset)
 {
     QPrintDialog dialog(&printer, m_parent);
-    auto* asList = new QCheckBox(QString::fromLatin1(PrintTexts::kPrintAsList), &dialog);
-    asList->setAccessibleName(QString(QString::fromLatin1(PrintTexts::kPrintAsList)).remove(QLatin1Char('&')));
+    auto* asList = new QCheckBox(uiText("PrintTexts", PrintTexts::kPrintAsList), &dialog);
+    asList->setAccessibleName(QString(uiText("PrintTexts", PrintTexts::kPrintAsList)).remove(QLatin1Char('&')));
     asList->setObjectName(QStringLiteral("printAsList"));
     asList->setChecked(preset == PrintStyle::List);
     // The dialog lays its parts out in a column: the choice goes above its

@@ -4,6 +4,7 @@
 #include "frame/UiServices.h"
 #include "model/Card.h"
 #include "search/QuickSearchModel.h"
+#include "zenthoLib/Ui/UiText.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -19,12 +20,12 @@ constexpr int kIconSize = 16;
 CQuickSearchField::CQuickSearchField(QWidget* parent) : QLineEdit(parent)
 {
     setObjectName(QStringLiteral("quickSearch"));
-    setPlaceholderText(QString::fromLatin1(CQuickSearch::kCaption));
-    setAccessibleName(QString::fromLatin1(CQuickSearch::kCaption));
+    setPlaceholderText(uiText("CQuickSearch", CQuickSearch::kCaption));
+    setAccessibleName(uiText("CQuickSearch", CQuickSearch::kCaption));
     setClearButtonEnabled(true);
     // The clear button Qt adds is the one action of the field.
     if (QAction* clear = findChild<QAction*>())
-        clear->setText(QStringLiteral("Clear the search"));
+        clear->setText(tr("Clear the search"));
     setMaximumWidth(kFieldWidth);
 }
 
@@ -49,7 +50,7 @@ void CQuickSearchField::keyPressEvent(QKeyEvent* event)
 CQuickSearchView::CQuickSearchView(QWidget* parent) : QTreeView(parent)
 {
     setObjectName(QStringLiteral("quickSearchHits"));
-    setAccessibleName(QStringLiteral("Search results"));
+    setAccessibleName(tr("Search results"));
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);

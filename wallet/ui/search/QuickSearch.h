@@ -45,7 +45,7 @@ protected:
 class CQuickSearch : public QObject {
     Q_OBJECT
 public:
-    static constexpr const char* kCaption = "Search";
+    static constexpr const char* kCaption = QT_TRANSLATE_NOOP("CQuickSearch", "Search");
 
     // The field and the hits belong to `parent` until the frame places them.
     CQuickSearch(UiServices& services, IWalletFrame& frame, QWidget* parent);

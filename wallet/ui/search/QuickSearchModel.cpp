@@ -9,6 +9,7 @@
 #include "platform/UnicodeText.h"
 #include "search/SearchTexts.h"
 #include "zenthoLib/Ui/QtText.h"
+#include "zenthoLib/Ui/UiText.h"
 
 #include <QTimer>
 
@@ -138,5 +139,5 @@ QVariant QuickSearchModel::headerData(int section, Qt::Orientation orientation, 
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    return QString::fromLatin1(section == CardColumn ? SearchTexts::kCardColumn : SearchTexts::kCategoryColumn);
+    return uiText("SearchTexts", section == CardColumn ? SearchTexts::kCardColumn : SearchTexts::kCategoryColumn);
 }

@@ -7,8 +7,9 @@
 #include "model/SearchResult.h"
 #include "search/SearchResultsModel.h"
 #include "search/SearchTexts.h"
-#include "zenthoLib/Ui/DialogFixer.h"
 #include "zenthoLib/Ui/ControlNames.h"
+#include "zenthoLib/Ui/DialogFixer.h"
+#include "zenthoLib/Ui/UiText.h"
 
 #include <QHeaderView>
 #include <QTreeView>
@@ -24,7 +25,7 @@ constexpr int kIconSize = 16;
 CSearchResultsDlg::CSearchResultsDlg(CImageServer& images, const SearchResult& results, QWidget* parent)
     : QDialog(parent), m_model(new SearchResultsModel(images, results, this))
 {
-    setWindowTitle(QString::fromLatin1(SearchTexts::kResultsCaption));
+    setWindowTitle(uiText("SearchTexts", SearchTexts::kResultsCaption));
     // The background loader may not have reached the icons of the hits yet.
     for (int i = 0; i < results.getCount(); ++i)
         images.CreateIcon(images.iconName(results.getAt(i)->getIconIndex()));

@@ -6,6 +6,7 @@
 #include "model/SearchResult.h"
 #include "search/SearchTexts.h"
 #include "zenthoLib/Ui/QtText.h"
+#include "zenthoLib/Ui/UiText.h"
 
 SearchResultsModel::SearchResultsModel(CImageServer& images, const SearchResult& results, QObject* parent)
     : QAbstractTableModel(parent), m_images(images), m_results(results)
@@ -37,5 +38,5 @@ QVariant SearchResultsModel::headerData(int section, Qt::Orientation orientation
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    return QString::fromLatin1(section == CardColumn ? SearchTexts::kCardColumn : SearchTexts::kCategoryColumn);
+    return uiText("SearchTexts", section == CardColumn ? SearchTexts::kCardColumn : SearchTexts::kCategoryColumn);
 }

@@ -5,6 +5,7 @@
 #include "model/WalletDoc.h"
 #include "search/SearchTexts.h"
 #include "zenthoLib/Ui/DialogFixer.h"
+#include "zenthoLib/Ui/UiText.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -17,7 +18,7 @@ constexpr int kTextWidth = 180;
 
 QCheckBox* checkBox(QWidget* parent, const char* text, int id)
 {
-    return named(new QCheckBox(QString::fromLatin1(text), parent), id);
+    return named(new QCheckBox(uiText("SearchTexts", text), parent), id);
 }
 
 // The first `length` characters of `text`, never half of a surrogate pair.
@@ -38,7 +39,7 @@ RememberedSearchText& rememberedSearchText()
 
 CTextSearch::CTextSearch(CWalletDoc& document, QWidget* parent) : QDialog(parent), m_document(document)
 {
-    setWindowTitle(QString::fromLatin1(SearchTexts::kSearchCaption));
+    setWindowTitle(uiText("SearchTexts", SearchTexts::kSearchCaption));
     m_includeHidden = checkBox(this, SearchTexts::kIncludeHidden, kIncludeHiddenId);
     m_caseSensitive = checkBox(this, SearchTexts::kCaseSensitive, kCaseSensitiveId);
     m_text = named(new QLineEdit(this), kTextId);
@@ -48,7 +49,7 @@ CTextSearch::CTextSearch(CWalletDoc& document, QWidget* parent) : QDialog(parent
         m_text->setText(remembered.text);
     connect(m_decrypt, &QCheckBox::clicked, this, &CTextSearch::decryptClicked);
 
-    auto* label = new QLabel(QString::fromLatin1(SearchTexts::kSearchFor), this);
+    auto* label = new QLabel(uiText("SearchTexts", SearchTexts::kSearchFor), this);
     label->setBuddy(m_text);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -5,18 +5,23 @@
 #include "settings/KeldraOptions.h"
 #include "zenthoLib/Base/UserInterface.h"
 #include "zenthoLib/Ui/QtText.h"
+#include "zenthoLib/Ui/UiText.h"
 
+#include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QFile>
 
 namespace {
 
 const char* const kTakenByNamed =
-    "Another program, %1, already keeps the desktop's passwords (Secret Service). Keldra leaves them to it and goes on without them.";
+    QT_TRANSLATE_NOOP("Messages", "Another program, %1, already keeps the desktop's passwords (Secret Service). Keldra "
+                                  "leaves them to it and goes on without them.");
 const char* const kTaken =
-    "Another program already keeps the desktop's passwords (Secret Service). Keldra leaves them to it and goes on without them.";
-const char* const kNoBus =
-    "Keldra cannot reach the desktop's session bus, so it cannot keep the desktop's passwords (Secret Service).";
+    QT_TRANSLATE_NOOP("Messages", "Another program already keeps the desktop's passwords (Secret Service). Keldra "
+                                  "leaves them to it and goes on without them.");
+const char* const kNoBus = QT_TRANSLATE_NOOP(
+    "Messages",
+    "Keldra cannot reach the desktop's session bus, so it cannot keep the desktop's passwords (Secret Service).");
 
 // The program that holds the name, as "gnome-keyring-d (process 1234)"; empty when it cannot be told.
 QString ownerOfName(const QDBusConnection& bus)
@@ -26,7 +31,8 @@ QString ownerOfName(const QDBusConnection& bus)
         return QString();
     QFile command(QStringLiteral("/proc/%1/comm").arg(pid.value()));
     const QString name = command.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(command.readAll()).trimmed() : QString();
-    return name.isEmpty() ? QStringLiteral("process %1").arg(pid.value()) : QStringLiteral("%1 (process %2)").arg(name).arg(pid.value());
+    return name.isEmpty() ? QCoreApplication::translate("Messages", "process %1").arg(pid.value())
+                          : QCoreApplication::translate("Messages", "%1 (process %2)").arg(name).arg(pid.value());
 }
 
 } // namespace
@@ -53,7 +59,7 @@ void CSecretServiceSwitch::start()
     QDBusConnection bus = connectToDesktopBus(QDBusConnection::SessionBus, m_connectionName);
     if (!bus.isConnected()) {
         QDBusConnection::disconnectFromBus(m_connectionName);
-        return tellOnce(QLatin1String(kNoBus));
+        return tellOnce(uiText("Messages", kNoBus));
     }
     m_provider = std::make_unique<CSecretServiceProvider>(m_document, bus, m_lockWallet);
     // The objects are there before the name, so that no client finds the name without them. The
@@ -66,7 +72,7 @@ void CSecretServiceSwitch::start()
         return;
     const QString owner = ownerOfName(bus);
     stop();
-    tellOnce(owner.isEmpty() ? QLatin1String(kTaken) : QString::fromLatin1(kTakenByNamed).arg(owner));
+    tellOnce(owner.isEmpty() ? uiText("Messages", kTaken) : uiText("Messages", kTakenByNamed).arg(owner));
 }
 
 void CSecretServiceSwitch::stop()

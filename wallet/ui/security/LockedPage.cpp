@@ -3,6 +3,7 @@
 #include "model/WalletDoc.h"
 #include "platform/NativePath.h"
 #include "security/SecurityTexts.h"
+#include "zenthoLib/Ui/UiText.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -14,21 +15,21 @@ CLockedPage::CLockedPage(CWalletDoc& document, QWidget& panes, QWidget* parent)
     : QWidget(parent), m_document(document), m_panes(panes)
 {
     setObjectName(QStringLiteral("lockedPage"));
-    auto* title = new QLabel(QString::fromLatin1(SecurityTexts::kLockedTitle), this);
+    auto* title = new QLabel(uiText("SecurityTexts", SecurityTexts::kLockedTitle), this);
     QFont large = title->font();
     large.setPointSizeF(large.pointSizeF() * 1.4);
     large.setBold(true);
     title->setFont(large);
     m_file = new QLabel(this);
     m_file->setObjectName(QStringLiteral("lockedWallet"));
-    m_details = new QLabel(QString::fromLatin1(SecurityTexts::kLockedDetails), this);
-    m_keeping = new QLabel(QString::fromLatin1(SecurityTexts::kLockedKeeping), this);
+    m_details = new QLabel(uiText("SecurityTexts", SecurityTexts::kLockedDetails), this);
+    m_keeping = new QLabel(uiText("SecurityTexts", SecurityTexts::kLockedKeeping), this);
     m_keeping->setObjectName(QStringLiteral("lockedKeeping"));
     for (QLabel* text : {m_details, m_keeping})
         text->setWordWrap(true);
-    m_unlock = new QPushButton(QString::fromLatin1(SecurityTexts::kUnlockButton), this);
+    m_unlock = new QPushButton(uiText("SecurityTexts", SecurityTexts::kUnlockButton), this);
     m_unlock->setObjectName(QStringLiteral("unlockWallet"));
-    m_unlock->setAccessibleName(QString::fromLatin1(SecurityTexts::kUnlockName));
+    m_unlock->setAccessibleName(uiText("SecurityTexts", SecurityTexts::kUnlockName));
     m_unlock->setAutoDefault(true);
     connect(m_unlock, &QPushButton::clicked, this, &CLockedPage::unlock);
 

@@ -5,6 +5,7 @@
 #include "dialogs/DialogButtons.h"
 #include "security/SecurityTexts.h"
 #include "zenthoLib/Ui/DialogFixer.h"
+#include "zenthoLib/Ui/UiText.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -15,7 +16,7 @@ namespace {
 // The explanation under a choice, indented to its text.
 QLabel* details(const char* text, QWidget* parent)
 {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    auto* label = new QLabel(uiText("SecurityTexts", text), parent);
     label->setContentsMargins(24, 0, 0, 8);
     return label;
 }
@@ -25,15 +26,16 @@ QLabel* details(const char* text, QWidget* parent)
 CSecurityDlg::CSecurityDlg(WalletFormat current, QWidget* parent) : QDialog(parent)
 {
     using namespace SecurityTexts;
-    setWindowTitle(QString::fromLatin1(kTitle));
+    setWindowTitle(uiText("SecurityTexts", kTitle));
     // The dialog takes the size its texts need.
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    auto* kept = new QLabel(QString::fromLatin1(current == WalletFormat::Strong ? kKeptStrong : kKeptClassic), this);
+    auto* kept =
+        new QLabel(uiText("SecurityTexts", current == WalletFormat::Strong ? kKeptStrong : kKeptClassic), this);
     layout->addWidget(kept);
     layout->addSpacing(6);
-    m_classic = new QRadioButton(QString::fromLatin1(kClassic), this);
-    m_strong = new QRadioButton(QString::fromLatin1(kStrong), this);
+    m_classic = new QRadioButton(uiText("SecurityTexts", kClassic), this);
+    m_strong = new QRadioButton(uiText("SecurityTexts", kStrong), this);
     m_classic->setObjectName(QStringLiteral("classicFormat"));
     m_strong->setObjectName(QStringLiteral("strongFormat"));
     layout->addWidget(m_classic);

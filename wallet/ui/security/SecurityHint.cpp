@@ -7,6 +7,7 @@
 #include "model/WalletDoc.h"
 #include "security/SecurityTexts.h"
 #include "zenthoLib/Base/RegKey.h"
+#include "zenthoLib/Ui/UiText.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -35,13 +36,13 @@ CSecurityHint::CSecurityHint(CWalletDoc& document, QAction& security, QAction& p
     m_text = new QLabel(this);
     m_text->setWordWrap(true);
     auto* open = new QToolButton(this);
-    open->setText(QString::fromLatin1(SecurityTexts::kHintButton));
+    open->setText(uiText("SecurityTexts", SecurityTexts::kHintButton));
     connect(open, &QToolButton::clicked, &security, &QAction::trigger);
     m_dismiss = new QToolButton(this);
     m_dismiss->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
     m_dismiss->setAutoRaise(true);
-    m_dismiss->setToolTip(QString::fromLatin1(SecurityTexts::kHintDismiss));
-    m_dismiss->setAccessibleName(QString::fromLatin1(SecurityTexts::kHintDismiss));
+    m_dismiss->setToolTip(uiText("SecurityTexts", SecurityTexts::kHintDismiss));
+    m_dismiss->setAccessibleName(uiText("SecurityTexts", SecurityTexts::kHintDismiss));
     connect(m_dismiss, &QToolButton::clicked, this, &CSecurityHint::dismiss);
 
     auto* layout = new QHBoxLayout(this);
@@ -95,7 +96,7 @@ void CSecurityHint::follow()
             text = SecurityTexts::kHintNoPassword;
     }
     if (text)
-        m_text->setText(QString::fromLatin1(text));
+        m_text->setText(uiText("SecurityTexts", text));
     setVisible(text != nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include "model/Category.h"
 #include "views/ViewTexts.h"
 #include "zenthoLib/Ui/QtText.h"
+#include "zenthoLib/Ui/UiText.h"
 
 #include <QDateTime>
 
@@ -86,7 +87,7 @@ QVariant CardListModel::data(const QModelIndex& index, int role) const
         if (index.column() != NameColumn)
             return {};
         if (role == Qt::DisplayRole)
-            return QString::fromLatin1(ViewTexts::kUpRow);
+            return uiText("ViewTexts", ViewTexts::kUpRow);
         if (role == Qt::DecorationRole)
             return catalogueIcon(m_images, IconNames::kUpIndex);
         return {};
@@ -107,7 +108,7 @@ QVariant CardListModel::text(const CNode& node, int column) const
     case NameColumn:
         return toQString(node.getName());
     case TypeColumn:
-        return QString::fromLatin1(cardTypeRow(node.getTypeId()).displayName);
+        return uiText("CardKind", cardTypeRow(node.getTypeId()).displayName);
     case ModifiedColumn:
         if (node.isCard())
             return QDateTime::fromSecsSinceEpoch(node.getModifiedTime()).toString(QString::fromLatin1(ViewTexts::kModifiedFormat));
@@ -121,7 +122,7 @@ QVariant CardListModel::headerData(int section, Qt::Orientation orientation, int
     static constexpr const char* kTitles[ColumnCount] = {ViewTexts::kNameColumn, ViewTexts::kTypeColumn, ViewTexts::kModifiedColumn};
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount)
         return {};
-    return QString::fromLatin1(kTitles[section]);
+    return uiText("ViewTexts", kTitles[section]);
 }
 
 Qt::ItemFlags CardListModel::flags(const QModelIndex& index) const

@@ -17,6 +17,7 @@
 #include "zenthoLib/Ui/QtText.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -40,7 +41,7 @@ CCardView::CCardView(UiServices& services, IWalletFrame& frame, QWidget* parent)
     setPalette(grey);
     setAutoFillBackground(true);
     setFrameShape(QFrame::NoFrame);
-    setAccessibleName(QStringLiteral("Card"));
+    setAccessibleName(QCoreApplication::translate("CCardView", "Card"));
     m_sheet->setPalette(grey);
     m_sheet->setAutoFillBackground(true);
     // The view sizes the sheet itself: the pane's size, or the card's when that is larger.

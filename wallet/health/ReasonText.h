@@ -1,0 +1,36 @@
+// A text of the health report as the window translates it: an English format
+// with %1, %2, ... for its values and %n for its count, and those values. The
+// formats are marked with QT_TRANSLATE_NOOP (context "HealthReport"), so the
+// window shows them in the person's language; the command-line tool and the
+// tests read the English text. A plain value (a date, a path) is the format
+// "%1" with the value.
+#pragma once
+
+#include "platform/TranslatableText.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct ReasonText {
+    ReasonText() = default;
+    ReasonText(const char* format, std::vector<std::string> values = {}, int count = -1)
+        : format(format), values(std::move(values)), count(count)
+    {
+    }
+
+    const char* format = "%1";
+    std::vector<std::string> values;
+    // What %n stands for; -1 when the format has none.
+    int count = -1;
+
+    // The format filled in.
+    std::string english() const;
+};
+
+ReasonText plainText(std::string value);
+
+// `format` with %1 to %9 replaced by `values` and %n by `count`, in one pass,
+// so that a value that holds "%2" stays as it is.
+std::string fillFormat(std::string_view format, const std::vector<std::string>& values, int count = -1);
