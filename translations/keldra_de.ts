@@ -1120,7 +1120,7 @@ in %2</translation>
     </message>
     <message>
         <source>Diameter </source>
-        <translation>Durchmesser </translation>
+        <translation>Durchm. </translation>
     </message>
     <message>
         <source>Power </source>
@@ -1128,11 +1128,11 @@ in %2</translation>
     </message>
     <message>
         <source>Left </source>
-        <translation>Links </translation>
+        <translation>Li. </translation>
     </message>
     <message>
         <source>Right </source>
-        <translation>Rechts </translation>
+        <translation>Re. </translation>
     </message>
     <message>
         <source>Pupil: </source>
@@ -1168,7 +1168,7 @@ in %2</translation>
     </message>
     <message>
         <source>Nationality : </source>
-        <translation>Staatsangehörigkeit : </translation>
+        <translation>Nationalität : </translation>
     </message>
     <message>
         <source>Sex : </source>
@@ -2887,6 +2887,37 @@ der Dienst antwortet mit allen Hashes, die so beginnen, und der Abgleich geschie
     <message>
         <source>Which one is it?</source>
         <translation>Welches ist es?</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSummary</name>
+    <message>
+        <source>Imported from %1 into %2:</source>
+        <translation>Importiert aus %1 in %2:</translation>
+    </message>
+    <message>
+        <source>  categories: %1</source>
+        <translation>  Kategorien: %1</translation>
+    </message>
+    <message>
+        <source>  cards: %1</source>
+        <translation>  Karten: %1</translation>
+    </message>
+    <message>
+        <source>  cards: %1 (%2)</source>
+        <translation>  Karten: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>  values moved into notes: %1</source>
+        <translation>  in die Notizen verschobene Werte: %1</translation>
+    </message>
+    <message>
+        <source>  too large to be sealed, in &quot;%1&quot; (not encrypted): %2</source>
+        <translation>  zu groß zum Versiegeln, in „%1“ (nicht verschlüsselt): %2</translation>
+    </message>
+    <message>
+        <source>  skipped: %1</source>
+        <translation>  übersprungen: %1</translation>
     </message>
 </context>
 <context>

@@ -1139,11 +1139,11 @@ in %2</source>
     </message>
     <message>
         <source>Left </source>
-        <translation>Левый </translation>
+        <translation>Лев. </translation>
     </message>
     <message>
         <source>Right </source>
-        <translation>Правый </translation>
+        <translation>Пр. </translation>
     </message>
     <message>
         <source>Pupil: </source>
@@ -1163,7 +1163,7 @@ in %2</source>
     </message>
     <message>
         <source>State Code </source>
-        <translation>Код страны </translation>
+        <translation>Страна </translation>
     </message>
     <message>
         <source>Passport No </source>
@@ -1187,7 +1187,7 @@ in %2</source>
     </message>
     <message>
         <source>Date Of Birth: </source>
-        <translation>Дата рождения: </translation>
+        <translation>Дата рожд.: </translation>
     </message>
     <message>
         <source>Birth Place: </source>
@@ -2902,6 +2902,37 @@ the service answers with every hash that starts with them, and the match is made
     <message>
         <source>Which one is it?</source>
         <translation>Какой из них верный?</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSummary</name>
+    <message>
+        <source>Imported from %1 into %2:</source>
+        <translation>Импортировано из %1 в %2:</translation>
+    </message>
+    <message>
+        <source>  categories: %1</source>
+        <translation>  категорий: %1</translation>
+    </message>
+    <message>
+        <source>  cards: %1</source>
+        <translation>  карточек: %1</translation>
+    </message>
+    <message>
+        <source>  cards: %1 (%2)</source>
+        <translation>  карточек: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>  values moved into notes: %1</source>
+        <translation>  значений перенесено в заметки: %1</translation>
+    </message>
+    <message>
+        <source>  too large to be sealed, in &quot;%1&quot; (not encrypted): %2</source>
+        <translation>  слишком велики для запечатывания, в «%1» (без шифрования): %2</translation>
+    </message>
+    <message>
+        <source>  skipped: %1</source>
+        <translation>  пропущено: %1</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,6 @@
 #include "platform/TranslatableText.h"
 
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,7 +29,3 @@ struct ReasonText {
 };
 
 ReasonText plainText(std::string value);
-
-// `format` with %1 to %9 replaced by `values` and %n by `count`, in one pass,
-// so that a value that holds "%2" stays as it is.
-std::string fillFormat(std::string_view format, const std::vector<std::string>& values, int count = -1);

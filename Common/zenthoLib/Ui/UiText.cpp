@@ -8,6 +8,8 @@ QString uiText(const char* context, const char* english) { return QCoreApplicati
 
 QString uiText(const char* context, const CString& english) { return uiText(context, english.GetString()); }
 
+std::string uiTextUtf8(const char* context, const char* english) { return uiText(context, english).toStdString(); }
+
 QString uiText(const char* context, const char* english, int count)
 {
     return QCoreApplication::translate(context, english, nullptr, count);

@@ -8,8 +8,12 @@
 
 #include <QString>
 
+#include <string>
+
 QString uiText(const char* context, const char* english);
 QString uiText(const char* context, const CString& english);
+// The same as UTF-8, for the engine's texts that ask the window (a TextLookup).
+std::string uiTextUtf8(const char* context, const char* english);
 // A text that counts something: `%n` in it becomes `count`, in the
 // language's plural form for that count.
 QString uiText(const char* context, const char* english, int count);

@@ -1,9 +1,13 @@
 // The program's translations: every shipped language translates every text
 // the sources mark, keeping what the program fills in (%1, %n, ...) and the
-// menus' accelerators; a count takes its language's plural form; Qt's own
-// dialogs follow the same language; a language Keldra lacks leaves English.
+// menus' accelerators; a count takes its language's plural form; an engine
+// text the window asks for comes in its language; Qt's own dialogs follow the
+// same language; a language Keldra lacks leaves English.
 #include "app/Translations.h"
+#include "cards/CardType.h"
 #include "frame/CommandTable.h"
+#include "interchange/ImportSummaryText.h"
+#include "zenthoLib/Ui/UiText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -151,7 +155,8 @@ TEST(TranslationFiles, EveryShippedLanguageTranslatesEverySourceTextWithItsPlace
         inRepository << file.section(u'.', 0, 0).section(u'_', 1);
     inRepository.sort();
     EXPECT_EQ(languages, inRepository) << "every .ts file is built into the program";
-    EXPECT_TRUE(languages.contains(QStringLiteral("de")) && languages.contains(QStringLiteral("ru")));
+    EXPECT_EQ(languages,
+              QStringList({QStringLiteral("de"), QStringLiteral("pl"), QStringLiteral("ru"), QStringLiteral("uk")}));
     for (const QString& language : languages) {
         for (const std::string& problem : translationProblems(sources, readTs(tsFile(language))))
             ADD_FAILURE() << language.toStdString() << ": " << problem;
@@ -173,24 +178,56 @@ TEST(TranslationFiles, TheCheckFindsAnUnfinishedTextALostPlaceholderAndALostAcce
               }));
 }
 
-TEST(Translations, RussianCountsTakeTheirPluralForm)
+TEST(Translations, RussianAndPolishCountsTakeTheirPluralForm)
 {
-    CTranslations translations;
-    ASSERT_TRUE(translations.install(QLocale(QLocale::Russian, QLocale::Russia)));
-    EXPECT_EQ(translations.language(), QStringLiteral("ru"));
     const struct {
+        QLocale::Language language;
         int count;
         const char* text;
     } cases[] = {
-        {1, "Экспортирована 1 карточка в «a.csv»."},   {2, "Экспортировано 2 карточки в «a.csv»."},
-        {5, "Экспортировано 5 карточек в «a.csv»."},   {11, "Экспортировано 11 карточек в «a.csv»."},
-        {21, "Экспортирована 21 карточка в «a.csv»."}, {24, "Экспортировано 24 карточки в «a.csv»."},
+        {QLocale::Russian, 1, "Экспортирована 1 карточка в «a.csv»."},
+        {QLocale::Russian, 2, "Экспортировано 2 карточки в «a.csv»."},
+        {QLocale::Russian, 5, "Экспортировано 5 карточек в «a.csv»."},
+        {QLocale::Russian, 11, "Экспортировано 11 карточек в «a.csv»."},
+        {QLocale::Russian, 21, "Экспортирована 21 карточка в «a.csv»."},
+        {QLocale::Russian, 24, "Экспортировано 24 карточки в «a.csv»."},
+        {QLocale::Polish, 1, "Wyeksportowano 1 kartę do „a.csv”."},
+        {QLocale::Polish, 2, "Wyeksportowano 2 karty do „a.csv”."},
+        {QLocale::Polish, 5, "Wyeksportowano 5 kart do „a.csv”."},
+        {QLocale::Polish, 12, "Wyeksportowano 12 kart do „a.csv”."},
+        {QLocale::Polish, 22, "Wyeksportowano 22 karty do „a.csv”."},
+        {QLocale::Polish, 25, "Wyeksportowano 25 kart do „a.csv”."},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
+        CTranslations translations;
+        ASSERT_TRUE(translations.install(QLocale(c.language)));
         EXPECT_EQ(QCoreApplication::translate("Messages", "Exported %n cards to \"%1\".", nullptr, c.count)
                       .arg(QStringLiteral("a.csv")),
                   QString::fromUtf8(c.text))
-            << c.count;
+            << QLocale::languageToString(c.language).toStdString() << " " << c.count;
+    }
+}
+
+TEST(Translations, TheImportSummaryIsMadeInTheWindowsLanguageAndTheToolsEnglish)
+{
+    Interchange::ImportSummary summary;
+    summary.categories = 2;
+    summary.cardsPerKind = {{typeIdOf(CardType::Password), 3}, {typeIdOf(CardType::CreditCard), 1}};
+    summary.valuesInNotes = 5;
+    CTranslations translations;
+    ASSERT_TRUE(translations.install(QLocale(QLocale::German, QLocale::Germany)));
+    EXPECT_EQ(Interchange::importSummaryText(summary, "KeePass 2 XML", "\"Side\"", uiTextUtf8),
+              "Importiert aus KeePass 2 XML in \"Side\":\n"
+              "  Kategorien: 2\n"
+              "  Karten: 4 (Kreditkarte 1, Passwort 3)\n"
+              "  in die Notizen verschobene Werte: 5\n"
+              "  übersprungen: 0\n");
+    EXPECT_EQ(Interchange::importSummaryText(summary, "KeePass 2 XML", "\"Side\""),
+              "Imported from KeePass 2 XML into \"Side\":\n"
+              "  categories: 2\n"
+              "  cards: 4 (Credit Card 1, Password 3)\n"
+              "  values moved into notes: 5\n"
+              "  skipped: 0\n");
 }
 
 TEST(Translations, EveryMenuKeepsItsOwnMnemonicsInEveryLanguage)

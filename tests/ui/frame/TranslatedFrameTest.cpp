@@ -1,7 +1,8 @@
 // The main window in the person's language: started in German it shows
-// German menus, prompts and status; in German and in Russian the main window
+// German menus, prompts and status; in every shipped language the main window
 // with a card, the card editor, the health report and the welcome page cut no
-// text (their pictures go to the folder KELDRA_SHOTS names, to be looked at).
+// text (their pictures go to the folder KELDRA_SHOTS names, to be
+// looked at).
 #include "FrameFixture.h"
 
 #include "app/Translations.h"
@@ -80,9 +81,9 @@ TEST_F(TranslatedFrameTest, TheMainWindowStartedInGermanShowsGermanMenus)
     EXPECT_EQ(frame->statusBar()->currentMessage(), QStringLiteral("Bereit"));
 }
 
-TEST_F(TranslatedFrameTest, GermanAndRussianWindowsCutNoText)
+TEST_F(TranslatedFrameTest, NoShippedLanguageCutsAText)
 {
-    for (const char* language : {"de", "ru"}) {
+    for (const char* language : {"de", "pl", "ru", "uk"}) {
         CTranslations translations;
         ASSERT_TRUE(translations.install(QLocale(QString::fromLatin1(language))));
         // The windows are made anew in the language, as at a start, on a wallet of their own.

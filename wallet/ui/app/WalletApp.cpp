@@ -24,6 +24,7 @@
 #include "zenthoLib/Base/RegistryKey.h"
 #include "zenthoLib/Base/UserInterface.h"
 #include "zenthoLib/Ui/QtText.h"
+#include "zenthoLib/Ui/UiText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -256,8 +257,8 @@ bool CWalletApp::createWallet(const QString& path, const QString& name, const CS
     using namespace Interchange;
     if (const auto imported = importAsNewCategory(*m_document, m_ui, choice->file, choice->format, FormatAnswer::Strong)) {
         m_frame->select(nullptr, imported->category, nullptr, imported->category);
-        m_importDialogs->showImportSummary(
-            QString::fromStdString(importSummaryText(imported->summary, formatInfo(choice->format).source, imported->place)));
+        m_importDialogs->showImportSummary(QString::fromStdString(
+            importSummaryText(imported->summary, formatInfo(choice->format).source, imported->place, uiTextUtf8)));
     }
     return true;
 }

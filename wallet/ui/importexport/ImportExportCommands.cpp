@@ -70,8 +70,8 @@ void CImportExportCommands::importFile()
     if (!imported)
         return;
     m_frame.select(nullptr, imported->category, nullptr, imported->category);
-    m_dialogs.showImportSummary(
-        QString::fromStdString(importSummaryText(imported->summary, formatInfo(choice->format).source, imported->place)));
+    m_dialogs.showImportSummary(QString::fromStdString(
+        importSummaryText(imported->summary, formatInfo(choice->format).source, imported->place, uiTextUtf8)));
 }
 
 void CImportExportCommands::exportFile()
