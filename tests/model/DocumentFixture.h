@@ -3,6 +3,7 @@
 #pragma once
 
 #include "support/FaultyFileApi.h"
+#include "support/NodeEdits.h"
 #include "support/RecordStreams.h"
 #include "support/RegistryScope.h"
 #include "support/ScriptedUserInterface.h"

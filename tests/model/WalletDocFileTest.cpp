@@ -99,8 +99,7 @@ TEST_F(WalletFile, CardEditsAppendTheCardAndItsCategory)
     // one at its stored place.
     before = fileBytes();
     const std::uint32_t oldSlot = cardSlot(shop, 0);
-    a.setName("D");
-    ASSERT_TRUE(doc->updateCard(a));
+    ASSERT_TRUE(editCard(*doc, a, [](CCard& edited) { edited.setName("D"); }));
     expectEdit(before, {&a, &shop}, {{oldSlot, a.getPosition()}, {subcategorySlot(root, 0), shop.getPosition()}});
     EXPECT_EQ(shop.getCards().back().get(), &a);
 
@@ -127,8 +126,7 @@ TEST_F(WalletFile, CategoryEditsAppendTheCategoryAndItsParent)
     EXPECT_EQ(recorder.hints.back().kind, UpdateHint::CategoryAdded);
 
     before = fileBytes();
-    home.setName("House");
-    ASSERT_TRUE(doc->updateCategory(home));
+    ASSERT_TRUE(editCategory(*doc, home, [](CCategory& edited) { edited.setName("House"); }));
     expectEdit(before, {&home}, {{subcategorySlot(root, 0), home.getPosition()}});
     EXPECT_EQ(recorder.hints.back().kind, UpdateHint::CategoryWritten);
 
@@ -193,8 +191,7 @@ TEST_F(WalletFile, OpeningCompactsEveryRecordOnceAndReplacesTheFileInOneStep)
     CCategory& shop = addCategory(doc->getRoot(), "Shop");
     CCard& card = addCard(shop, freeForm("A"));
     for (const char* name : {"B", "C", "D"}) {
-        card.setName(name);
-        ASSERT_TRUE(doc->updateCard(card));
+        ASSERT_TRUE(editCard(*doc, card, [&](CCard& edited) { edited.setName(name); }));
     }
     const std::size_t grown = fileBytes().size();
     doc->deleteContents();

@@ -193,8 +193,9 @@ TEST_F(SecretCollectionTest, ThePersonsChangesInTheProgramReachTheCollection)
     EXPECT_EQ(collection->search({{"service", "smtp"}}), std::vector<ItemId>{mail}) << "only Password cards of the category are items";
     CCardPassword& card = static_cast<CCardPassword&>(*category.getCards().front());
     ASSERT_EQ(card.getName().str(), "Mail");
-    card.setText(CCardPassword::field("username"), "ann");
-    ASSERT_TRUE(doc->updateCard(card));
+    ASSERT_TRUE(editCard(*doc, card, [](CCard& edited) {
+        static_cast<CCardPassword&>(edited).setText(CCardPassword::field("username"), "ann");
+    }));
     EXPECT_EQ(collection->item(mail)->text.attributes.at("user"), "ann");
     const ItemId added = [&] {
         addCard(category, password("Typed in", "by hand"));

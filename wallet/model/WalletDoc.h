@@ -1,6 +1,7 @@
 // The open wallet: its node tree, its file and its password. Every edit goes
 // through the document, which changes the tree, writes the change to the file
-// at once and tells the observers with an update hint. Everything that needs
+// at once (or, when the file refuses it, gives the tree back what the file
+// holds) and tells the observers with an update hint. Everything that needs
 // the person (messages, the password dialog, the save-file chooser, the quit
 // request) goes through the user interface given at construction.
 #pragma once
@@ -117,6 +118,9 @@ public:
     bool viewWalletFile(const CString& path);
 
     // --- Edits (false: the caller shows its own "Warning!..." message) ----
+    //
+    // Each edit changes the tree and the file as one: when the file refuses
+    // the change, the tree is given back what the file holds.
 
     // The card goes into `category`, sorted; hint 0. A category that is
     // encrypted must have its sealed cards opened first.
@@ -124,19 +128,23 @@ public:
     // The category goes into `parent`, sorted; hint 3. `pasted` when it
     // comes with a subtree (paste, drag and drop).
     bool addCategory(CCategory& parent, std::unique_ptr<CCategory> category, bool pasted = false);
-    // After the card was changed in place: re-sorts it and writes it and its
-    // category anew; hint 2 with the category, the neighbour and the card.
-    bool updateCard(CCard& card);
-    // After the category was changed in place; `encryptionChanged` when the
-    // encrypted flag changed, so that every card is written anew, sealed or
-    // plain as the flag now says.
-    bool updateCategory(CCategory& category, bool encryptionChanged = false);
+    // Gives the card the values of `edited`, a changed copy of it (read, not
+    // kept), re-sorts it and writes it and its category anew; hint 2 with
+    // the category, the neighbour and the card. When the file refuses the
+    // card's record, the card keeps its values and its place.
+    bool updateCard(CCard& card, CCard& edited);
+    // Gives the category the settings of `edited` (a changed copySettings of
+    // it): name, icon, notes, time, default card type and encrypted flag. A
+    // change of the flag writes every card anew, sealed or plain as the flag
+    // now says. When the file refuses, the category keeps its settings.
+    bool updateCategory(CCategory& category, CCategory& edited);
     // Deletes the node (the category with its subtree); hint 1 or 4.
     bool deleteCard(CCard* card);
     bool deleteCategory(CCategory* category);
     // Adds a copy of the node (with its subtree) to `target`. The first half
     // of a move (the node is deleted next) gives the copy the node's stable
-    // ids, so that other copies of the wallet see the node moved.
+    // ids, so that other copies of the wallet see the node moved; when that
+    // deletion is refused, the wallet holds both, in the tree as in the file.
     bool pasteNode(CNode& node, CCategory& target, bool moving = false);
     // The node of the tree with the identity `nodeId` (CNode::getNodeId);
     // null when no node of the tree has it (any more).
@@ -245,7 +253,8 @@ private:
     // Appends the node's record when `writeChild`, then points the slot of
     // the node in `parent` (the root pointer when none) at it.
     bool updateSlot(CCategory* parent, CNode& child, bool writeChild, int childIndex = -1);
-    // Appends the node anew and points its slot at it; hint 2 or 5.
+    // Appends the node anew and points its slot at it; hint 2 or 5. When
+    // that fails, the node's record stays the one its slot leads to.
     bool writeNodeAndSlot(CNode& node);
     bool failEdit();
     // The code page a storage's records are written in.
@@ -254,8 +263,6 @@ private:
     // the code page cannot hold; false when there was none.
     bool tellUnencodableCard();
     void tellUnencodable(const char* kind, const CString& name, const char* action, char32_t character);
-    // Puts back the card as the file holds it when its edit cannot be sealed.
-    void restoreStoredCard(CCategory& category, CCard& card);
 
     using StorageMaker = std::function<std::unique_ptr<CWalletStorage>(const std::string& temporary)>;
     // Picks the storage by the file's header; a strong file asks for its

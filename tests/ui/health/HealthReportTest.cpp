@@ -1,6 +1,7 @@
 // Tools > Health Report...: the sealed category opened with the password,
 // the findings grouped by kind with their reasons, and a double click that
 // goes to the card.
+#include "support/NodeEdits.h"
 #include "ui/frame/FrameFixture.h"
 
 #include "cards/FieldCard.h"
@@ -26,8 +27,8 @@ protected:
     CCard& card(CCategory& category, int typeId, const char* name, const char* field, const char* value)
     {
         CCard& added = addCard(category, typeId, name);
-        fieldCard(added).setText(cardKind(typeId)->findField(field), value);
-        EXPECT_TRUE(doc->updateCard(added));
+        EXPECT_TRUE(editCard(
+            *doc, added, [&](CCard& edited) { fieldCard(edited).setText(cardKind(typeId)->findField(field), value); }));
         return added;
     }
     // The rows of the report: each kind's title, then its findings as "card | reason".

@@ -1,4 +1,5 @@
 #include "ViewsFixture.h"
+#include "support/NodeEdits.h"
 
 #include "cards/edit/CardSheet.h"
 #include "cards/edit/KindPageTable.h"
@@ -23,8 +24,7 @@ protected:
         createWallet();
         home = &addCategory(root(), "Home");
         card = &addPassword(*home, "Bank login");
-        card->getNotes() = "first notes";
-        ASSERT_TRUE(doc->updateCard(*card));
+        ASSERT_TRUE(editCard(*doc, *card, [](CCard& edited) { edited.getNotes() = "first notes"; }));
         notes = new CNotesView(&pane);
         view = new CCardView(services, frame, &pane);
         view->setNotesView(notes);

@@ -200,12 +200,12 @@ bool CCardView::editCard(CCard& card)
             return false;
         edited = sheet.takeCard();
     }
-    CCard* stored = cardTakingEdit(m_services.document, m_services.ui, place, std::move(edited));
-    if (!stored)
+    const StoredEdit edit = storeCardEdit(m_services.document, m_services.ui, place, std::move(edited));
+    if (!edit.card)
         return false;
-    if (!m_services.document.updateCard(*stored))
+    if (!edit.stored)
         m_services.ui.messageBox(ViewTexts::kUpdateCardError, MB_OK | MB_ICONWARNING);
-    if (m_card != stored)
+    if (m_card != edit.card)
         return false;
     showNotes();
     placeDisplay();
