@@ -304,7 +304,10 @@ private:
     // Asks through the user interface, naming the wallet the password is for.
     bool askPassword(PasswordMode mode, PasswordEntry& entry);
     int enterPassword();
-    void countWrongPassword();
+    // Counts a wrong password toward the lock-out. A dialog that shows the
+    // problem itself (`asking`) is told it there and may be asked again
+    // (true); any other asker gets "Password is incorrect!" (false).
+    bool countWrongPassword(PasswordEntry* asking = nullptr);
     void lockOut();
     bool reKey(CCryptUtil& newKey);
     bool writeNewIndexBlock(CSizedArray& checkBlock, bool rewriteTree);
@@ -318,6 +321,8 @@ private:
     bool writeExportText(CMemoryFile& out);
 
     void showMessage(const char* text);
+    // "Cannot open file!" for the wallet at `path`, naming the program that holds it when one does.
+    void showCannotOpen(const CString& path);
     void quit();
 
     IUserInterface& ui;
