@@ -110,7 +110,10 @@ struct EditCase {
 TEST_F(Robustness, EveryEditLeavesTheFileBeforeOrAfterAndTheTreeAsTheFileWhereverTheDiskStops)
 {
     const EditCase cases[] = {
-        {"add card", [](Robustness& t, CWalletDoc& d) { return d.addCard(t.home(), std::make_unique<CCardFreeForm>("B", "b", false)); }},
+        {"add card",
+         [](Robustness& t, CWalletDoc& d) {
+             return d.addCard(t.home(), std::make_unique<CCardFreeForm>("B", "b", false));
+         }},
         {"rename card",
          [](Robustness& t, CWalletDoc& d) {
              return editCard(d, *t.home().getCards().front(), [](CCard& edited) { edited.setName("Z"); });
@@ -128,7 +131,10 @@ TEST_F(Robustness, EveryEditLeavesTheFileBeforeOrAfterAndTheTreeAsTheFileWhereve
              return d.pasteNode(moved, d.getRoot(), true) && d.deleteCard(&moved);
          },
          [](Robustness& t, CWalletDoc& d) { return d.pasteNode(*t.home().getCards().front(), d.getRoot(), true); }},
-        {"add category", [](Robustness&, CWalletDoc& d) { return d.addCategory(d.getRoot(), std::make_unique<CCategory>("New", 1, 0, false)); }},
+        {"add category",
+         [](Robustness&, CWalletDoc& d) {
+             return d.addCategory(d.getRoot(), std::make_unique<CCategory>("New", 1, 0, false));
+         }},
         {"rename category",
          [](Robustness& t, CWalletDoc& d) {
              return editCategory(d, t.home(), [](CCategory& edited) { edited.setName("House"); });
@@ -150,6 +156,16 @@ TEST_F(Robustness, EveryEditLeavesTheFileBeforeOrAfterAndTheTreeAsTheFileWhereve
          [](Robustness& t, CWalletDoc& d) {
              t.answerPassword("pw");
              return d.pasteNode(t.home(), t.vault());
+         }},
+        {"add nodes",
+         [](Robustness& t, CWalletDoc& d) {
+             std::vector<std::unique_ptr<CNode>> nodes;
+             nodes.push_back(std::make_unique<CCardFreeForm>("B", "b", false));
+             auto category = std::make_unique<CCategory>("Sub", 1, 0, false);
+             category->insertCard(std::make_unique<CCardFreeForm>("D", "d", false));
+             nodes.push_back(std::move(category));
+             nodes.push_back(std::make_unique<CCardFreeForm>("E", "e", false));
+             return d.addNodes(t.home(), std::move(nodes));
          }},
         {"change password",
          [](Robustness& t, CWalletDoc& d) {
@@ -330,9 +346,8 @@ TEST_F(OldVersions, OpenUpgradeAndKeepEveryValue)
     for (const unsigned int version : {1u, 2u}) {
         for (const bool withPassword : {false, true}) {
             SCOPED_TRACE(testing::Message() << "version " << version << (withPassword ? " with password" : ""));
-            CSmartPtr<CCryptUtil> key(new CCryptUtil);
-            ASSERT_TRUE(key->init("pw"));
-            writeFileBytes(nativePath(), build(version, withPassword ? key.get() : nullptr));
+            const CCryptUtil key("pw");
+            writeFileBytes(nativePath(), build(version, withPassword ? &key : nullptr));
             ui = ScriptedUserInterface();
             if (withPassword)
                 answerPassword("pw");
@@ -367,9 +382,8 @@ TEST_F(OldVersions, OpenUpgradeAndKeepEveryValue)
 
 TEST_F(OldVersions, UpgradeWithoutThePasswordIsRefused)
 {
-    CSmartPtr<CCryptUtil> key(new CCryptUtil);
-    ASSERT_TRUE(key->init("pw"));
-    const Bytes old = build(2, key.get());
+    const CCryptUtil key("pw");
+    const Bytes old = build(2, &key);
     writeFileBytes(nativePath(), old);
     EXPECT_FALSE(doc->openWalletFile(walletPath()));
     EXPECT_EQ(ui.messages, Messages{DocumentTexts::kUpgradeNeedsPassword});

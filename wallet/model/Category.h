@@ -56,6 +56,10 @@ public:
     void putBackCategory(std::unique_ptr<CCategory> category, std::size_t index);
     void deleteAllCards();
     void deleteAllSubcategories();
+    // Takes every child out: the subcategories, then the cards, each list in its order.
+    std::vector<std::unique_ptr<CNode>> takeChildren();
+    // Deletes those of its children that are among `children`, in one pass over each list.
+    void removeChildren(const std::vector<CNode*>& children);
     // Puts a renamed card where its name now belongs; the neighbour as for insertCard.
     CCard* resortCard(CCard* card);
 
