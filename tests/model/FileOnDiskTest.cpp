@@ -51,7 +51,7 @@ TEST_P(FileOnDisk, AnEditAfterTheFileWasRenamedOverIsMergedWithItAndTheOldFileGe
 
     ASSERT_TRUE(doc->addCategory(doc->getRoot(), std::make_unique<CCategory>("FromDesktop", 1, 0, false)));
     EXPECT_EQ(ui.messages.back(), std::string(DocumentTexts::kMergedReplaced) + "1 category added, 1 category deleted.");
-    EXPECT_EQ(recorder.hints.back().kind, UpdateHint::CategoryAdded);
+    EXPECT_TRUE(std::holds_alternative<DocumentEvents::CategoryAdded>(recorder.events.back()));
     EXPECT_TRUE(doc->followFileOnDisk());
     doc->deleteContents();
     EXPECT_EQ(readFileBytes(nativePath("held.wal")), held);

@@ -43,7 +43,7 @@ TEST_F(Password, LockedVaultOpensOnlyWithThePasswordAfterReopening)
         if (!promptOnOpen)
             answerPassword("pw");
         ASSERT_TRUE(doc->openEncryptedCategory(*vault));
-        EXPECT_EQ(recorder.hints.back().kind, UpdateHint::CategoryOpened);
+        EXPECT_TRUE(std::holds_alternative<DocumentEvents::CategoryOpened>(recorder.events.back()));
         ASSERT_EQ(vault->getCards().size(), 3u);
         const auto& login = dynamic_cast<const CCardPassword&>(*vault->getCards()[0]);
         EXPECT_EQ(login.getName(), "Bank login");

@@ -149,10 +149,11 @@ TEST_F(SecretCollectionTest, ClientsChangeItemsThroughTheDocument)
     EXPECT_EQ(collection->setText(mail, {"Renamed", {{"service", "imap"}}}), Outcome::Done);
     EXPECT_EQ(collection->setSecret(mail, bytesOf("\xff")), Outcome::NotText);
     EXPECT_EQ(collection->setSecret(12345, bytesOf("x")), Outcome::NoSuchItem);
-    recorder.hints.clear();
+    recorder.events.clear();
     EXPECT_EQ(collection->remove(collection->search({{"user", "joe"}}).at(0)), Outcome::Done);
-    ASSERT_FALSE(recorder.hints.empty());
-    EXPECT_EQ(recorder.hints.back().kind, UpdateHint::CardDeleted) << "the views hear of every change";
+    ASSERT_FALSE(recorder.events.empty());
+    EXPECT_TRUE(std::holds_alternative<DocumentEvents::CardDeleted>(recorder.events.back()))
+        << "the views hear of every change";
 
     ASSERT_TRUE(reopen());
     answerPassword("pw");

@@ -66,15 +66,18 @@ void CWalletDoc::addObserver(IDocumentObserver* observer) { observers.push_back(
 
 void CWalletDoc::removeObserver(IDocumentObserver* observer) { std::erase(observers, observer); }
 
-void CWalletDoc::notify(const UpdateHint& hint)
+void CWalletDoc::notify(const DocumentEvent& event)
 {
     for (IDocumentObserver* observer : observers)
-        observer->onUpdate(hint);
+        observer->onEvent(event);
 }
 
 void CWalletDoc::notifyWritten(CNode& node)
 {
-    notify({node.isCard() ? UpdateHint::CardWritten : UpdateHint::CategoryWritten, &node});
+    if (node.isCard())
+        notify(DocumentEvents::CardWritten{static_cast<CCard&>(node)});
+    else
+        notify(DocumentEvents::CategoryWritten{static_cast<CCategory&>(node)});
 }
 
 void CWalletDoc::showMessage(const char* text) { ui.messageBox(text, MB_OK); }
@@ -254,7 +257,7 @@ bool CWalletDoc::addCard(CCategory& category, std::unique_ptr<CCard> card)
         category.setRecordPosition(stored);
         return failEdit();
     }
-    notify({UpdateHint::CardAdded, &category, neighbour, added});
+    notify(DocumentEvents::CardAdded{category, neighbour, *added});
     return true;
 }
 
@@ -284,7 +287,7 @@ bool CWalletDoc::addCategory(CCategory& parent, std::unique_ptr<CCategory> categ
         parent.setRecordPosition(stored);
         return failEdit();
     }
-    notify({UpdateHint::CategoryAdded, &parent, neighbour, added, pasted});
+    notify(DocumentEvents::CategoryAdded{parent, neighbour, *added});
     return true;
 }
 
@@ -324,7 +327,7 @@ bool CWalletDoc::addNodes(CCategory& category, std::vector<std::unique_ptr<CNode
         category.setRecordPosition(stored);
         return failEdit();
     }
-    notify({UpdateHint::TreeLoaded});
+    notify(DocumentEvents::TreeLoaded{});
     return true;
 }
 
@@ -355,15 +358,13 @@ bool CWalletDoc::updateCard(CCard& card, CCard& edited)
         giveBack();
         return false;
     }
-    CCard* neighbour = category->resortCard(&card);
+    category->resortCard(&card);
     if (!updateSlot(category, card, true, storedIndex)) {
         giveBack();
         return failEdit();
     }
     notifyWritten(card);
-    const bool ordered = writeNodeAndSlot(*category);
-    notify({UpdateHint::CardWritten, category, neighbour, &card});
-    return ordered || failEdit();
+    return writeNodeAndSlot(*category) || failEdit();
 }
 
 bool CWalletDoc::updateCategory(CCategory& category, CCategory& edited)
@@ -401,7 +402,7 @@ bool CWalletDoc::deleteCard(CCard* card)
         return false;
     CCategory* category = card->getParent();
     const int index = indexInParent(*category, *card);
-    // Kept until the views have heard of the deletion: the write's hint comes first.
+    // Kept until the views have heard of the deletion: the write's event comes first.
     std::unique_ptr<CCard> removed = category->takeCard(card);
     if (!removed)
         return false;
@@ -409,7 +410,7 @@ bool CWalletDoc::deleteCard(CCard* card)
         category->putBackCard(std::move(removed), static_cast<std::size_t>(index));
         return failEdit();
     }
-    notify({UpdateHint::CardDeleted, card});
+    notify(DocumentEvents::CardDeleted{card});
     return true;
 }
 
@@ -419,7 +420,7 @@ bool CWalletDoc::deleteCategory(CCategory* category)
         return false;
     CCategory* parent = category->getParent();
     const int index = indexInParent(*parent, *category);
-    // Kept until the views have heard of the deletion: the write's hint comes first.
+    // Kept until the views have heard of the deletion: the write's event comes first.
     std::unique_ptr<CCategory> removed = parent->takeCategory(category);
     if (!removed)
         return false;
@@ -427,7 +428,7 @@ bool CWalletDoc::deleteCategory(CCategory* category)
         parent->putBackCategory(std::move(removed), static_cast<std::size_t>(index));
         return failEdit();
     }
-    notify({UpdateHint::CategoryDeleted, category});
+    notify(DocumentEvents::CategoryDeleted{category});
     return true;
 }
 
@@ -463,6 +464,6 @@ bool CWalletDoc::openEncryptedCategory(CCategory& category)
         if (obtainDocumentKey() != kKeyHeld || !sealer->openSealedCards(category))
             return false;
     }
-    notify({UpdateHint::CategoryOpened, &category});
+    notify(DocumentEvents::CategoryOpened{category});
     return true;
 }

@@ -110,7 +110,7 @@ const CSecretCollection::Item* CSecretCollection::item(ItemId id) const
     return found == m_entries.end() ? nullptr : &found->second.item;
 }
 
-void CSecretCollection::onUpdate(const UpdateHint&) { refresh(); }
+void CSecretCollection::onEvent(const DocumentEvent&) { refresh(); }
 
 void CSecretCollection::onContentsDeleting() { dropAll(); }
 

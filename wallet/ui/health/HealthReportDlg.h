@@ -7,7 +7,7 @@
 
 #include "health/BreachCheckSettings.h"
 #include "health/HealthReport.h"
-#include "model/UpdateHint.h"
+#include "model/DocumentEvents.h"
 
 #include <QDialog>
 
@@ -55,7 +55,7 @@ public:
     QCheckBox& online() const { return *m_online; }
     QLineEdit& address() const { return *m_address; }
 
-    void onUpdate(const UpdateHint&) override {}
+    void onEvent(const DocumentEvent&) override {}
     void onLocking() override;
 
 private:
