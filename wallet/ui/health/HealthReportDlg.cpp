@@ -2,6 +2,7 @@
 
 #include "health/HealthReportModel.h"
 #include "health/HealthTexts.h"
+#include "model/Category.h"
 #include "model/WalletDoc.h"
 #include "zenthoLib/Ui/ControlNames.h"
 #include "zenthoLib/Ui/DialogFixer.h"
@@ -172,9 +173,34 @@ void CHealthReportDlg::chooseBreachList()
         m_breachList->setText(path);
 }
 
-void CHealthReportDlg::onLocking()
+void CHealthReportDlg::onEvent(const DocumentEvent& event)
 {
-    // The findings name cards that locking takes away.
+    const auto inCategory = [](const CCard& card, const CCategory* category) {
+        for (const CCategory* above = card.getParent(); above; above = above->getParent())
+            if (above == category)
+                return true;
+        return false;
+    };
+    std::visit(Overloaded{
+                   [&](const DocumentEvents::CardDeleted& deleted) {
+                       m_model->dropFindings([&](const CCard& card) { return &card == deleted.card; });
+                   },
+                   [&](const DocumentEvents::CategoryDeleted& deleted) {
+                       m_model->dropFindings([&](const CCard& card) { return inCategory(card, deleted.category); });
+                   },
+                   [this](const DocumentEvents::TreeLoaded&) { closeOnGoneTree(); },
+                   [](const auto&) {},
+               },
+               event);
+}
+
+// The findings name cards that locking takes away.
+void CHealthReportDlg::onLocking() { closeOnGoneTree(); }
+
+void CHealthReportDlg::onContentsDeleting() { closeOnGoneTree(); }
+
+void CHealthReportDlg::closeOnGoneTree()
+{
     m_chosen = nullptr;
     m_model->clear();
     reject();

@@ -42,6 +42,14 @@ void HealthReportModel::setReport(HealthReport report)
 
 void HealthReportModel::clear() { setReport(HealthReport()); }
 
+void HealthReportModel::dropFindings(const std::function<bool(const CCard&)>& gone)
+{
+    HealthReport kept = m_report;
+    std::erase_if(kept.findings, [&](const HealthFinding& finding) { return gone(*finding.card); });
+    if (kept.findings.size() != m_report.findings.size())
+        setReport(std::move(kept));
+}
+
 const HealthFinding* HealthReportModel::findingAt(const QModelIndex& index) const
 {
     if (!index.isValid() || index.internalId() == kGroupRow)
