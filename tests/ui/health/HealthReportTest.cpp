@@ -123,8 +123,12 @@ TEST_F(HealthReportTest, FindingsOfCardsDeletedMeanwhileLeaveTheOpenReport)
         EXPECT_TRUE(doc->deleteCard(&weak));
         EXPECT_TRUE(doc->deleteCategory(&papers));
         seen = rows(dialog.model());
+        dialog.resize(820, 560);
         dialog.list().expandAll();
         dialog.list().viewport()->repaint();
+        saveShot(dialog, "health-report-after-deletes.png");
+        EXPECT_EQ(dialog.summary().text().toStdString(), "4 cards checked: 2 findings. Breaches were not looked up: "
+                                                         "choose a breach list or turn on the online lookup.");
         const QModelIndex shopRow = dialog.model().index(1, 0, dialog.model().index(0, 0));
         const QPoint where = dialog.list().visualRect(shopRow).center();
         QTest::mouseClick(dialog.list().viewport(), Qt::LeftButton, {}, where);

@@ -126,18 +126,23 @@ HealthRequest CHealthReportDlg::request() const
 
 void CHealthReportDlg::check()
 {
-    const HealthRequest asked = request();
+    m_asked = request();
     std::string error;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::optional<HealthReport> report = m_checker(asked, error);
+    std::optional<HealthReport> report = m_checker(m_asked, error);
     QApplication::restoreOverrideCursor();
     if (!report) {
         m_model->clear();
         m_summary->setText(QString::fromStdString(error));
         return;
     }
-    m_summary->setText(summaryText(*report, asked));
     m_model->setReport(std::move(*report));
+    showFindings();
+}
+
+void CHealthReportDlg::showFindings()
+{
+    m_summary->setText(summaryText(m_model->report(), m_asked));
     m_list->expandAll();
     m_list->resizeColumnToContents(HealthReportModel::CardColumn);
     // The first finding is current, so that Go to Card (Enter) has one.
@@ -183,10 +188,12 @@ void CHealthReportDlg::onEvent(const DocumentEvent& event)
     };
     std::visit(Overloaded{
                    [&](const DocumentEvents::CardDeleted& deleted) {
-                       m_model->dropFindings([&](const CCard& card) { return &card == deleted.card; });
+                       if (m_model->dropFindings([&](const CCard& card) { return &card == deleted.card; }))
+                           showFindings();
                    },
                    [&](const DocumentEvents::CategoryDeleted& deleted) {
-                       m_model->dropFindings([&](const CCard& card) { return inCategory(card, deleted.category); });
+                       if (m_model->dropFindings([&](const CCard& card) { return inCategory(card, deleted.category); }))
+                           showFindings();
                    },
                    [this](const DocumentEvents::TreeLoaded&) { closeOnGoneTree(); },
                    [](const auto&) {},

@@ -63,6 +63,8 @@ public:
 
 private:
     void goToFinding(const QModelIndex& index);
+    // The summary, the findings opened and the first one current.
+    void showFindings();
     // Closes the window as with Cancel, holding no card.
     void closeOnGoneTree();
     void chooseBreachList();
@@ -70,6 +72,8 @@ private:
 
     CWalletDoc& m_document;
     Checker m_checker;
+    // The request of the findings shown.
+    HealthRequest m_asked;
     HealthReportModel* m_model;
     QSpinBox* m_days;
     QLineEdit* m_breachList;

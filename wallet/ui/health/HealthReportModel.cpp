@@ -42,12 +42,13 @@ void HealthReportModel::setReport(HealthReport report)
 
 void HealthReportModel::clear() { setReport(HealthReport()); }
 
-void HealthReportModel::dropFindings(const std::function<bool(const CCard&)>& gone)
+bool HealthReportModel::dropFindings(const std::function<bool(const CCard&)>& gone)
 {
     HealthReport kept = m_report;
-    std::erase_if(kept.findings, [&](const HealthFinding& finding) { return gone(*finding.card); });
-    if (kept.findings.size() != m_report.findings.size())
-        setReport(std::move(kept));
+    if (std::erase_if(kept.findings, [&](const HealthFinding& finding) { return gone(*finding.card); }) == 0)
+        return false;
+    setReport(std::move(kept));
+    return true;
 }
 
 const HealthFinding* HealthReportModel::findingAt(const QModelIndex& index) const
