@@ -98,7 +98,7 @@ void CWalletDoc::walletLoaded(const CString& path)
     root->setIconIndex(IconNames::kWalletIndex);
     if (remembersLastFile)
         registry.setLastFile(path);
-    notify({UpdateHint::TreeLoaded});
+    notify(DocumentEvents::TreeLoaded{});
 }
 
 bool CWalletDoc::createWalletFile(const CString& path, const CString& walletName, WalletFormat format)
