@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Drives the program from outside the way a screen reader sees it: under Xvfb
-# with the accessibility bus, on a small wallet, it presses Ctrl+F, types a
-# card's name, Return and Ctrl+Shift+C, reads the clipboard, and lists the
-# names of the main window's controls as AT-SPI gives them.
+# with the accessibility bus, on a small wallet with a password, it runs the
+# daily loop by keyboard alone (unlock, find, copy, lock) and counts its keys,
+# gives a wrong password, reads the clipboard, and lists the names of the
+# main window's controls as AT-SPI gives them. Exits 1 when a step fails.
 # Usage: atspi-check.sh [BUILD_DIR]   (installs that build into a temporary prefix first)
 #   (installs xdotool, at-spi2-core and python3-pyatspi when they are missing)
 set -euo pipefail
@@ -24,11 +25,13 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 cli=$work/prefix/bin/keldra-cli
 wallet=$work/small.wal
-"$cli" create "$wallet" --classic >/dev/null
-"$cli" add-category "$wallet" Mail >/dev/null
-"$cli" add-card "$wallet" Mail/Webmail Password username=anna password='Tr0ub4dor&3-horse' >/dev/null
-"$cli" add-card "$wallet" Mail/Bank Password username=bob password=other >/dev/null
+password='correct horse'
+printf '%s\n' "$password" > "$work/pw"
+"$cli" create "$wallet" --new-password-file "$work/pw" >/dev/null
+"$cli" add-category "$wallet" Mail --password-file "$work/pw" >/dev/null
+"$cli" add-card "$wallet" Mail/Webmail Password username=anna password='Tr0ub4dor&3-horse' --password-file "$work/pw" >/dev/null
+"$cli" add-card "$wallet" Mail/Bank Password username=bob password=other --password-file "$work/pw" >/dev/null
 
-exec dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" \
+dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" \
     env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-    /usr/bin/python3 "$top/tools/atspi_check.py" "$work/prefix/bin/keldra" "$wallet"
+    /usr/bin/python3 "$top/tools/atspi_check.py" "$work/prefix/bin/keldra" "$wallet" "$password"

@@ -1,11 +1,15 @@
 // Several editors at once on one wallet: the first holds it from its first
-// read to its end, the others are told "Cannot open file!" at once, and
-// every command that says it succeeded has its edit in the file.
+// read to its end, the others are told "Cannot open file!" at once, with the
+// program that holds it, and every command that says it succeeded has its
+// edit in the file.
 #include "CliFixture.h"
 
 #include <gmock/gmock.h>
 
 #include <memory>
+
+#include <sys/file.h>
+#include <sys/prctl.h>
 
 namespace {
 
@@ -27,7 +31,10 @@ protected:
             if (result.status == 0)
                 added.push_back(names[i]);
             else
-                EXPECT_EQ(result.err, "Cannot open file!\n") << names[i];
+                EXPECT_THAT(result.err, ::testing::AnyOf("Cannot open file!\n",
+                                                         ::testing::StartsWith(
+                                                             "Cannot open file! It is held by keldra-cli (process ")))
+                    << names[i];
         }
         return added;
     }
@@ -49,3 +56,45 @@ TEST_F(CliConcurrentEdit, EveryEditThatSucceededIsInTheFile)
 }
 
 } // namespace
+
+// A wallet that another program holds (the window, say) is named with its holder.
+TEST_F(CliConcurrentEdit, AHeldWalletIsRefusedWithTheNameOfItsHolder)
+{
+    for (const bool classic : {true, false}) {
+        SCOPED_TRACE(classic ? "classic" : "strong");
+        const std::string pw = passwordFile("pw");
+        std::vector<std::string> create{"create", wallet, "--name", "W", "--password-file", pw};
+        if (classic)
+            create.push_back("--classic");
+        ok(create);
+        int ready[2], done[2];
+        ASSERT_EQ(pipe2(ready, O_CLOEXEC), 0);
+        ASSERT_EQ(pipe2(done, O_CLOEXEC), 0);
+        const pid_t holder = fork();
+        ASSERT_GE(holder, 0);
+        if (holder == 0) {
+            // The holder: takes the wallet's lock as the window does, says so, and waits.
+            prctl(PR_SET_NAME, "keldra", 0, 0, 0);
+            close(ready[0]);
+            close(done[1]);
+            const int handle = open(wallet.c_str(), O_RDWR);
+            const char held = handle >= 0 && flock(handle, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
+            (void)!write(ready[1], &held, 1);
+            char end;
+            (void)!read(done[0], &end, 1);
+            _exit(0);
+        }
+        close(ready[1]);
+        close(done[0]);
+        char held = 'n';
+        ASSERT_EQ(read(ready[0], &held, 1), 1);
+        ASSERT_EQ(held, 'y');
+        const CliResult tree = runCli({"tree", wallet, "--password-file", pw});
+        close(done[1]);
+        close(ready[0]);
+        waitpid(holder, nullptr, 0);
+        EXPECT_EQ(tree.status, 1);
+        EXPECT_EQ(tree.err, "Cannot open file! It is held by keldra (process " + std::to_string(holder) + ").\n");
+        std::filesystem::remove(wallet);
+    }
+}

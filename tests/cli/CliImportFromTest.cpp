@@ -11,16 +11,6 @@ namespace {
 
 std::string interchangeFixture(const std::string& name) { return std::string(KELDRA_TESTDATA) + "/interchange/" + name; }
 
-std::string today()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    localtime_r(&now, &parts);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &parts);
-    return text;
-}
-
 unsigned modeOf(const std::string& path)
 {
     struct stat info {};
@@ -35,7 +25,7 @@ TEST_F(CliOnStrongWallet, ImportFromMakesOneCategoryAndPrintsTheSummary)
 {
     ok({"create", wallet, "--name", "W"});
     const CliResult imported = ok({"import-from", wallet, interchangeFixture("bitwarden.json")});
-    const std::string category = "Bitwarden JSON " + today();
+    const std::string category = "bitwarden";
     EXPECT_EQ(imported.out, "Imported from Bitwarden JSON into the new category \"" + category + "\":\n"
                             "  categories: 4\n"
                             "  cards: 6 (Contact 1, Credit Card 1, Free Form 1, ID Card 1, Password 1, Web Site 1)\n"
@@ -62,7 +52,7 @@ TEST_F(CliTest, ImportFromKeepingTheClassicFormatMakesOneEncryptedCategory)
     ok({"create", wallet, "--name", "W", "--classic"});
     const std::string pw = passwordFile("moving-in");
     const CliResult imported = ok({"import-from", wallet, interchangeFixture("bitwarden.json"), "--classic", "--new-password-file", pw});
-    const std::string category = "Bitwarden JSON " + today();
+    const std::string category = "bitwarden";
     EXPECT_EQ(imported.out.substr(0, imported.out.find('\n')), "Imported from Bitwarden JSON into the new encrypted category \"" + category + "\":");
     EXPECT_EQ(ok({"tree", wallet}).out, "W/\n  " + category + "/  [locked: 2 sealed cards]\n"
                                         "    Finance/  [locked: 1 sealed cards]\n"
@@ -79,7 +69,8 @@ TEST_F(CliTest, ImportFromIntoAClassicWalletFollowsTheAnswers)
 {
     const std::string pw = passwordFile("pw");
     const std::string source = interchangeFixture("keepassxc-large.csv");
-    const std::string category = "KeePassXC CSV " + today();
+    // Named after the file; the KeePassXC database's root group ("Large") is that category itself.
+    const std::string category = "keepassxc-large";
     const struct {
         std::vector<std::string> options;
         int status;
@@ -89,12 +80,24 @@ TEST_F(CliTest, ImportFromIntoAClassicWalletFollowsTheAnswers)
         {{}, 1, "", "Convert it to the strong format before the import?"},
         {{"--no"}, 1, "", "Nothing was imported: the wallet is as it was."},
         {{"--classic", "--no"}, 1, "", "Import them whole into the category \"Too large to encrypt\""},
-        {{"--yes"}, 0, "[strong]\nW/\n  " + category + "/\n    Large/\n      Deploy key  (Password)\n      Recovery codes  (Password)\n"
-                        "      Server  (Password)\n      Small  (Password)\n", ""},
-        {{"--strong"}, 0, "[strong]\nW/\n  " + category + "/\n    Large/\n      Deploy key  (Password)\n      Recovery codes  (Password)\n"
-                           "      Server  (Password)\n      Small  (Password)\n", ""},
-        {{"--classic", "--yes"}, 0, "W/\n  " + category + "/  [encrypted]\n    Large/  [locked: 2 sealed cards]\n    Too large to encrypt/\n"
-                                      "      Large/\n        Deploy key  (Password)\n        Recovery codes  (Password)\n", ""},
+        {{"--yes"},
+         0,
+         "[strong]\nW/\n  " + category +
+             "/\n    Deploy key  (Password)\n    Recovery codes  (Password)\n"
+             "    Server  (Password)\n    Small  (Password)\n",
+         ""},
+        {{"--strong"},
+         0,
+         "[strong]\nW/\n  " + category +
+             "/\n    Deploy key  (Password)\n    Recovery codes  (Password)\n"
+             "    Server  (Password)\n    Small  (Password)\n",
+         ""},
+        {{"--classic", "--yes"},
+         0,
+         "W/\n  " + category +
+             "/  [locked: 2 sealed cards]\n    Too large to encrypt/\n"
+             "      Deploy key  (Password)\n      Recovery codes  (Password)\n",
+         ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options.empty() ? "no answer" : c.options[0] + (c.options.size() > 1 ? " " + c.options[1] : ""));
@@ -194,8 +197,8 @@ TEST_F(CliTest, ExportFormatIsPrivateWarnsAndOpensSealedCardsOnlyWithThePassword
     const std::string second = file("second.wal");
     ok({"create", second, "--password-file", pw});
     ok({"import-from", second, json, "--password-file", pw});
-    const std::string category = "Bitwarden JSON " + today();
-    EXPECT_EQ(ok({"show", second, category + "/Safe/Hidden", "--field", "password", "--password-file", pw}).out, "deep");
+    // The new category is named after the file.
+    EXPECT_EQ(ok({"show", second, "out/Safe/Hidden", "--field", "password", "--password-file", pw}).out, "deep");
     EXPECT_EQ(runCli({"export", wallet, "--format", "text"}).status, 2);
 }
 

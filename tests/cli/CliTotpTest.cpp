@@ -57,20 +57,18 @@ TEST_F(CliTotpTest, SixDigitsByDefault)
 TEST_F(CliTotpTest, ImportedEntriesGiveTheRightCode)
 {
     // Every fixture holds the secret JBSWY3DPEHPK3PXP (SHA-1, 6 digits, 30 s), whose code at 1700000000 is 324550.
-    struct Source {
-        const char* file;
-        const char* card;
-        const char* top; // the category the import makes
+    // Each goes into the category "In" (a KeePass database's root group is that category itself).
+    const std::pair<const char*, const char*> sources[] = {
+        {"keepassxc.xml", "In/Mail"},
+        {"keepassxc.csv", "In/Mail"},
+        {"bitwarden.json", "In/Finance/Online banking"},
     };
-    const Source sources[] = {
-        {"keepassxc.xml", "Household/Mail", "Household"},
-        {"keepassxc.csv", "Household/Mail", "Household"},
-        {"bitwarden.json", "Finance/Online banking", "Finance"},
-    };
-    for (const Source& source : sources) {
-        ok({"import-from", wallet, std::string(KELDRA_TESTDATA) + "/interchange/" + source.file, "--into", "/", "--classic", "--yes"});
-        EXPECT_EQ(code(source.card, "1700000000"), "324550\n") << source.file;
-        ok({"delete", wallet, source.top, "--yes"});
+    for (const auto& [file, card] : sources) {
+        ok({"add-category", wallet, "In"});
+        ok({"import-from", wallet, std::string(KELDRA_TESTDATA) + "/interchange/" + file, "--into", "/In", "--classic",
+            "--yes"});
+        EXPECT_EQ(code(card, "1700000000"), "324550\n") << file;
+        ok({"delete", wallet, "In", "--yes"});
     }
 }
 

@@ -176,19 +176,21 @@ TEST_F(CliViewTest, ViewersShareTheLockAndKeepEditorsOut)
     ASSERT_TRUE(readingStandardInput(viewer.processId()));
     const CliResult editor = runCli({"edit-card", wallet, "Plain/Bank", "pin=2"});
     EXPECT_EQ(editor.status, 1);
-    EXPECT_EQ(editor.err, "Cannot open file!\n");
+    EXPECT_EQ(editor.err,
+              "Cannot open file! It is held by keldra-cli (process " + std::to_string(viewer.processId()) + ").\n");
     EXPECT_EQ(ok({"tree", wallet}).out, tree);
     viewer.write("first\n");
     const CliResult viewed = viewer.finish();
     EXPECT_EQ(viewed.status, 0) << viewed.err;
     EXPECT_NE(viewed.out.find("Password : hunter2"), std::string::npos);
 
-    // An editor holds the wallet while it waits for the password: viewers are kept out.
+    // An editor holds the wallet while it waits for the password: viewers are kept out, told who holds it.
     CliProcess holder({"edit-card", wallet, "Vault/Mail", "password=hunter3", "--password-stdin"});
     ASSERT_TRUE(readingStandardInput(holder.processId()));
     const CliResult refused = runCli({"tree", wallet});
     EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.err, "Cannot open file!\n");
+    EXPECT_EQ(refused.err,
+              "Cannot open file! It is held by keldra-cli (process " + std::to_string(holder.processId()) + ").\n");
     holder.write("first\n");
     const CliResult held = holder.finish();
     EXPECT_EQ(held.status, 0) << held.err;

@@ -16,6 +16,9 @@ using namespace Interchange;
 
 namespace {
 
+// The category an import makes is named after its file.
+std::string stemOf(const char* file) { return std::filesystem::path(file).stem().string(); }
+
 struct FixtureCounts {
     const char* file;
     Format format;
@@ -126,11 +129,12 @@ TEST_F(ImportIntoWallet, EveryFixtureWithEveryAnswerImportsWholeOrNothing)
             for (const SkippedItem& skipped : summary.skipped)
                 EXPECT_EQ(skipped.reason.find("too large"), std::string::npos) << skipped.where << ": " << skipped.reason;
             EXPECT_EQ(imported->category->isEncrypted(), answer.sealed);
-            EXPECT_EQ(imported->place, std::string(answer.sealed ? "the new encrypted category \"" : "the new category \"") +
-                                           importCategoryName(fixture.format) + "\"");
+            EXPECT_EQ(imported->place,
+                      std::string(answer.sealed ? "the new encrypted category \"" : "the new category \"") +
+                          stemOf(fixture.file) + "\"");
 
             WalletFormat format = WalletFormat::Classic;
-            const auto notes = notesIn(importCategoryName(fixture.format), format);
+            const auto notes = notesIn(stemOf(fixture.file), format);
             EXPECT_EQ(notes.size(), fixture.cards);
             EXPECT_EQ(format, answer.sealed ? WalletFormat::Classic : WalletFormat::Strong);
         }
@@ -170,7 +174,7 @@ TEST_F(ImportIntoWallet, LargeNotesAndKeysArriveByteForByte)
             ASSERT_TRUE(file.read(fixturePath(f.file), error) && file.parse(f.format, error)) << error;
             ASSERT_TRUE(importAsNewCategory(*doc, ui, file, f.format, FormatAnswer::Ask));
             WalletFormat format = WalletFormat::Classic;
-            auto notes = notesIn(importCategoryName(f.format), format);
+            auto notes = notesIn(stemOf(f.file), format);
             std::sort(notes.begin(), notes.end());
             EXPECT_EQ(notes, f.expected);
         }
@@ -203,7 +207,36 @@ TEST_F(ImportIntoWallet, ThreeHundredOfThreeHundred)
         EXPECT_TRUE(imported->summary.skipped.empty());
         EXPECT_EQ(imported->summary.unsealed.size(), strong ? 0u : 54u);
         WalletFormat format = WalletFormat::Classic;
-        EXPECT_EQ(notesIn(importCategoryName(Format::KeePassXcCsv), format).size(), 300u);
+        EXPECT_EQ(notesIn(std::string("many"), format).size(), 300u);
+    }
+}
+
+// A KeePass database's root group is the import's own category: its groups
+// and entries come up one level, in either KeePassXC format, and a second
+// import of the same file stands beside the first under a name of its own.
+TEST_F(ImportIntoWallet, TheDatabaseRootIsTheImportsCategoryNamedAfterItsFile)
+{
+    for (const auto& [fixture, format] :
+         {std::pair{"keepassxc.xml", Format::KeePassXml}, std::pair{"keepassxc.csv", Format::KeePassXcCsv}}) {
+        SCOPED_TRACE(fixture);
+        startWallet(true);
+        std::vector<std::string> names;
+        for (int round = 0; round < 2; ++round) {
+            answerPassword("pw", "pw");
+            ImportFile file;
+            std::string error;
+            ASSERT_TRUE(file.read(fixturePath(fixture), error) && file.parse(format, error)) << error;
+            const auto imported = importAsNewCategory(*doc, ui, file, format, FormatAnswer::Ask);
+            ASSERT_TRUE(imported);
+            names.push_back(utf8(imported->category->getName()));
+            // The database's root group ("Household") holds two entries and the groups "Bank"
+            // (two of that name in the XML, one path in the CSV).
+            EXPECT_EQ(imported->category->getCards().size(), 2u);
+            ASSERT_FALSE(imported->category->getSubcategories().empty());
+            for (const auto& group : imported->category->getSubcategories())
+                EXPECT_EQ(utf8(group->getName()), "Bank");
+        }
+        EXPECT_EQ(names, (std::vector<std::string>{"keepassxc", "keepassxc (2)"}));
     }
 }
 

@@ -1,5 +1,5 @@
 // The main() of the Qt-side test programs: the offscreen platform unless a
-// display was asked for, one QApplication for the whole run with the font
+// display was asked for (or the program's build names its screen), one QApplication for the whole run with the font
 // faces of the dialogs resolved as the program resolves them, and a check
 // that text will be drawn with a real font (without an installed font Qt
 // draws every glyph as a box, silently).
@@ -25,6 +25,12 @@ bool realFontResolves()
 
 int main(int argc, char** argv)
 {
+#ifdef KELDRA_TEST_SCREEN
+    // A test program of one screen size and scale factor: the offscreen
+    // platform's screen is read from the file its build names.
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KELDRA_TEST_SCREEN);
+    qputenv("QT_SCALE_FACTOR", KELDRA_TEST_SCALE);
+#endif
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -49,6 +49,8 @@ bool ImportFile::parse(Format format, std::string& error)
     }
     if (!read)
         error = "\"" + m_path + "\", " + error;
+    else if (format == Format::KeePassXml || format == Format::KeePassXcCsv)
+        liftDatabaseRoot(m_source);
     return read;
 }
 

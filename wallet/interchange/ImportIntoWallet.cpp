@@ -8,7 +8,7 @@
 #include "model/WalletDoc.h"
 #include "zenthoLib/Base/UserInterface.h"
 
-#include <ctime>
+#include <filesystem>
 
 namespace Interchange {
 
@@ -27,14 +27,12 @@ const char* const kStrongFormatOffer =
 const char* const kCannotSaveCategory = "Cant save the category";
 const char* const kNothingImported = "Nothing was imported: the wallet is as it was.";
 
-std::string today()
+bool holdsCategoryNamed(const CCategory& parent, const CString& name)
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    localtime_r(&now, &parts);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &parts);
-    return text;
+    for (const auto& sub : parent.getSubcategories())
+        if (sub->getName().CompareNoCase(name) == 0)
+            return true;
+    return false;
 }
 
 std::string unsealedQuestion(const ImportSummary& summary)
@@ -52,7 +50,16 @@ std::string unsealedQuestion(const ImportSummary& summary)
 
 } // namespace
 
-std::string importCategoryName(Format format) { return std::string(formatInfo(format).source) + " " + today(); }
+std::string importCategoryName(const std::string& path, Format format, const CCategory& parent)
+{
+    std::string stem = std::filesystem::path(path).stem().string();
+    if (stem.empty())
+        stem = formatInfo(format).source;
+    std::string name = stem;
+    for (int copy = 2; holdsCategoryNamed(parent, CString(name)); ++copy)
+        name = stem + " (" + std::to_string(copy) + ")";
+    return name;
+}
 
 bool addImportAsCategory(CWalletDoc& document, CCategory& target, MappedImport& mapped, const std::string& name)
 {
@@ -102,7 +109,7 @@ std::optional<ImportedInto> importAsNewCategory(CWalletDoc& document, IUserInter
     MappedImport mapped = file.map(sealed, document.icons());
     if (!acceptUnsealed(ui, mapped.summary) || (sealed && !document.ensureKeyForEncryption()))
         return std::nullopt;
-    const std::string name = importCategoryName(format);
+    const std::string name = importCategoryName(file.path(), format, document.getRoot());
     CCategory* added = mapped.holder.get();
     if (!addImportAsCategory(document, document.getRoot(), mapped, name)) {
         ui.messageBox(CString(kCannotSaveCategory), MB_OK | MB_ICONWARNING);

@@ -16,9 +16,11 @@ namespace Interchange {
 
 class ImportFile;
 
-// The name of the category an import makes by default: the source and
-// today's date ("KeePass 2 XML 2026-12-11").
-std::string importCategoryName(Format format);
+// The name of the category an import makes below `parent`: the source
+// file's name without its extension ("passwords" for "passwords.xml"), or
+// the source's for a file without a name, with " (2)", " (3)", ... when
+// `parent` already holds a category of that name.
+std::string importCategoryName(const std::string& path, Format format, const CCategory& parent);
 
 // Adds the whole import below `target` as one new category named `name`
 // (UTF-8), with the default category icon: one edit of the document, so
@@ -49,7 +51,7 @@ struct ImportedInto {
 };
 
 // The parsed file as a new category below the wallet's root, named after
-// the source and the day: in a strong wallet a plain category (the whole
+// the file: in a strong wallet a plain category (the whole
 // file is encrypted), in a classic one after the offer of the strong format
 // an encrypted category (its password asked for, or a first one set), with
 // what is too large to be sealed in kUnsealedCategory when the person agrees.

@@ -39,6 +39,17 @@ ImportedGroup* groupAtPath(ImportSource& source, const std::vector<std::string>&
     return group;
 }
 
+void liftDatabaseRoot(ImportSource& source)
+{
+    if (!source.root.cards.empty() || source.root.groups.size() != 1)
+        return;
+    std::unique_ptr<ImportedGroup> databaseRoot = std::move(source.root.groups.front());
+    source.root.groups = std::move(databaseRoot->groups);
+    source.root.cards = std::move(databaseRoot->cards);
+    source.root.byName = std::move(databaseRoot->byName);
+    --source.groupCount;
+}
+
 std::vector<std::string> splitGroupPath(std::string_view path)
 {
     std::vector<std::string> parts;

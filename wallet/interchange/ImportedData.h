@@ -82,6 +82,12 @@ struct ImportSource {
 // more than kMaxGroups groups.
 ImportedGroup* groupAtPath(ImportSource& source, const std::vector<std::string>& path);
 
+// A KeePass database keeps every group and entry in its one root group
+// ("Root" unless renamed), and the import's own category stands for that
+// group: what it holds comes up one level. A source with entries of its own
+// at the top, or with more than one group there, stays as it is.
+void liftDatabaseRoot(ImportSource& source);
+
 // Splits a group path at "/" ("Bank/Cards"); empty parts are left out.
 std::vector<std::string> splitGroupPath(std::string_view path);
 

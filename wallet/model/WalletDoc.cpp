@@ -12,6 +12,8 @@
 #include "model/NodeIdentity.h"
 #include "model/SearchResult.h"
 #include "model/WalletFile.h"
+#include "platform/FileLockHolder.h"
+#include "platform/NativePath.h"
 #include "zenthoLib/Base/SizedArray.h"
 #include "zenthoLib/Base/UserInterface.h"
 
@@ -74,6 +76,16 @@ void CWalletDoc::notifyWritten(CNode& node)
 }
 
 void CWalletDoc::showMessage(const char* text) { ui.messageBox(text, MB_OK); }
+
+void CWalletDoc::showCannotOpen(const CString& path)
+{
+    const std::optional<FileLockHolder> holder = fileLockHolder(toNativePath(path));
+    if (!holder)
+        return showMessage(DocumentTexts::kCannotOpen);
+    const std::string text =
+        std::string(DocumentTexts::kCannotOpen) + " It is held by " + describeHolder(*holder) + ".";
+    ui.messageBox(text.c_str(), MB_OK);
+}
 
 void CWalletDoc::quit() { ui.requestQuit(DocumentTexts::kQuitExitCode); }
 

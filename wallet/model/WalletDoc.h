@@ -73,6 +73,8 @@ public:
     // document.
     void setIconIndex(const IIconIndex* icons) { context.setIconIndex(icons); }
     const IIconIndex& icons() const { return context.icons(); }
+    // What the tree's records are read and written with (icons, sealer).
+    const TreeContext& treeContext() const { return context; }
 
     // --- Tree and file --------------------------------------------------
 
@@ -295,7 +297,10 @@ private:
     // Asks through the user interface, naming the wallet the password is for.
     bool askPassword(PasswordMode mode, PasswordEntry& entry);
     int enterPassword();
-    void countWrongPassword();
+    // Counts a wrong password toward the lock-out. A dialog that shows the
+    // problem itself (`asking`) is told it there and may be asked again
+    // (true); any other asker gets "Password is incorrect!" (false).
+    bool countWrongPassword(PasswordEntry* asking = nullptr);
     void lockOut();
     bool reKey(CCryptUtil& newKey);
     bool writeNewIndexBlock(CSizedArray& checkBlock, bool rewriteTree);
@@ -309,6 +314,8 @@ private:
     bool writeExportText(CMemoryFile& out);
 
     void showMessage(const char* text);
+    // "Cannot open file!" for the wallet at `path`, naming the program that holds it when one does.
+    void showCannotOpen(const CString& path);
     void quit();
 
     IUserInterface& ui;

@@ -103,7 +103,7 @@ bool CWalletDoc::readWallet(const CString& path, bool promptPassword, bool keepK
 {
     CFileInputStream in(storage->files());
     if (!in.open(path)) {
-        showMessage(DocumentTexts::kCannotOpen);
+        showCannotOpen(path);
         return false;
     }
     bool readOnly = false;
@@ -295,7 +295,7 @@ bool CWalletDoc::viewWalletFile(const CString& path)
     }
     viewed = std::make_unique<CFileInputStream>(storage->files());
     if (!viewed->open(path, FileSharing::Readers)) {
-        showMessage(DocumentTexts::kCannotOpen);
+        showCannotOpen(path);
         deleteContents();
         return false;
     }

@@ -49,25 +49,26 @@ bool CWalletDoc::askPassword(PasswordMode mode, PasswordEntry& entry)
 int CWalletDoc::enterPassword()
 {
     CSmartPtr<CCryptUtil> key;
-    {
-        PasswordEntry entry;
+    PasswordEntry entry;
+    for (;;) {
         if (!askPassword(PasswordMode::Enter, entry))
             return kKeyRefused;
         key = makePasswordKey(entry.first);
+        if (!key) {
+            showMessage(DocumentTexts::kPasswordInitError);
+            return kKeyRefused;
+        }
+        const CheckBlockResult result = testStoredCheckBlock(*key, documentCheckBlock());
+        if (result == CheckBlockResult::DecryptFailed) {
+            showMessage(DocumentTexts::kPasswordInitError);
+            return kKeyRefused;
+        }
+        if (result == CheckBlockResult::Accepted)
+            break;
+        if (!countWrongPassword(&entry))
+            return kKeyRefused;
     }
-    if (!key) {
-        showMessage(DocumentTexts::kPasswordInitError);
-        return kKeyRefused;
-    }
-    const CheckBlockResult result = testStoredCheckBlock(*key, documentCheckBlock());
-    if (result == CheckBlockResult::DecryptFailed) {
-        showMessage(DocumentTexts::kPasswordInitError);
-        return kKeyRefused;
-    }
-    if (result == CheckBlockResult::Rejected) {
-        countWrongPassword();
-        return kKeyRefused;
-    }
+    entry.wipe();
     setDocumentKey(key);
     wrongPasswordCount = 0;
     for (IDocumentObserver* observer : observers)
@@ -75,11 +76,21 @@ int CWalletDoc::enterPassword()
     return kKeyHeld;
 }
 
-void CWalletDoc::countWrongPassword()
+bool CWalletDoc::countWrongPassword(PasswordEntry* asking)
 {
-    showMessage(DocumentTexts::kPasswordIncorrect);
-    if (options.lockoutEnabled() && ++wrongPasswordCount >= options.attempts() && options.attempts() != 0)
+    // A dialog that shows the problem itself is asked again; any other asker gets the message.
+    const bool again = asking && asking->showsProblem;
+    if (!again)
+        showMessage(DocumentTexts::kPasswordIncorrect);
+    if (options.lockoutEnabled() && ++wrongPasswordCount >= options.attempts() && options.attempts() != 0) {
         lockOut();
+        return false;
+    }
+    if (!again)
+        return false;
+    asking->wipe();
+    asking->problem = DocumentTexts::kPasswordIncorrect;
+    return true;
 }
 
 void CWalletDoc::lockOut()

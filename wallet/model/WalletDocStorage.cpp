@@ -35,22 +35,25 @@ bool CWalletDoc::openStorage(const CString& path, FileSharing sharing)
     StrongOpenResult result = StrongOpenResult::CannotOpen;
     std::unique_ptr<CStrongFile> file = CStrongFile::openExisting(native, sharing, result);
     if (!file) {
-        showMessage(strongOpenMessage(result));
+        if (result == StrongOpenResult::CannotOpen)
+            showCannotOpen(path);
+        else
+            showMessage(strongOpenMessage(result));
         return false;
     }
     CSmartPtr<CCryptUtil> key;
     {
         PasswordEntry entry;
-        if (!askPassword(PasswordMode::Enter, entry))
-            return false;
-        result = file->unlock(entry.first);
+        do {
+            if (!askPassword(PasswordMode::Enter, entry))
+                return false;
+            result = file->unlock(entry.first);
+        } while (result == StrongOpenResult::WrongPassword && countWrongPassword(&entry));
         if (result == StrongOpenResult::Opened)
             key = makePasswordKey(entry.first);
     }
-    if (result == StrongOpenResult::WrongPassword) {
-        countWrongPassword();
+    if (result == StrongOpenResult::WrongPassword)
         return false;
-    }
     if (result != StrongOpenResult::Opened) {
         showMessage(strongOpenMessage(result));
         return false;

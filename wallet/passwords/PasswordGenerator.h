@@ -16,6 +16,8 @@ struct PasswordRules {
     bool symbols = false;
     // Leaves out characters that are easily taken for others (0 O o I l 1 | and quotes).
     bool noLookalikes = false;
+
+    bool operator==(const PasswordRules&) const = default;
 };
 
 inline constexpr int kMaxPasswordLength = 1024;

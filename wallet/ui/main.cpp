@@ -9,6 +9,7 @@
 #include "platform/NativePath.h"
 #include "platform/ProcessHardening.h"
 #include "zenthoLib/Ui/FontSetup.h"
+#include "zenthoLib/Ui/ScreenFit.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Keldra"));
     QApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
     installFontSubstitutes();
+    fitEveryWindowOnScreen();
 
     CQtUserInterface ui;
     CQtAppDialogs dialogs;

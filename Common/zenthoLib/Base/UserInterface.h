@@ -44,6 +44,12 @@ struct PasswordEntry {
     // The wallet file the password is for (Windows form), for the dialog
     // to name; empty when the asker has none.
     CString wallet;
+    // Set by the asker when it asks again after a wrong password: the
+    // dialog says it above its fields ("Password is incorrect!").
+    CString problem;
+    // Set by a dialog that shows `problem` itself: the asker then asks again
+    // with it instead of showing a message and giving up.
+    bool showsProblem = false;
 
     PasswordEntry() = default;
     PasswordEntry(const PasswordEntry&) = delete;

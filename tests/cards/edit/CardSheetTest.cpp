@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 
 #include "cards/CardKinds.h"
+#include "cards/CardType.h"
 #include "cards/edit/CardKindPage.h"
 #include "cards/edit/CardMedia.h"
 #include "cards/edit/CardProperties.h"
@@ -18,6 +19,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -203,4 +206,34 @@ TEST(MediaPath, FilesBelowTheProgramDirectoryAreKeptRelative)
     EXPECT_EQ(cardMediaPath("/opt/keldra/media/a.wav", "/opt/keldra"), "media\\a.wav");
     EXPECT_EQ(cardMediaPath("/opt/keldra/a.bmp", "/opt/keldra/"), "a.bmp");
     EXPECT_EQ(cardMediaPath("/opt/keldra2/a.bmp", "/opt/keldra"), "\\opt\\keldra2\\a.bmp");
+}
+
+// The sheet opens with the keyboard in the card's name; Tab runs through
+// every field of the kind's page (the notes too) before it reaches OK.
+TEST_F(CardSheetTest, TheKeyboardStartsInTheNameAndTabRunsThroughTheFieldsBeforeTheButtons)
+{
+    CCardSheet sheet(typeIdOf(CardType::Password), ui, choosers, kProgramDir);
+    sheet.show();
+    sheet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(sheet, kNameControlId));
+    std::vector<QWidget*> visited;
+    for (int step = 0; step < 40 && QApplication::focusWidget() != control<QWidget>(sheet, 1); ++step) {
+        visited.push_back(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), control<QWidget>(sheet, 1)) << "Tab reaches OK";
+    for (const QWidget* field : sheet.kindPage().findChildren<QWidget*>()) {
+        const bool isField = qobject_cast<const QLineEdit*>(field) || field->objectName() == controlName(kNotesControlId);
+        if (isField && field->isVisible()) {
+            EXPECT_NE(std::find(visited.begin(), visited.end(), field), visited.end())
+                << field->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(std::find(visited.begin(), visited.end(), control<QWidget>(sheet, 2)), visited.end())
+        << "Cancel comes after OK";
+    // Return in a field is the sheet's OK, with what was typed.
+    QTest::keyClicks(control<QWidget>(sheet, kNameControlId), QStringLiteral(" VPN"));
+    QTest::keyClick(control<QWidget>(sheet, kNameControlId), Qt::Key_Return);
+    EXPECT_EQ(sheet.result(), QDialog::Accepted);
 }

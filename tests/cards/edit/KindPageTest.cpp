@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // Every stored value of a card, with its name and notes.
@@ -81,20 +83,40 @@ TEST(KindPage, EveryKindFillsFromACardAndHandsBackTheSameValues)
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// A new passport holds no sex until one is chosen; the date it was issued
+// is captioned as such (the stored field is the same).
 TEST(KindPage, ANewCardStartsWithTheDefaultNameAndTakesTheValuesOnConfirmation)
 {
-    ScriptedUserInterface ui;
+    const int sex = kFieldControlBase + CCardPassportInfo::field("sex");
+    const struct {
+        const char* chosen;
+        const char* stored;
+    } cases[] = {{nullptr, ""}, {"Female", "Female"}, {"Male", "Male"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        ScriptedUserInterface ui;
+        CCardKindPage page(18, nullptr);
+        EXPECT_EQ(control<QLineEdit>(page, kNameControlId)->text(), "Passport Info");
+        auto* sexes = control<QComboBox>(page, sex);
+        EXPECT_EQ(sexes->currentText(), "");
+        EXPECT_EQ(sexes->count(), 3);
+        if (c.chosen)
+            sexes->setCurrentText(QString::fromLatin1(c.chosen));
+        control<QLineEdit>(page, kFieldControlBase + CCardPassportInfo::field("surname"))->setText("Lindqvist");
+        ASSERT_TRUE(page.confirm(ui));
+        std::unique_ptr<CCard> made = page.takeNewCard();
+        ASSERT_NE(made, nullptr);
+        const auto& passport = dynamic_cast<const CCardPassportInfo&>(*made);
+        EXPECT_EQ(passport.getName(), "Passport Info");
+        EXPECT_EQ(passport.text(CCardPassportInfo::field("surname")), "Lindqvist");
+        EXPECT_EQ(passport.text(CCardPassportInfo::field("sex")), c.stored);
+    }
     CCardKindPage page(18, nullptr);
-    EXPECT_EQ(control<QLineEdit>(page, kNameControlId)->text(), "Passport Info");
-    EXPECT_EQ(control<QComboBox>(page, kFieldControlBase + CCardPassportInfo::field("sex"))->currentText(), "Male");
-    control<QLineEdit>(page, kFieldControlBase + CCardPassportInfo::field("surname"))->setText("Lindqvist");
-    ASSERT_TRUE(page.confirm(ui));
-    std::unique_ptr<CCard> made = page.takeNewCard();
-    ASSERT_NE(made, nullptr);
-    const auto& passport = dynamic_cast<const CCardPassportInfo&>(*made);
-    EXPECT_EQ(passport.getName(), "Passport Info");
-    EXPECT_EQ(passport.text(CCardPassportInfo::field("surname")), "Lindqvist");
-    EXPECT_EQ(passport.text(CCardPassportInfo::field("sex")), "Male");
+    const auto labels = page.findChildren<QLabel*>();
+    const auto issue = std::find_if(labels.begin(), labels.end(),
+                                    [](const QLabel* label) { return label->text() == "Date of issue:"; });
+    ASSERT_NE(issue, labels.end());
+    EXPECT_EQ((*issue)->buddy(), control<QWidget>(page, kFieldControlBase + CCardPassportInfo::field("dateOfIssue")));
 }
 
 // The limits hold while the person types or pastes, and what they cut is

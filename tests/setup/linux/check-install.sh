@@ -17,7 +17,8 @@ id=com.quorvex.Keldra
 for f in bin/keldra bin/keldra-cli share/keldra/demo/demo-wallet.json \
          share/man/man1/keldra.1.gz share/man/man1/keldra-cli.1.gz share/doc/keldra/copyright share/doc/keldra/changelog.gz \
          share/applications/$id.desktop share/mime/packages/keldra-wallet.xml share/metainfo/$id.metainfo.xml \
-         share/bash-completion/completions/keldra-cli; do
+         share/bash-completion/completions/keldra-cli share/keldra/help/keldra.1 share/keldra/help/keldra-cli.1 \
+         share/keldra/help/cli.md share/keldra/help/otp-and-health.md; do
     [ -f "$usr/$f" ] || fail "missing $f"
 done
 ls "$usr"/lib*/keldra/libzenthoLib.so* >/dev/null 2>&1 || fail "missing libzenthoLib.so"

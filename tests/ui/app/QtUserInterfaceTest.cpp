@@ -1,11 +1,18 @@
 #include "app/QtUserInterface.h"
 
 #include "dialogs/EnterPasswordDlg.h"
+#include "model/WalletDoc.h"
+#include "platform/NativePath.h"
+#include "settings/KeldraOptions.h"
+#include "settings/KeldraRegistry.h"
 #include "support/EnvScope.h"
+#include "support/RegistryScope.h"
 #include "support/TempDir.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -112,6 +119,61 @@ TEST_F(QtUserInterfaceTest, PasswordsComeFromTheDialogAndItsRefusalsAreMessagesO
     PasswordEntry cancelled;
     EXPECT_FALSE(ui.askPassword(PasswordMode::Enter, cancelled));
     EXPECT_TRUE(cancelled.first.IsEmpty());
+}
+
+// A wrong password is said in the prompt, which comes again with the
+// keyboard in its field: no message box, no second key to get back to it.
+TEST_F(QtUserInterfaceTest, AWrongPasswordIsSaidInThePromptWhichAsksAgain)
+{
+    RegistryScope registryScope;
+    TempDir dir;
+    CKeldraOptions options;
+    CKeldraRegistry registry;
+    CWalletDoc doc(ui, options, registry);
+    ASSERT_TRUE(doc.createWalletFile(fromNativePath(dir.file("w.wal")), "W"));
+    script.onPassword = [](CEnterPasswordDlg& dlg) {
+        dlg.field(0).setText("right");
+        dlg.field(1).setText("right");
+        dlg.accept();
+        return dlg.result();
+    };
+    ASSERT_TRUE(doc.setPassword());
+    doc.lock();
+    ASSERT_FALSE(doc.isUnlocked());
+
+    std::vector<std::string> typed{"wrong", "also wrong", "right"};
+    std::vector<QString> problems;
+    script.onPassword = [&](CEnterPasswordDlg& dlg) {
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        problems.push_back(dlg.problem().isVisibleTo(&dlg) ? dlg.problem().text() : QString());
+        EXPECT_EQ(dlg.focusWidget(), &dlg.field(0));
+        dlg.field(0).setText(QString::fromStdString(typed.front()));
+        typed.erase(typed.begin());
+        dlg.accept();
+        return dlg.result();
+    };
+    EXPECT_EQ(doc.obtainDocumentKey(), CWalletDoc::kKeyHeld);
+    EXPECT_TRUE(doc.isUnlocked());
+    EXPECT_EQ(problems, (std::vector<QString>{"", "Password is incorrect!", "Password is incorrect!"}));
+    EXPECT_TRUE(script.messages.empty());
+
+    // Cancelled after a wrong one: refused, without a message.
+    doc.lock();
+    typed = {"wrong"};
+    script.onPassword = [&](CEnterPasswordDlg& dlg) {
+        if (typed.empty()) {
+            dlg.reject();
+            return dlg.result();
+        }
+        dlg.field(0).setText(QString::fromStdString(typed.front()));
+        typed.clear();
+        dlg.accept();
+        return dlg.result();
+    };
+    EXPECT_EQ(doc.obtainDocumentKey(), CWalletDoc::kKeyRefused);
+    EXPECT_FALSE(doc.isUnlocked());
+    EXPECT_TRUE(script.messages.empty());
 }
 
 TEST_F(QtUserInterfaceTest, TheSaveDialogTakesTheFilterAndExtensionAndGivesAWindowsPath)

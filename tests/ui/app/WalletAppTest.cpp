@@ -330,13 +330,14 @@ TEST_F(WelcomeTest, ImportingMakesANewStrongWalletWithEverythingTheFileHolds)
     ASSERT_TRUE(std::filesystem::exists(made));
     EXPECT_EQ(fileVersion(made), 4);
     EXPECT_EQ(ui.messages.size(), 1u) << "a strong wallet takes everything without a question";
-    const std::string name = Interchange::importCategoryName(Interchange::Format::KeePassXml);
+    const std::string name = "keepassxc-large";
     ASSERT_EQ(app->document()->getRoot().getSubcategories().size(), 1u);
     const CCategory& imported = *app->document()->getRoot().getSubcategories().front();
     EXPECT_EQ(imported.getName().str(), name);
     EXPECT_FALSE(imported.isEncrypted());
-    ASSERT_EQ(imported.getSubcategories().size(), 1u);
-    EXPECT_EQ(imported.getSubcategories().front()->getCards().size(), 4u);
+    // The database's root group ("Large") is the new category itself.
+    EXPECT_TRUE(imported.getSubcategories().empty());
+    EXPECT_EQ(imported.getCards().size(), 4u);
     ASSERT_EQ(importDialogs.summaries.size(), 1u);
     EXPECT_TRUE(importDialogs.summaries[0].startsWith(QString::fromStdString("Imported from KeePass 2 XML into the new category \"" + name + "\":")));
     EXPECT_EQ(app->mainFrame()->selectedCategory(), &imported);

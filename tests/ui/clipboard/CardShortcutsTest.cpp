@@ -10,6 +10,7 @@
 #include "clipboard/CardFieldMenu.h"
 #include "clipboard/CardQuickCopies.h"
 #include "clipboard/SecretClipboard.h"
+#include "search/QuickSearch.h"
 #include "cards/show/ShowCardDialog.h"
 #include "views/CardView.h"
 #include "views/WalletTreeView.h"
@@ -118,7 +119,9 @@ TEST_F(CardShortcutsTest, TheCountdownStopsWhenSomethingElseIsCopied)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "elsewhere");
 }
 
-TEST_F(CardShortcutsTest, CtrlUOpensTheAddressAndEachShortcutNeedsItsValue)
+// The keys always answer: a card without the value, or no card at all, is
+// said in the status bar instead of a silent nothing.
+TEST_F(CardShortcutsTest, CtrlUOpensTheAddressAndAMissingValueIsSaid)
 {
     std::vector<QUrl> opened;
     setUrlOpener([&](const QUrl& url) {
@@ -128,15 +131,64 @@ TEST_F(CardShortcutsTest, CtrlUOpensTheAddressAndEachShortcutNeedsItsValue)
     selectCard();
     press(Qt::Key_U, Qt::ControlModifier);
     EXPECT_EQ(opened, std::vector<QUrl>{QUrl("http://vpn.example.org")});
-    EXPECT_TRUE(enabled(CopySecret) && enabled(CopyUserName) && enabled(OpenUrl));
 
     auto bare = std::make_unique<CCardPassword>("Bare", "", "", "", "", "");
     CCard* empty = bare.get();
     ASSERT_TRUE(doc->addCard(root(), std::move(bare)));
     frame->select(nullptr, &root(), empty, nullptr);
-    EXPECT_FALSE(enabled(CopySecret) || enabled(CopyUserName) || enabled(OpenUrl));
+    frame->treeView().setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* said;
+    } cases[] = {
+        {Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, "Nothing to copy: \"Bare\" has no password or PIN"},
+        {Qt::Key_B, Qt::ControlModifier, "Nothing to copy: \"Bare\" has no user name or number"},
+        {Qt::Key_U, Qt::ControlModifier, "Nothing to open: \"Bare\" has no web or mail address"},
+        {Qt::Key_T, Qt::ControlModifier, "Nothing to copy: \"Bare\" has no one-time code"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        frame->statusBar()->clearMessage();
+        press(c.key, c.modifiers);
+        EXPECT_EQ(status(), c.said);
+    }
     frame->select(nullptr, &root(), nullptr, nullptr);
-    EXPECT_FALSE(enabled(CopySecret));
+    frame->treeView().setFocus();
+    press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(status(), "Nothing to copy: no card is selected");
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+}
+
+// In the search field, and on its highlighted hit, the keys copy from the
+// hit without opening its card first; then from the card chosen in the list.
+TEST_F(CardShortcutsTest, TheKeysCopyFromTheHighlightedHitAndTheListsCard)
+{
+    selectCard();
+    auto other = std::make_unique<CCardPassword>("Webmail", "", "mail", "bob", "m41l", "mail.example.org");
+    CCard* webmail = other.get();
+    ASSERT_TRUE(doc->addCard(root(), std::move(other)));
+    frame->select(nullptr, &root(), nullptr, nullptr);
+    press(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_EQ(QApplication::focusWidget(), &frame->quickSearch().field());
+    QTest::keyClicks(&frame->quickSearch().field(), QStringLiteral("webm"));
+    QApplication::processEvents();
+    EXPECT_EQ(frame->selectedCard(), nullptr) << "the hit's card is not opened";
+    press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "m41l");
+    press(Qt::Key_Down, Qt::NoModifier);
+    ASSERT_EQ(QApplication::focusWidget(), &frame->quickSearch().hitsView());
+    press(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "bob");
+
+    press(Qt::Key_Escape, Qt::NoModifier);
+    frame->select(nullptr, &root(), card, nullptr);
+    frame->listView().setFocus();
+    press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "s3cret");
+    EXPECT_NE(webmail, card);
 }
 
 TEST_F(CardShortcutsTest, TheMenuKeyAndShiftF10OpenTheCardsCopyMenu)

@@ -3,17 +3,19 @@
 #include "frame/CommandIds.h"
 #include "frame/CommandTable.h"
 #include "frame/WalletSplitter.h"
+#include "help/HelpWindow.h"
 #include "search/QuickSearch.h"
 #include "views/CardView.h"
 #include "views/NotesView.h"
-#include "views/WalletTreeView.h"
 #include "views/WalletListView.h"
+#include "views/WalletTreeView.h"
 
 #include "zenthoLib/Ui/UrlOpener.h"
 
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 
@@ -40,18 +42,45 @@ TEST_F(FrameTest, MenusAndToolbarShowTheCommandsInTheirOrder)
     openFrame();
     const std::vector<ExpectedMenu> expected = {
         {"&File",
-         {{New, "New"}, {Open, "&Open"}, {0, ""}, {ImportFrom, "Import..."}, {ExportTo, "Export..."}, {0, ""}, {Print, "&Print..."},
-          {PrintSetup, "P&rint Setup..."}, {0, ""}, {Exit, "Exit"}}},
+         {{New, "&New"},
+          {Open, "&Open"},
+          {0, ""},
+          {ImportFrom, "&Import..."},
+          {ExportTo, "&Export..."},
+          {0, ""},
+          {Print, "&Print..."},
+          {PrintSetup, "P&rint Setup..."},
+          {0, ""},
+          {Exit, "E&xit"}}},
         {"&Tools",
-         {{Export, "&Export "}, {Lock, "&Lock"}, {0, ""}, {Options, "Options ..."}, {Password, "Password ..."}, {0, ""},
-          {HealthReport, "Health Report..."}}},
-        {"&Wallet", {{Security, "Security..."}}},
+         {{Export, "&Export "},
+          {Lock, "&Lock"},
+          {0, ""},
+          {Options, "&Options ..."},
+          {Password, "&Password ..."},
+          {0, ""},
+          {HealthReport, "&Health Report..."}}},
+        {"&Wallet", {{Security, "&Security..."}}},
         {"&Edit",
-         {{DeleteCategory, "Delete Category"}, {DeleteCard, "Delete Card"}, {0, ""}, {EditCategory, "Edit category"},
-          {EditCard, "Edit Card"}, {0, ""}, {NewCategory, "New Category"}, {NewCard, "New Card"}, {0, ""}, {Find, "&Find"},
-          {FindPrev, "Find Prev ..."}, {FindNext, "Find Next ..."}, {0, ""}, {QuickSearch, "Search"}, {CopyOneTimeCode, "Copy One-Time Code"},
-          {CopySecret, "Copy Secret"}, {CopyUserName, "Copy User Name"}, {OpenUrl, "Open URL"}}},
-        {"&Help", {{HelpTopics, "&Help Topics"}, {About, "About"}}},
+         {{DeleteCategory, "&Delete Category"},
+          {DeleteCard, "Delete C&ard"},
+          {0, ""},
+          {EditCategory, "Edit ca&tegory"},
+          {EditCard, "&Edit Card"},
+          {0, ""},
+          {NewCategory, "New Cate&gory"},
+          {NewCard, "&New Card"},
+          {0, ""},
+          {Find, "&Find"},
+          {FindPrev, "Find P&rev ..."},
+          {FindNext, "Find Ne&xt ..."},
+          {0, ""},
+          {QuickSearch, "&Search"},
+          {CopyOneTimeCode, "Copy One-Time C&ode"},
+          {CopySecret, "Copy Se&cret"},
+          {CopyUserName, "Copy &User Name"},
+          {OpenUrl, "Open UR&L"}}},
+        {"&Help", {{HelpTopics, "&Help Topics"}, {About, "&About"}}},
     };
     const QList<QAction*> menus = frame->menuBar()->actions();
     ASSERT_EQ(menus.size(), static_cast<qsizetype>(expected.size()));
@@ -76,16 +105,31 @@ TEST_F(FrameTest, MenusAndToolbarShowTheCommandsInTheirOrder)
     EXPECT_EQ(toolbar, (std::vector<int>{New, Open, 0, NewCategory, NewCard, Delete, 0, Lock, 0, Find, FindPrev, FindNext, 0, -1}));
 }
 
-// One command per id and one per shortcut: two commands that share either
-// would run each other.
-TEST(CommandTable, EveryIdAndEveryShortcutBelongsToOneCommand)
+// One command per id and one per key: two commands that share either would
+// run each other. Every menu item has a mnemonic of its own in its menu.
+TEST(CommandTable, EveryIdAndEveryKeyBelongsToOneCommandAndEveryMenuItemHasItsOwnMnemonic)
 {
     std::set<int> ids;
-    std::set<std::string> shortcuts;
+    std::map<QString, int> keys;
     for (const CommandInfo& command : commandTable()) {
         EXPECT_TRUE(ids.insert(command.id).second) << "id " << command.id << " twice";
-        if (command.shortcut) {
-            EXPECT_TRUE(shortcuts.insert(command.shortcut).second) << command.shortcut << " twice";
+        for (const QKeySequence& key : commandShortcuts(command)) {
+            ASSERT_FALSE(key.isEmpty()) << command.shortcut;
+            const auto [at, added] = keys.emplace(key.toString(QKeySequence::PortableText), command.id);
+            EXPECT_TRUE(added) << key.toString().toStdString() << " means " << at->second << " and " << command.id;
+        }
+    }
+    for (const MenuInfo& menu : menuTable()) {
+        std::set<QChar> mnemonics;
+        for (int id : menu.entries) {
+            if (id == 0)
+                continue;
+            const QString caption = QString::fromLatin1(findCommand(id)->caption);
+            const qsizetype mark = caption.indexOf(u'&');
+            ASSERT_TRUE(mark >= 0 && mark + 1 < caption.size())
+                << menu.title << ": " << caption.toStdString() << " has no mnemonic";
+            EXPECT_TRUE(mnemonics.insert(caption[mark + 1].toLower()).second)
+                << menu.title << ": " << caption.toStdString() << " shares its mnemonic";
         }
     }
 }
@@ -108,15 +152,16 @@ TEST_F(FrameTest, PromptsTooltipsAndAcceleratorsComeWithTheActions)
         {Cut, "Cut the selection and put it on the Clipboard", "Cut", "Ctrl+X"},
         {Copy, "Copy the selection and put it on the Clipboard", "Copy", "Ctrl+C"},
         {Paste, "Insert Clipboard contents", "Paste", "Ctrl+V"},
-        {NewCard, "Create New Card\\New Card", "", ""},
+        {NewCard, "Create New Card\\New Card", "", "Ctrl+Shift+N"},
         {Delete, "Delete Category/Card", "Delete", "Del"},
-        {Edit, "Edit the selected card or category", "Edit", "F2"},
-        {Options, "Change Options", "", ""},
-        {Lock, "Lock Wallet", "Lock", ""},
-        {CopyOneTimeCode, "Copy the shown card's one-time code", "Copy One-Time Code", "Ctrl+T"},
-        {CopySecret, "Copy the selected card's password or PIN to the clipboard", "Copy Secret", "Ctrl+Shift+C"},
-        {CopyUserName, "Copy the selected card's user name or number to the clipboard", "Copy User Name", "Ctrl+B"},
-        {OpenUrl, "Open the selected card's web or mail address", "Open URL", "Ctrl+U"},
+        {Edit, "Edit the selected card or category", "Edit", "Ctrl+E"},
+        {Options, "Change Options", "", "Ctrl+,"},
+        {Lock, "Lock Wallet", "Lock", "Ctrl+L"},
+        {ImportFrom, "Add the passwords exported by another password manager", "Import", "Ctrl+I"},
+        {CopyOneTimeCode, "Copy the card's one-time code", "Copy One-Time Code", "Ctrl+T"},
+        {CopySecret, "Copy the card's password or PIN to the clipboard", "Copy Secret", "Ctrl+Shift+C"},
+        {CopyUserName, "Copy the card's user name or number to the clipboard", "Copy User Name", "Ctrl+B"},
+        {OpenUrl, "Open the card's web or mail address", "Open URL", "Ctrl+U"},
         {QuickSearch, "Find cards as you type", "Search", "Ctrl+F"},
     };
     for (const Expected& row : table) {
@@ -196,11 +241,11 @@ TEST_F(FrameTest, CommandsAreEnabledBySelectionAndActiveView)
     QApplication::processEvents();
     ASSERT_FALSE(frame->treeIsActive());
     EXPECT_TRUE(enabled(DeleteCategory));
-    EXPECT_EQ(frame->commandAction(EditCategory)->text(), "Edit category");
+    EXPECT_EQ(frame->commandAction(EditCategory)->text(), "Edit ca&tegory");
     frame->select(nullptr, &doc->getRoot(), nullptr, nullptr);
     EXPECT_FALSE(enabled(DeleteCategory));
     EXPECT_TRUE(enabled(EditCategory));
-    EXPECT_EQ(frame->commandAction(EditCategory)->text(), "Edit parent category");
+    EXPECT_EQ(frame->commandAction(EditCategory)->text(), "Edit parent ca&tegory");
 }
 
 // Alt and a title's letter open its menu; Delete, F2 and Return act on the
@@ -313,7 +358,8 @@ TEST_F(FrameTest, CommandsRunAlongTheChainToTheApplication)
         run(id);
     EXPECT_EQ(application.ran, (std::vector<int>{New, Open, PrintSetup, About}));
 
-    // Help Topics shows the manual page, or says that it cannot.
+    // Help Topics shows the help inside the program; the desktop's viewer
+    // opens the manual page only when asked, or the window says that it cannot.
     std::vector<QUrl> opened;
     bool opens = true;
     const UrlOpener previous = setUrlOpener([&](const QUrl& url) {
@@ -321,12 +367,54 @@ TEST_F(FrameTest, CommandsRunAlongTheChainToTheApplication)
         return opens;
     });
     run(HelpTopics);
+    ASSERT_NE(frame->helpWindow(), nullptr);
+    EXPECT_TRUE(frame->helpWindow()->isVisible());
+    EXPECT_TRUE(opened.empty());
+    auto* desktop = frame->helpWindow()->findChild<QPushButton*>(QStringLiteral("desktopHelpViewer"));
+    ASSERT_NE(desktop, nullptr);
+    desktop->click();
     opens = false;
-    run(HelpTopics);
+    desktop->click();
     setUrlOpener(previous);
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0].toString(), "man:keldra(1)");
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Failed to launch help."});
+}
+
+// The daily keys: Ctrl+L locks, Ctrl+E edits (as F2 does), Ctrl+Shift+N
+// makes a card; Tools > Export asks before it writes the wallet in clear,
+// as File > Export does.
+TEST_F(FrameTest, TheDailyKeysLockEditAndMakeACardAndTheTextExportAsksFirst)
+{
+    openFrameWithPassword();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    CCategory& bank = addCategory(doc->getRoot(), "Bank");
+    CCard& card = addCard(bank, 0, "Visa");
+    frame->select(nullptr, &bank, &card, nullptr);
+    frame->treeView().setFocus();
+    QApplication::processEvents();
+    dialogs.cardEdits.push_back(editedCopy([](CCard& edited) { edited.setName(edited.getName() + "+"); }));
+    QTest::keyClick(&frame->treeView(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(card.getName(), "Visa+");
+
+    dialogs.cardTypes.push_back(0);
+    QTest::keyClick(&frame->treeView(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(dialogs.cardTypePresets.size(), 1u) << "Ctrl+Shift+N asks for the new card's kind";
+    EXPECT_TRUE(application.ran.empty()) << "Ctrl+N stays the new wallet";
+
+    ui.messages.clear();
+    ui.messageAnswers.push_back(IDNO);
+    run(Export);
+    EXPECT_EQ(
+        ui.messages,
+        std::vector<std::string>{
+            "The exported file is not encrypted: anyone who can read it can read every password in it. Continue?"});
+
+    ASSERT_TRUE(doc->isUnlocked());
+    frame->treeView().setFocus();
+    QTest::keyClick(&frame->treeView(), Qt::Key_L, Qt::ControlModifier);
+    EXPECT_FALSE(doc->isUnlocked());
 }
 
 TEST_F(FrameTest, NewCardAndNewCategoryGoIntoTheSelectedCategory)

@@ -59,7 +59,6 @@ protected:
 // the import sets, and what is too large to be sealed only on Yes.
 TEST_F(ImportExportTest, ImportMakesOneCategoryAfterTheOfferOfTheStrongFormatAndEndsWithTheSummary)
 {
-    const std::string name = Interchange::importCategoryName(Format::KeePassXcCsv);
     const struct {
         const char* answer;
         const char* file;
@@ -93,6 +92,8 @@ TEST_F(ImportExportTest, ImportMakesOneCategoryAfterTheOfferOfTheStrongFormatAnd
         ASSERT_FALSE(ui.messages.empty());
         EXPECT_EQ(ui.messages.front().rfind("This wallet is kept in the classic format", 0), 0u);
         EXPECT_EQ(doc->getFileFormat(), c.format);
+        // The new category is named after the file.
+        const std::string name = std::filesystem::path(c.file).stem().string();
         CCategory* imported = category(name);
         ASSERT_EQ(imported != nullptr, c.imported);
         // The format was certain: nobody was asked.

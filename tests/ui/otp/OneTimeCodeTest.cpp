@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 
 namespace {
 
@@ -88,9 +89,12 @@ TEST_F(OneTimeCodeTest, CopyOneTimeCodeTakesTheShownCardsCodeToTheClipboard)
     COtpCommands commands(services, *frame);
     commands.setClock([] { return 59; });
 
+    // The key always answers: a card without a code is said in the status bar.
     show(plain);
-    EXPECT_FALSE(enabled(CommandId::CopyOneTimeCode));
-    EXPECT_EQ(commands.commandEnabled(CommandId::CopyOneTimeCode), false);
+    EXPECT_TRUE(enabled(CommandId::CopyOneTimeCode));
+    EXPECT_TRUE(commands.runCommand(CommandId::CopyOneTimeCode));
+    EXPECT_EQ(frame->statusBar()->currentMessage(), "Nothing to copy: \"Plain\" has no one-time code");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "");
     show(mail);
     EXPECT_TRUE(enabled(CommandId::CopyOneTimeCode));
     EXPECT_EQ(frame->commandAction(CommandId::CopyOneTimeCode)->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
@@ -100,6 +104,37 @@ TEST_F(OneTimeCodeTest, CopyOneTimeCodeTakesTheShownCardsCodeToTheClipboard)
     commands.onLocking();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "");
     EXPECT_FALSE(commands.runCommand(CommandId::Copy));
+}
+
+// In a dark palette the box of the code is dark with light digits, and the
+// card keeps its own colours (white, black text) with its text readable.
+TEST_F(OneTimeCodeTest, InADarkPaletteTheCodeBoxFollowsThePalette)
+{
+    openFrame();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEC));
+    dark.setColor(QPalette::Base, QColor(0x2D, 0x2D, 0x2D));
+    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEC));
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEC));
+    dark.setColor(QPalette::Mid, QColor(0x1B, 0x1B, 0x1B));
+    frame->setPalette(dark);
+    frame->resize(760, 620);
+    CCard& mail = cardWithNotes("Mail", kCodeLine);
+    show(mail);
+    COtpCodeBar& bar = frame->cardView().codeBar();
+    bar.setClock([] { return 59; });
+    const QImage picture = bar.grab().toImage();
+    const QColor background = picture.pixelColor(picture.width() / 2, picture.height() - 4);
+    EXPECT_LT(background.lightness(), 80) << background.name().toStdString();
+    // Light ink on it: the digits.
+    int light = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width() / 2; ++x)
+            light += picture.pixelColor(x, y).lightness() > 200 ? 1 : 0;
+    EXPECT_GT(light, 30);
+    saveShot(*frame, "dark-card-with-code.png");
 }
 
 } // namespace

@@ -44,6 +44,7 @@ public:
     std::vector<CNode*> contextNodes;
     std::vector<std::vector<std::pair<int, std::string>>> menus;
     int timerRestarts = 0;
+    std::vector<std::string> statusTexts;
 
     void select(IDocumentObserver* sender, CCategory* category, CCard* card, CCategory* listCategory) override
     {
@@ -60,6 +61,8 @@ public:
     CCategory* selectedCategory() const override { return m_category; }
     CCategory* listCategory() const override { return m_listCategory; }
     CCard* shownCard() const override { return shownCards.empty() ? nullptr : shownCards.back(); }
+    CCard* currentCard() const override { return m_card; }
+    void tellStatus(const QString& text) override { statusTexts.push_back(text.toStdString()); }
     void setContextNode(CNode* node) override { contextNodes.push_back(node); }
     CNode* contextNode() const override { return contextNodes.empty() ? nullptr : contextNodes.back(); }
     QAction* commandAction(int) const override { return nullptr; }

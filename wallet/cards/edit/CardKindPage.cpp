@@ -188,6 +188,8 @@ QWidget* CCardKindPage::makeControl(const PageControl& control, Bound& entry)
         // The notes take a few lines; a text without a caption (the free form's) is the page itself.
         const int lines = *control.caption ? 5 : 14;
         edit->setFixedHeight(edit->fontMetrics().lineSpacing() * lines + 12);
+        // Tab goes on to the next control, as in every other field of the page.
+        edit->setTabChangesFocus(true);
         limitInput(*edit, control.limit);
         entry.widget = edit;
         return edit;
@@ -222,8 +224,11 @@ QWidget* CCardKindPage::makeControl(const PageControl& control, Bound& entry)
             edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
         limitInput(*edit, control.limit);
         entry.widget = edit;
-        if (const auto rules = secretRules(control))
-            return new CSecretFieldRow(*edit, control.field, *rules, body());
+        if (const auto rules = secretRules(control)) {
+            const CardKind& kind = *cardKind(typeId);
+            const std::string fieldKey = std::string(kind.displayName) + "/" + kind.fields[control.field].name;
+            return new CSecretFieldRow(*edit, control.field, *rules, fieldKey, body());
+        }
         return edit;
     }
     }

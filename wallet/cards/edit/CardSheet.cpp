@@ -5,6 +5,7 @@
 #include "CardProperties.h"
 #include "ControlId.h"
 #include "EditorTexts.h"
+#include "KindPageTable.h"
 #include "KeptOverLock.h"
 #include "OtpSetupDlg.h"
 #include "cards/FieldCard.h"
@@ -40,17 +41,6 @@ CCardSheet::CCardSheet(CCard* card, int typeId, IUserInterface& ui, ICardEditorC
                         : QString::fromLatin1(EditorTexts::kCreateCaption));
     m_tabs = new QTabWidget(this);
     nameControl(*m_tabs, QStringLiteral("Card pages"));
-    // The sheet's own OK and Cancel; there is no Apply and no Help.
-    auto* buttons = new QDialogButtonBox(this);
-    named(buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole), 1);
-    named(buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole), 2);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CCardSheet::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CCardSheet::reject);
-    // Any card may keep a one-time code, as a line of its notes.
-    QPushButton* otp = buttons->addButton(QStringLiteral("Set up one-time code..."), QDialogButtonBox::ActionRole);
-    otp->setObjectName(QStringLiteral("setUpOneTimeCode"));
-    otp->setAccessibleName(QStringLiteral("Set up one-time code"));
-    connect(otp, &QPushButton::clicked, this, &CCardSheet::setUpOneTimeCode);
     // The fixer gives the sheet the dialog font before the pages are made, so
     // that every page control takes that font and each page sizes itself for it.
     gDialogFixer.fixDialog(this);
@@ -61,6 +51,22 @@ CCardSheet::CCardSheet(CCard* card, int typeId, IUserInterface& ui, ICardEditorC
     m_tabs->addTab(m_kindPage, m_kindPage->caption());
     m_tabs->addTab(m_properties, QStringLiteral("Properties"));
     m_tabs->addTab(m_media, QStringLiteral("Media"));
+
+    // The sheet's own OK and Cancel; there is no Apply and no Help. Made
+    // after the pages, so that Tab runs through the fields before the buttons.
+    auto* buttons = new QDialogButtonBox(this);
+    named(buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole), 1);
+    named(buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole), 2);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CCardSheet::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CCardSheet::reject);
+    // Any card may keep a one-time code, as a line of its notes.
+    QPushButton* otp = buttons->addButton(QStringLiteral("Set up one-time code..."), QDialogButtonBox::ActionRole);
+    otp->setObjectName(QStringLiteral("setUpOneTimeCode"));
+    otp->setAccessibleName(QStringLiteral("Set up one-time code"));
+    connect(otp, &QPushButton::clicked, this, &CCardSheet::setUpOneTimeCode);
+    // The keyboard starts in the card's first field, its name.
+    if (auto* name = m_kindPage->findChild<QWidget*>(controlName(kNameControlId)))
+        name->setFocus(Qt::OtherFocusReason);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);

@@ -218,3 +218,9 @@ bool longerThanLimit(const QWidget& field)
     const CInputLimit* limit = CInputLimit::of(field);
     return limit && limit->longerThanLimit();
 }
+
+int typingLimit(const QLineEdit& edit)
+{
+    const CInputLimit* limit = CInputLimit::of(edit);
+    return limit && limit->limit() > 0 ? limit->limit() : edit.maxLength();
+}

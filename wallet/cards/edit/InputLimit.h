@@ -31,6 +31,8 @@ void keepEntriesWhole(QComboBox& list);
 
 // Whether a field given limitInput holds more characters than its limit.
 bool longerThanLimit(const QWidget& field);
+// What typing may put into `edit`: the limit limitInput gave it, else its maximum length.
+int typingLimit(const QLineEdit& edit);
 
 // The limit of one field, a child of the field.
 class CInputLimit : public QObject {
@@ -47,6 +49,7 @@ public:
     // Typing has room for at least `length` characters from now on.
     void keepRoom(qsizetype length);
     bool longerThanLimit() const { return m_limit > 0 && m_length > m_limit; }
+    int limit() const { return m_limit; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

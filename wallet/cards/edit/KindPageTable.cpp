@@ -227,7 +227,8 @@ constexpr PageControl kMembershipInfo[] = {
     kNotes,
 };
 
-constexpr const char* kSexes[] = {"Male", "Female"};
+// An empty first choice: a new passport holds no sex until someone chooses one.
+constexpr const char* kSexes[] = {"", "Male", "Female"};
 
 constexpr PageControl kPassportInfo[] = {
     {"Card name:", kNameField, 30},
@@ -240,7 +241,7 @@ constexpr PageControl kPassportInfo[] = {
     {"Birth Date:", CCardPassportInfo::field("dateOfBirth"), 12, T::Edit, true},
     {"Place of Birth:", CCardPassportInfo::field("placeOfBirth"), 20},
     {"Nationality:", CCardPassportInfo::field("nationality"), 40},
-    {"Date of insurance:", CCardPassportInfo::field("dateOfIssue"), 12},
+    {"Date of issue:", CCardPassportInfo::field("dateOfIssue"), 12},
     {"Date of expiration:", CCardPassportInfo::field("dateOfExpiry"), 12, T::Edit, true},
     {"Authority:", CCardPassportInfo::field("authority"), 30},
     kNotes,

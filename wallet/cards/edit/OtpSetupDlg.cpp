@@ -2,8 +2,9 @@
 
 #include "otp/OtpUri.h"
 #include "otp/QrCode.h"
-#include "zenthoLib/Ui/DialogFixer.h"
 #include "zenthoLib/Ui/ControlNames.h"
+#include "zenthoLib/Ui/DialogFixer.h"
+#include "zenthoLib/Ui/ScreenFit.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,6 +31,9 @@ constexpr const char* kNoPicture = "The file is not a picture that can be read."
 constexpr const char* kPictureFilter = "Pictures (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)";
 // Pixels a module of the QR code shown.
 constexpr int kModuleSize = 4;
+constexpr int kEntryWidth = 360;
+// Room for the texts and a QR code where the screen has it.
+constexpr QSize kPreferredSize(560, 460);
 const QString kProblemStyle = QStringLiteral("color: #B03020;");
 
 template <class Control> Control* captioned(Control* control, const char* caption, const char* name)
@@ -87,17 +92,25 @@ COtpSetupDlg::COtpSetupDlg(const QString& currentLine, const QString& account, Q
     auto* entryRow = new QHBoxLayout;
     entryRow->addWidget(entryLabel);
     entryRow->addWidget(m_entry, 1);
+    // The texts above the buttons wrap to the dialog's width and take the
+    // lines they need; where the screen has no room for them, they scroll.
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(intro);
+    column->addLayout(entryRow);
+    column->addWidget(read, 0, Qt::AlignLeft);
+    column->addWidget(m_status);
+    column->addWidget(m_showQr);
+    column->addWidget(m_qrCode);
+    column->addStretch(1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(intro);
-    layout->addLayout(entryRow);
-    layout->addWidget(read, 0, Qt::AlignLeft);
-    layout->addWidget(m_status);
-    layout->addWidget(m_showQr);
-    layout->addWidget(m_qrCode);
+    layout->addWidget(scrollingContents(content, this), 1);
     layout->addWidget(buttons);
-    m_entry->setMinimumWidth(420);
+    m_entry->setMinimumWidth(kEntryWidth);
     gDialogFixer.fixDialog(this);
     validate();
+    resize(kPreferredSize);
 }
 
 void COtpSetupDlg::validate()

@@ -3,6 +3,7 @@
 #include "SecretFieldRow.h"
 
 #include "ControlId.h"
+#include "GeneratorOptions.h"
 #include "InputLimit.h"
 
 #include <QHBoxLayout>
@@ -42,15 +43,16 @@ QPixmap eyePicture(const QColor& ink, bool struck)
 
 } // namespace
 
-CSecretFieldRow::CSecretFieldRow(QLineEdit& edit, int field, const PasswordRules& rules, QWidget* parent)
-    : QWidget(parent), m_edit(edit), m_rules(rules)
+CSecretFieldRow::CSecretFieldRow(QLineEdit& edit, int field, const PasswordRules& rules, const std::string& fieldKey,
+                                 QWidget* parent)
+    : QWidget(parent), m_edit(edit), m_fieldKey(fieldKey),
+      m_pin(rules.digits && !rules.lower && !rules.upper && !rules.symbols)
 {
     auto* line = new QHBoxLayout(this);
     line->setContentsMargins(0, 0, 0, 0);
     edit.setParent(this);
     edit.setEchoMode(QLineEdit::Password);
-    const bool pin = rules.digits && !rules.lower && !rules.upper && !rules.symbols;
-    if (!pin) {
+    if (!m_pin) {
         // Room for a long password, shown or as dots, without scrolling.
         const QFontMetrics metrics = edit.fontMetrics();
         const int widest = std::max(metrics.horizontalAdvance(QString(kShownPasswordLength, u'X')),
@@ -58,7 +60,7 @@ CSecretFieldRow::CSecretFieldRow(QLineEdit& edit, int field, const PasswordRules
         edit.setMinimumWidth(widest + 2 * edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
     }
     line->addWidget(&edit, 1);
-    m_secretName = pin ? QStringLiteral("PIN") : QStringLiteral("password");
+    m_secretName = m_pin ? QStringLiteral("PIN") : QStringLiteral("password");
     m_eye = named(new QToolButton(this), kRevealControlBase + field);
     m_eye->setCheckable(true);
     m_eye->setFocusPolicy(Qt::StrongFocus);
@@ -70,17 +72,25 @@ CSecretFieldRow::CSecretFieldRow(QLineEdit& edit, int field, const PasswordRules
     connect(m_eye, &QToolButton::toggled, this, &CSecretFieldRow::reveal);
     reveal(false);
     line->addWidget(m_eye);
-    auto* button = named(new QPushButton(QStringLiteral("Generate"), this), kGenerateControlBase + field);
-    button->setAutoDefault(false);
-    button->setToolTip(QStringLiteral("Fill the field with a random %1 of %2 characters")
-                           .arg(m_secretName)
-                           .arg(rules.length));
-    line->addWidget(button);
+    m_generate = named(new QPushButton(QStringLiteral("Generate"), this), kGenerateControlBase + field);
+    m_generate->setAutoDefault(false);
+    line->addWidget(m_generate);
+    m_optionsButton = named(new QToolButton(this), kGeneratorOptionsControlBase + field);
+    m_optionsButton->setArrowType(Qt::DownArrow);
+    m_optionsButton->setFocusPolicy(Qt::StrongFocus);
+    const QString optionsName = QStringLiteral("Generator options for the %1").arg(m_secretName);
+    m_optionsButton->setToolTip(optionsName);
+    m_optionsButton->setAccessibleName(optionsName);
+    connect(m_optionsButton, &QToolButton::clicked, this, &CSecretFieldRow::showOptions);
+    line->addWidget(m_optionsButton);
+    GeneratorChoice first;
+    first.rules = rules;
+    choose(rememberedChoice(m_fieldKey, first, typingLimit(edit)));
     m_strength = named(new QLabel(this), kStrengthControlBase + field);
     // Room for the longest text, so that the row does not move while the user types.
     m_strength->setMinimumWidth(m_strength->fontMetrics().horizontalAdvance(QStringLiteral("Strength: 9999 bits")));
     line->addWidget(m_strength);
-    connect(button, &QPushButton::clicked, this, &CSecretFieldRow::generate);
+    connect(m_generate, &QPushButton::clicked, this, &CSecretFieldRow::generate);
     connect(&edit, &QLineEdit::textChanged, this, &CSecretFieldRow::showStrength);
     showStrength();
 }
@@ -95,8 +105,35 @@ QString CSecretFieldRow::strengthText(const QString& secret)
 
 void CSecretFieldRow::generate()
 {
-    if (const auto secret = generatePassword(m_rules))
+    if (const auto secret = generateSecret(m_choice, typingLimit(m_edit)))
         setWholeText(m_edit, QString::fromStdString(*secret));
+    else
+        m_strength->setText(QStringLiteral("No passphrase of %1 words fits in %2 characters")
+                                .arg(m_choice.words)
+                                .arg(typingLimit(m_edit)));
+}
+
+void CSecretFieldRow::choose(const GeneratorChoice& choice)
+{
+    m_choice = choice;
+    m_generate->setToolTip(choice.words > 0
+                               ? QStringLiteral("Fill the field with a random passphrase of %1 words").arg(choice.words)
+                               : QStringLiteral("Fill the field with a random %1 of %2 characters")
+                                     .arg(m_secretName)
+                                     .arg(choice.rules.length));
+}
+
+void CSecretFieldRow::showOptions()
+{
+    auto* options = new CGeneratorOptions(m_choice, m_pin, typingLimit(m_edit), this);
+    options->setAttribute(Qt::WA_DeleteOnClose);
+    connect(options, &CGeneratorOptions::changed, this, [this](const GeneratorChoice& choice) {
+        if (choice == m_choice)
+            return;
+        choose(choice);
+        rememberChoice(m_fieldKey, choice);
+    });
+    options->popUp(*m_optionsButton);
 }
 
 void CSecretFieldRow::reveal(bool shown)

@@ -13,8 +13,8 @@ namespace {
 constexpr int kHeight = 46;
 constexpr int kWidth = 210;
 constexpr int kDial = 30;
-const QColor kBackground(0xF4, 0xF6, 0xFA);
-const QColor kFrame(0xB8, 0xC2, 0xD3);
+// The box takes the colours of the palette, light or dark; the dial keeps
+// its blue, and its red for the last seconds, lighter on a dark box.
 const QColor kDialColour(0x2F, 0x6F, 0xD0);
 const QColor kRunningOut(0xC8, 0x3C, 0x2C);
 // The countdown turns red for the last seconds of a code.
@@ -85,18 +85,21 @@ void COtpCodeBar::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(kFrame);
-    painter.setBrush(kBackground);
+    const QColor background = palette().color(QPalette::Base);
+    const bool dark = background.lightness() < 128;
+    const QColor runningOut = dark ? kRunningOut.lighter(150) : kRunningOut;
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.setBrush(background);
     painter.drawRoundedRect(frame, 6, 6);
 
     QFont caption = font();
     caption.setPixelSize(11);
     painter.setFont(caption);
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(palette().color(QPalette::Text));
     const QRect text = rect().adjusted(10, 4, -(kDial + 16), -4);
     painter.drawText(text, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("One-time code"));
     if (!m_problem.isEmpty()) {
-        painter.setPen(kRunningOut);
+        painter.setPen(runningOut);
         painter.drawText(text.adjusted(0, 14, kDial + 10, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_problem);
         return;
     }
@@ -109,13 +112,13 @@ void COtpCodeBar::paintEvent(QPaintEvent*)
     // The countdown: the part of the period that is left, and the seconds in its middle.
     const int period = m_parameters ? m_parameters->period : 30;
     const QRectF dial(width() - kDial - 10, (height() - kDial) / 2.0, kDial, kDial);
-    const QColor colour = m_secondsLeft <= kLastSeconds ? kRunningOut : kDialColour;
+    const QColor colour = m_secondsLeft <= kLastSeconds ? runningOut : dark ? kDialColour.lighter(150) : kDialColour;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(colour.lighter(170));
+    painter.setBrush(dark ? colour.darker(250) : colour.lighter(170));
     painter.drawEllipse(dial);
     painter.setBrush(colour);
     painter.drawPie(dial, 90 * 16, 360 * 16 * m_secondsLeft / period);
-    painter.setBrush(kBackground);
+    painter.setBrush(background);
     painter.drawEllipse(dial.adjusted(6, 6, -6, -6));
     caption.setBold(true);
     painter.setFont(caption);

@@ -112,9 +112,12 @@ bool CQtUserInterface::askPassword(PasswordMode mode, PasswordEntry& entry)
     CEnterPasswordDlg dialog(mode, *this, m_parent, entry.offerStrong);
     if (!entry.wallet.IsEmpty())
         dialog.nameWallet(toQString(CString(toNativePath(entry.wallet))));
+    if (!entry.problem.IsEmpty())
+        dialog.showProblem(toQString(entry.problem));
     if (m_run(dialog) != QDialog::Accepted)
         return false;
     dialog.takeEntry(entry);
+    entry.showsProblem = true;
     return true;
 }
 

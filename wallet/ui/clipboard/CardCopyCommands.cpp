@@ -4,9 +4,35 @@
 #include "clipboard/SecretClipboard.h"
 #include "frame/CommandIds.h"
 #include "frame/IWalletFrame.h"
+#include "model/Card.h"
+#include "zenthoLib/Ui/QtText.h"
 #include "zenthoLib/Ui/UrlOpener.h"
 
-CCard* CCardCopyCommands::card() const { return m_frame.selectedCard(); }
+namespace {
+
+// What each command looks for, as the status bar names it when a card has none.
+const char* missingValue(int id)
+{
+    switch (id) {
+    case CommandId::CopySecret:
+        return "password or PIN";
+    case CommandId::CopyUserName:
+        return "user name or number";
+    default:
+        return "web or mail address";
+    }
+}
+
+} // namespace
+
+QString CCardCopyCommands::nothingText(int id, const CCard* card)
+{
+    const char* verb = id == CommandId::OpenUrl ? "open" : "copy";
+    if (!card)
+        return QStringLiteral("Nothing to %1: no card is selected").arg(QLatin1String(verb));
+    return QStringLiteral("Nothing to %1: \"%2\" has no %3")
+        .arg(QLatin1String(verb), toQString(card->getName()), QLatin1String(missingValue(id)));
+}
 
 bool CCardCopyCommands::runCommand(int id)
 {
@@ -14,29 +40,30 @@ bool CCardCopyCommands::runCommand(int id)
     if (id != CopySecret && id != CopyUserName && id != OpenUrl)
         return false;
     m_frame.restartInactivityTimer();
-    const CCard* selected = card();
-    if (!selected)
-        return true;
-    if (id == OpenUrl) {
-        if (const auto address = cardAddress(*selected))
+    const CCard* card = m_frame.currentCard();
+    if (card && id == OpenUrl) {
+        if (const auto address = cardAddress(*card)) {
             openUrl(*address);
-        return true;
+            return true;
+        }
+    } else if (card) {
+        if (const auto copy = id == CopySecret ? cardSecret(*card) : cardUserName(*card)) {
+            m_clipboard.copy(copy->value, copy->label);
+            return true;
+        }
     }
-    if (const auto copy = id == CopySecret ? cardSecret(*selected) : cardUserName(*selected))
-        m_clipboard.copy(copy->value, copy->label);
+    m_frame.tellStatus(nothingText(id, card));
     return true;
 }
 
 std::optional<bool> CCardCopyCommands::commandEnabled(int id)
 {
-    const CCard* selected = card();
+    // The keys always answer: with nothing to copy the status bar says so.
     switch (id) {
     case CommandId::CopySecret:
-        return selected && cardSecret(*selected).has_value();
     case CommandId::CopyUserName:
-        return selected && cardUserName(*selected).has_value();
     case CommandId::OpenUrl:
-        return selected && cardAddress(*selected).has_value();
+        return true;
     default:
         return std::nullopt;
     }

@@ -78,6 +78,13 @@ CEnterPasswordDlg::CEnterPasswordDlg(PasswordMode mode, IUserInterface& messages
     m_wallet->setObjectName(QStringLiteral("walletName"));
     m_wallet->hide();
     layout->addWidget(m_wallet);
+    m_problem = new QLabel(this);
+    m_problem->setObjectName(QStringLiteral("passwordProblem"));
+    QFont bold = m_problem->font();
+    bold.setBold(true);
+    m_problem->setFont(bold);
+    m_problem->hide();
+    layout->addWidget(m_problem);
     layout->addLayout(fields);
     if (offerStrong && mode != PasswordMode::Enter) {
         m_strongBox = new QCheckBox(QString::fromLatin1(DialogTexts::kStrongFormatChoice), this);
@@ -155,6 +162,15 @@ void CEnterPasswordDlg::nameWallet(const QString& path)
     m_wallet->setText(QStringLiteral("For the wallet \u201C%1\u201D\nin %2").arg(file.fileName(), folder));
     m_wallet->setToolTip(file.absoluteFilePath());
     m_wallet->show();
+}
+
+void CEnterPasswordDlg::showProblem(const QString& text)
+{
+    m_problem->setText(text);
+    m_problem->show();
+    // A screen reader says it with the field the keyboard is in.
+    m_fields[0]->setAccessibleDescription(text);
+    m_fields[0]->setFocus();
 }
 
 void CEnterPasswordDlg::wipeFields()

@@ -34,6 +34,10 @@ public:
     void takeEntry(PasswordEntry& entry);
     // Names the wallet (its native path) above the fields.
     void nameWallet(const QString& path);
+    // Says what was wrong with the last password given ("Password is
+    // incorrect!") above the fields; the keyboard stays in the first field.
+    void showProblem(const QString& text);
+    QLabel& problem() const { return *m_problem; }
 
     QLineEdit& field(int index) const { return *m_fields[index]; }
     QLabel& label(int index) const { return *m_labels[index]; }
@@ -47,6 +51,7 @@ private:
     PasswordMode m_mode;
     IUserInterface& m_messages;
     QLabel* m_wallet;
+    QLabel* m_problem;
     QLabel* m_labels[kFieldCount];
     QLineEdit* m_fields[kFieldCount];
     QCheckBox* m_strongBox = nullptr;

@@ -66,8 +66,8 @@ CCard* cardTakingEdit(CWalletDoc& document, IUserInterface& ui, const CardPlace&
         return nullptr;
     }
     NodeValues values;
-    readNodeValues(*edited, values);
-    setNodeValues(*card, values);
+    readNodeValues(*edited, values, document.treeContext());
+    setNodeValues(*card, values, document.treeContext());
     // Not a stored value: the display reloads a picture linked or unlinked in the editor.
     card->setPictureReload(edited->getPictureReload());
     return card;

@@ -2,6 +2,8 @@
 // and shortcut, the menu bar's menus and the toolbar's buttons.
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 
 #include <span>
@@ -12,7 +14,7 @@ struct CommandInfo {
     const char* caption;
     // "status-bar prompt\ntooltip" from the string table; null when the command has none.
     const char* prompt;
-    // Qt's form of the accelerator; null when the command has none.
+    // Qt's form of the accelerators, "; " between two; null when the command has none.
     const char* shortcut;
 };
 
@@ -31,3 +33,5 @@ std::span<const int> toolbarTable();
 // The status-bar prompt of a command (the text before "\n") and its tooltip (after it).
 QString statusPrompt(const CommandInfo& command);
 QString toolTipText(const CommandInfo& command);
+// The keys of a command, the first shown in its menu.
+QList<QKeySequence> commandShortcuts(const CommandInfo& command);

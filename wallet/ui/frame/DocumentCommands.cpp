@@ -4,15 +4,20 @@
 #include "frame/FrameDialogs.h"
 #include "frame/IWalletFrame.h"
 #include "frame/UiServices.h"
+#include "importexport/ImportExportTexts.h"
 #include "model/Category.h"
 #include "model/WalletDoc.h"
 #include "settings/KeldraRegistry.h"
+#include "zenthoLib/Base/UserInterface.h"
 
 bool CDocumentCommands::runCommand(int id)
 {
     switch (id) {
     case CommandId::Export:
-        m_services.document.exportWallet();
+        // The text file holds every value in clear, as File > Export's files do: the same question first.
+        if (m_services.ui.messageBox(CString(ImportExportTexts::kNotEncryptedQuestion), MB_YESNO | MB_ICONWARNING) ==
+            IDYES)
+            m_services.document.exportWallet();
         return true;
     case CommandId::Options:
         editOptions();

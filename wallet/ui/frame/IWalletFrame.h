@@ -13,6 +13,7 @@ class CNode;
 class CNotesView;
 class IDocumentObserver;
 class QAction;
+class QString;
 class SearchResult;
 
 class IWalletFrame {
@@ -30,6 +31,12 @@ public:
     virtual CCategory* selectedCategory() const = 0;
     virtual CCategory* listCategory() const = 0;
     virtual CCard* shownCard() const = 0;
+    // The card that the card's own commands act on (copy its secret, user
+    // name or one-time code, open its address): the highlighted hit of find
+    // as you type while the hits show, else the selected card.
+    virtual CCard* currentCard() const = 0;
+    // Says in the status bar what a command did, or why it did nothing.
+    virtual void tellStatus(const QString& text) = 0;
 
     // The node a context menu was opened on; Paste puts the held node there.
     virtual void setContextNode(CNode* node) = 0;

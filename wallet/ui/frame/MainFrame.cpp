@@ -15,13 +15,15 @@
 #include "frame/LockKeyPanes.h"
 #include "frame/ToolbarIcons.h"
 #include "frame/WalletSplitter.h"
-#include "images/qt/QtImageLists.h"
 #include "health/HealthCommands.h"
+#include "help/HelpWindow.h"
+#include "images/qt/QtImageLists.h"
 #include "importexport/ImportExportCommands.h"
-#include "otp/OtpCommands.h"
 #include "model/Category.h"
 #include "model/SearchResult.h"
 #include "model/WalletDoc.h"
+#include "otp/OtpCommands.h"
+#include "platform/NativePath.h"
 #include "print/PrintCommands.h"
 #include "search/QuickSearch.h"
 #include "search/SearchCommands.h"
@@ -29,6 +31,7 @@
 #include "security/SecurityCommands.h"
 #include "security/SecurityHint.h"
 #include "settings/KeldraOptions.h"
+#include "settings/KeldraRegistry.h"
 #include "views/CardView.h"
 #include "views/NotesView.h"
 #include "views/WalletListView.h"
@@ -41,6 +44,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -60,6 +64,8 @@ constexpr QSize kInitialSize(1024, 680);
 constexpr int kTreeWidth = 260;
 constexpr int kCardIconSize = 32;
 const char* const kReady = "Ready";
+// How long the status bar keeps what a command told.
+constexpr int kToldForMs = 8000;
 const char* const kCloseWhileKeeping =
     "What you had open over the wallet waits for its password and would be lost.\nClose anyway?";
 
@@ -85,7 +91,9 @@ CMainFrame::CMainFrame(UiServices& services, ICommandTarget& application, IFrame
     m_documentCommands.push_back(std::make_unique<CNodeClipboard>(services, *this));
     m_documentCommands.push_back(std::make_unique<CSecurityCommands>(services, *this));
     m_documentCommands.push_back(std::make_unique<CImportExportCommands>(services, *this));
-    m_documentCommands.push_back(std::make_unique<COtpCommands>(services, *this));
+    auto otp = std::make_unique<COtpCommands>(services, *this);
+    COtpCommands& codes = *otp;
+    m_documentCommands.push_back(std::move(otp));
     m_documentCommands.push_back(std::make_unique<CHealthCommands>(services, *this));
     // The frame hears of a change before the views, so that its selection
     // never names a removed node when a view reports a new one.
@@ -100,8 +108,10 @@ CMainFrame::CMainFrame(UiServices& services, ICommandTarget& application, IFrame
     // The shortcuts copy through the clipboard of the card display's menu: one countdown for both.
     CSecretClipboard& secrets = m_cardView->fieldMenu().clipboard();
     m_documentCommands.push_back(std::make_unique<CCardCopyCommands>(*this, secrets));
-    connect(&secrets, &CSecretClipboard::statusChanged, this,
-            [this](const QString& text) { statusBar()->showMessage(text.isEmpty() ? QString::fromLatin1(kReady) : text); });
+    for (CSecretClipboard* clipboard : {&secrets, &codes.clipboard()})
+        connect(clipboard, &CSecretClipboard::statusChanged, this, [this](const QString& text) {
+            statusBar()->showMessage(text.isEmpty() ? QString::fromLatin1(kReady) : text);
+        });
     titleFromDocument();
     m_inactivity.setObjectName(QString("timer%1").arg(kInactivityTimerId));
     connect(&m_inactivity, &QTimer::timeout, this, &CMainFrame::inactivityElapsed);
@@ -135,7 +145,7 @@ void CMainFrame::createActions()
         if (const QString tip = toolTipText(command); !tip.isEmpty())
             action->setToolTip(tip);
         if (command.shortcut)
-            action->setShortcut(QKeySequence(QString::fromLatin1(command.shortcut)));
+            action->setShortcuts(commandShortcuts(command));
         action->setIcon(toolbarIcon(command.id));
         action->setIconVisibleInMenu(false);
         connect(action, &QAction::triggered, this, [this, id = command.id] { dispatch(id); });
@@ -300,9 +310,21 @@ void CMainFrame::focusQuickSearch() { m_quickSearch->focusField(); }
 
 void CMainFrame::showManual()
 {
-    // The program's help is its manual page, shown by the desktop's help viewer.
-    if (!openUrl(QUrl(QStringLiteral("man:keldra(1)"))))
-        showMessage("Failed to launch help.", MB_OK | MB_ICONWARNING);
+    // The help lies beside the icons, in the program's data folder.
+    if (!m_help) {
+        CString data;
+        const QString folder = m_services.registry.getDefaultWalletDir(data)
+                                   ? QDir(QString::fromStdString(toNativePath(data))).filePath(QStringLiteral("help"))
+                                   : QString();
+        m_help = new CHelpWindow({folder}, this);
+        connect(m_help, &CHelpWindow::desktopViewerWanted, this, [this] {
+            if (!openUrl(QUrl(QStringLiteral("man:keldra(1)"))))
+                showMessage("Failed to launch help.", MB_OK | MB_ICONWARNING);
+        });
+    }
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
 }
 
 void CMainFrame::titleFromDocument()
@@ -409,7 +431,8 @@ std::optional<bool> CMainFrame::commandEnabled(int id)
     case EditCategory: {
         // The caption says which category the command edits.
         const bool parent = !treeIsActive() && !m_listCategory;
-        m_actions.value(EditCategory)->setText(parent ? QStringLiteral("Edit parent category") : QStringLiteral("Edit category"));
+        m_actions.value(EditCategory)
+            ->setText(parent ? QStringLiteral("Edit parent ca&tegory") : QStringLiteral("Edit ca&tegory"));
         return treeIsActive() || !m_listCategory ? categoryOnly : true;
     }
     case DeleteCategory:
@@ -500,6 +523,16 @@ void CMainFrame::showSearchResult(SearchResult* results)
     if (CCard* hit = searchResult() ? m_searchResult->getCurrent() : nullptr)
         select(nullptr, hit->getParent(), hit, nullptr);
 }
+
+CCard* CMainFrame::currentCard() const
+{
+    if (m_listPlace->currentWidget() == &m_quickSearch->hitsView())
+        if (CCard* hit = m_quickSearch->currentHit())
+            return hit;
+    return m_selectedCard;
+}
+
+void CMainFrame::tellStatus(const QString& text) { statusBar()->showMessage(text, kToldForMs); }
 
 SearchResult* CMainFrame::searchResult() const
 {

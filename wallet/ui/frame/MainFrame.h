@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+class CHelpWindow;
 class CLockAfterDialogs;
 class CLockedPage;
 class CQuickSearch;
@@ -46,6 +47,8 @@ public:
     CCategory* selectedCategory() const override { return m_selectedCategory; }
     CCategory* listCategory() const override { return m_listCategory; }
     CCard* shownCard() const override { return m_shownCard; }
+    CCard* currentCard() const override;
+    void tellStatus(const QString& text) override;
     void setContextNode(CNode* node) override { m_contextNode = node; }
     CNode* contextNode() const override { return m_contextNode; }
     QAction* commandAction(int id) const override { return m_actions.value(id); }
@@ -95,6 +98,8 @@ public:
     CSecurityHint& securityHint() const { return *m_securityHint; }
     CLockedPage& lockedPage() const { return *m_lockedPage; }
     CQuickSearch& quickSearch() const { return *m_quickSearch; }
+    // The help window, once Help Topics has shown it.
+    CHelpWindow* helpWindow() const { return m_help; }
     CWalletSplitter& column() const { return *m_column; }
     const QTimer& inactivityTimer() const { return m_inactivity; }
     // Whether the tree is the active view (the last of the views to have had the focus).
@@ -177,6 +182,8 @@ private:
     // Every lock, once the dialogs that may hold a card are put aside.
     CLockAfterDialogs* m_lockAfterDialogs = nullptr;
     QPointer<QWidget> m_welcome;
+    // Help > Help Topics, made when first asked for.
+    CHelpWindow* m_help = nullptr;
     QWidget* m_activeView = nullptr;
 
     SearchResult* m_searchResult = nullptr;

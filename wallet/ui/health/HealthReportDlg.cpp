@@ -3,8 +3,9 @@
 #include "health/HealthReportModel.h"
 #include "health/HealthTexts.h"
 #include "model/WalletDoc.h"
-#include "zenthoLib/Ui/DialogFixer.h"
 #include "zenthoLib/Ui/ControlNames.h"
+#include "zenthoLib/Ui/DialogFixer.h"
+#include "zenthoLib/Ui/ScreenFit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -23,7 +25,10 @@
 namespace {
 
 constexpr int kMaxDays = 36500;
-constexpr QSize kListSize(640, 300);
+// The findings take this much room where the screen has it; on a small
+// screen the list is smaller and the report scrolls above its buttons.
+constexpr QSize kListMinimum(320, 120);
+constexpr QSize kPreferredSize(720, 640);
 
 // A control with its caption as its accessible name and its object name.
 template <class Control> Control* captioned(Control* control, const char* caption, const char* name)
@@ -70,11 +75,12 @@ CHealthReportDlg::CHealthReportDlg(CWalletDoc& document, const BreachCheckSettin
 
     m_list = captioned(new QTreeView(this), kTitle, "findings");
     m_list->setModel(m_model);
-    m_list->setUniformRowHeights(true);
+    // A long reason (a path, say) wraps within its column rather than being cut.
+    m_list->setWordWrap(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setMinimumSize(kListSize);
+    m_list->setMinimumSize(kListMinimum);
     m_list->header()->setSectionsMovable(false);
     connect(m_list, &QTreeView::doubleClicked, this, &CHealthReportDlg::goToFinding);
     m_summary = new QLabel(this);
@@ -88,13 +94,18 @@ CHealthReportDlg::CHealthReportDlg(CWalletDoc& document, const BreachCheckSettin
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { goToFinding(m_list->currentIndex()); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    auto* report = new QWidget;
+    auto* column = new QVBoxLayout(report);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(form);
+    column->addWidget(checkButton, 0, Qt::AlignLeft);
+    column->addWidget(m_list, 1);
+    column->addWidget(m_summary);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(checkButton, 0, Qt::AlignLeft);
-    layout->addWidget(m_list, 1);
-    layout->addWidget(m_summary);
+    layout->addWidget(scrollingContents(report, this), 1);
     layout->addWidget(buttons);
     gDialogFixer.fixDialog(this);
+    resize(kPreferredSize);
     m_document.addObserver(this);
     check();
     m_list->setFocus();

@@ -3,8 +3,10 @@
 #include "frame/CommandIds.h"
 #include "frame/IWalletFrame.h"
 #include "frame/UiServices.h"
+#include "model/Card.h"
 #include "model/WalletDoc.h"
 #include "otp/CardOtp.h"
+#include "zenthoLib/Ui/QtText.h"
 
 #include <QDateTime>
 
@@ -16,26 +18,33 @@ COtpCommands::COtpCommands(UiServices& services, IWalletFrame& frame)
 
 COtpCommands::~COtpCommands() { m_services.document.removeObserver(this); }
 
-const CCard* COtpCommands::codeCard() const { return m_frame.shownCard(); }
+const CCard* COtpCommands::codeCard() const { return m_frame.currentCard(); }
 
 bool COtpCommands::runCommand(int id)
 {
     if (id != CommandId::CopyOneTimeCode)
         return false;
     m_frame.restartInactivityTimer();
-    std::string error;
-    if (const CCard* card = codeCard()) {
-        if (const std::optional<CardOtpCode> code = cardOtpCode(*card, m_clock(), error))
-            m_clipboard.copy(QString::fromStdString(code->code), QStringLiteral("One-time code"));
+    const CCard* card = codeCard();
+    if (!card) {
+        m_frame.tellStatus(QStringLiteral("Nothing to copy: no card is selected"));
+        return true;
     }
+    std::string error;
+    if (!readCardOtp(*card))
+        m_frame.tellStatus(
+            QStringLiteral("Nothing to copy: \"%1\" has no one-time code").arg(toQString(card->getName())));
+    else if (const std::optional<CardOtpCode> code = cardOtpCode(*card, m_clock(), error))
+        m_clipboard.copy(QString::fromStdString(code->code), QStringLiteral("One-time code"));
+    else
+        m_frame.tellStatus(QString::fromStdString(error));
     return true;
 }
 
 std::optional<bool> COtpCommands::commandEnabled(int id)
 {
+    // The key always answers: with no code to copy the status bar says so.
     if (id != CommandId::CopyOneTimeCode)
         return std::nullopt;
-    const CCard* card = codeCard();
-    const std::optional<OtpReading> reading = card ? readCardOtp(*card) : std::nullopt;
-    return reading && reading->parameters;
+    return true;
 }

@@ -1,5 +1,6 @@
 // Copy One-Time Code (Ctrl+T, and the card display's context menu): the
-// shown card's current code onto the clipboard, as a secret that goes again
+// current card's code (the highlighted hit of find as you type, else the
+// selected card) onto the clipboard, as a secret that goes again
 // after 30 seconds, or at once when the wallet locks.
 #pragma once
 
@@ -30,7 +31,7 @@ public:
     void setClock(std::function<std::int64_t()> clock) { m_clock = std::move(clock); }
 
 private:
-    // The card whose code the command copies: the shown one.
+    // The card whose code the command copies.
     const CCard* codeCard() const;
 
     UiServices& m_services;

@@ -131,10 +131,17 @@ void CQuickSearch::enterHits()
     m_view->setFocus(Qt::TabFocusReason);
 }
 
+CCard* CQuickSearch::currentHit() const
+{
+    if (m_field->text().isEmpty())
+        return nullptr;
+    const QModelIndex current = m_view->currentIndex();
+    return m_model->card(current.isValid() ? current : m_model->index(0, QuickSearchModel::CardColumn));
+}
+
 void CQuickSearch::goToHit(const QModelIndex& row)
 {
-    const QModelIndex chosen = row.isValid() ? row : m_view->currentIndex();
-    CCard* card = m_model->card(chosen.isValid() ? chosen : m_model->index(0, QuickSearchModel::CardColumn));
+    CCard* card = row.isValid() ? m_model->card(row) : currentHit();
     if (!card)
         return;
     m_frame.select(nullptr, card->getParent(), card, nullptr);

@@ -58,6 +58,9 @@ public:
     void focusField();
     // Empties the field; the hits go.
     void clear();
+    // The card of the highlighted hit (the first one until another is chosen);
+    // none while the field is empty or nothing matches.
+    CCard* currentHit() const;
     // Shows the card of the hit in `row` (the current one when invalid, else the first).
     void goToHit(const QModelIndex& row = QModelIndex());
 
