@@ -25,9 +25,31 @@
 namespace Generated {
 
 // Pieces text is made of. The first ones Windows-1252 holds.
-inline const char* const kPieces1252[] = {"a", "Z", "7", " ", "-", "_", ".", "@", ":", ",", "\"", "'", "\\", "/",
-                                          "[", "]", "=", "%", "\xC3\xA9", "\xC3\x9F", "\xC3\xBC", "\xE2\x82\xAC",
-                                          "\xE2\x80\x9E", "\xE2\x84\xA2", "\xC2\xA0"};
+inline const char* const kPieces1252[] = {"a",
+                                          "Z",
+                                          "7",
+                                          " ",
+                                          "-",
+                                          "_",
+                                          ".",
+                                          "@",
+                                          ":",
+                                          ",",
+                                          "\"",
+                                          "'",
+                                          "\\",
+                                          "/",
+                                          "[",
+                                          "]",
+                                          "=",
+                                          "%",
+                                          "\xC3\xA9",
+                                          "\xC3\x9F",
+                                          "\xC3\xBC",
+                                          "\xE2\x82\xAC",
+                                          "\xE2\x80\x9E",
+                                          "\xE2\x84\xA2",
+                                          "\xC2\xA0"};
 inline const char* const kPiecesBeyond1252[] = {
     "\xD0\x9F\xD0\xBE\xD1\x87\xD1\x82\xD0\xB0", // Cyrillic
     "\xE6\x97\xA5\xE8\xA8\x98",                 // CJK
@@ -71,7 +93,8 @@ public:
     // A name no other node of the wallet has; `mayBeLong`: often past the editor's limits.
     std::string name(Alphabet alphabet, bool mayBeLong = true)
     {
-        return text(alphabet, mayBeLong && chance(30) ? 40 + below(60) : 1 + below(10)) + " #" + std::to_string(++names);
+        return text(alphabet, mayBeLong && chance(30) ? 40 + below(60) : 1 + below(10)) + " #" +
+               std::to_string(++names);
     }
 
     // A card of `typeId` with a value in every field. A card to be sealed
@@ -169,7 +192,8 @@ inline void fill(CWalletDoc& doc, std::uint32_t seed, const Shape& shape = {})
         if (encrypted) {
             ASSERT_TRUE(doc.ensureKeyForEncryption());
         }
-        CCategory* made = new CCategory(CString(make.name(Alphabet::Unicode)), 1, make.below(kCardTypeCount), encrypted);
+        CCategory* made =
+            new CCategory(CString(make.name(Alphabet::Unicode)), 1, make.below(kCardTypeCount), encrypted);
         made->getNotes() = CString(make.value(Alphabet::Unicode, true));
         made->setParent(categories[parent]);
         ASSERT_TRUE(doc.addCategory(*categories[parent], std::unique_ptr<CCategory>(made)));
@@ -182,8 +206,8 @@ inline void fill(CWalletDoc& doc, std::uint32_t seed, const Shape& shape = {})
             ASSERT_TRUE(doc.openEncryptedCategory(category));
         }
         std::unique_ptr<CCard> card =
-            make.card(i < kCardTypeCount ? i : make.below(kCardTypeCount), category.isEncrypted() ? shape.sealedAlphabet : Alphabet::Unicode,
-                      category.isEncrypted());
+            make.card(i < kCardTypeCount ? i : make.below(kCardTypeCount),
+                      category.isEncrypted() ? shape.sealedAlphabet : Alphabet::Unicode, category.isEncrypted());
         card->setParent(&category);
         ASSERT_TRUE(doc.addCard(category, std::move(card)));
     }

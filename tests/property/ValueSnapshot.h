@@ -65,7 +65,10 @@ inline void collectValues(CCategory& category, const std::string& path, Snapshot
 inline bool isCategoryPath(const std::string& path) { return path.empty() || path.back() == '/'; }
 
 // The path's node as the tool takes it: without the slash of a category.
-inline std::string toolPath(const std::string& path) { return isCategoryPath(path) && !path.empty() ? path.substr(0, path.size() - 1) : path; }
+inline std::string toolPath(const std::string& path)
+{
+    return isCategoryPath(path) && !path.empty() ? path.substr(0, path.size() - 1) : path;
+}
 
 // The value shown readably: printable ASCII as it is, other bytes as \xNN,
 // at most 100 bytes and the length.

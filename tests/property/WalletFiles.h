@@ -96,10 +96,12 @@ inline void makeWallet(const std::string& path, const Variant& variant, std::uin
 inline std::optional<Snapshot> readSnapshot(const std::string& path)
 {
     OpenedWallet wallet;
-    if (!wallet.doc.viewWalletFile(fromNativePath(path)))
+    if (!wallet.doc.viewWalletFile(fromNativePath(path)) ||
+        (wallet.doc.hasPassword() && !wallet.doc.decryptAllCategories())) {
+        for (const std::string& message : wallet.ui.messages)
+            ADD_FAILURE() << "opening the wallet said: " << message;
         return std::nullopt;
-    if (wallet.doc.hasPassword() && !wallet.doc.decryptAllCategories())
-        return std::nullopt;
+    }
     Snapshot snapshot;
     collectValues(wallet.doc.getRoot(), "", snapshot);
     return snapshot;

@@ -32,7 +32,8 @@ std::string keyOf(const CNode& node)
     return keyOf(*node.getParent()) + pathStep(node.getName().str()) + (node.isCard() ? "" : "/");
 }
 
-template <class Visit> void forEachNode(CCategory& category, const Visit& visit)
+template <class Visit>
+void forEachNode(CCategory& category, const Visit& visit)
 {
     for (const auto& sub : category.getSubcategories()) {
         visit(static_cast<CNode&>(*sub));
@@ -83,7 +84,11 @@ protected:
         });
         return all;
     }
-    template <class T> T* any(const std::vector<T*>& among) { return among[static_cast<std::size_t>(pick.below(static_cast<int>(among.size())))]; }
+    template <class T>
+    T* any(const std::vector<T*>& among)
+    {
+        return among[static_cast<std::size_t>(pick.below(static_cast<int>(among.size())))];
+    }
 
     // A card and another category for it.
     std::pair<CCard*, CCategory*> cardAndTarget()
@@ -96,10 +101,11 @@ protected:
     // After a copy of `card` went (or was to go) into `target`: the copy is
     // expected there, or a refusal a Windows-1252 classic wallet may make,
     // with the file as it was.
-    void expectTransfer(const std::string& cardKey, const std::string& copyKey, bool plainIntoSealed, const std::string& bytesBefore,
-                        bool move)
+    void expectTransfer(const std::string& cardKey, const std::string& copyKey, bool plainIntoSealed,
+                        const std::string& bytesBefore, bool move)
     {
-        const bool mayRefuse = GetParam().format == WalletFormat::Classic && GetParam().codePage == CodePage::Windows1252 && plainIntoSealed;
+        const bool mayRefuse = GetParam().format == WalletFormat::Classic &&
+                               GetParam().codePage == CodePage::Windows1252 && plainIntoSealed;
         if (!ui.messages.empty()) {
             EXPECT_TRUE(mayRefuse) << ui.messages.front();
             EXPECT_EQ(fileBytes(), bytesBefore);
@@ -138,13 +144,15 @@ protected:
     void dragIntoTree()
     {
         const auto [card, target] = cardAndTarget();
-        const std::string bytes = fileBytes(), key = keyOf(*card), moved = keyOf(*target) + pathStep(card->getName().str());
+        const std::string bytes = fileBytes(), key = keyOf(*card),
+                          moved = keyOf(*target) + pathStep(card->getName().str());
         const bool plainIntoSealed = target->isEncrypted() && !card->getParent()->isEncrypted();
         CWalletTreeView& tree = frame->treeView();
         tree.expandAll();
         const QModelIndex item = tree.indexOf(target);
         tree.scrollTo(item);
-        ASSERT_TRUE(tree.dropTarget().drop(CNodeMimeData(*card), tree.visualRect(item).center(), Qt::MoveAction) || !ui.messages.empty());
+        ASSERT_TRUE(tree.dropTarget().drop(CNodeMimeData(*card), tree.visualRect(item).center(), Qt::MoveAction) ||
+                    !ui.messages.empty());
         expectTransfer(key, moved, plainIntoSealed, bytes, true);
     }
 
