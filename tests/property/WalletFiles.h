@@ -106,3 +106,11 @@ inline std::optional<Snapshot> readSnapshot(const std::string& path)
     collectValues(wallet.doc.getRoot(), "", snapshot);
     return snapshot;
 }
+
+// The format of the wallet at `path`.
+inline WalletFormat formatOf(const std::string& path)
+{
+    OpenedWallet wallet;
+    wallet.doc.viewWalletFile(fromNativePath(path));
+    return wallet.doc.getFileFormat();
+}

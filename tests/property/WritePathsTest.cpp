@@ -95,18 +95,25 @@ protected:
         return runCli(args);
     }
     // A writing command on `file`. When it refuses, that must be a refusal
-    // `mayRefuse` allows, in Windows-1252, with the file as it was; false then.
+    // `mayRefuse` allows, in Windows-1252, with the file as it was: byte for
+    // byte a classic one; a strong one, which its open writes anew under
+    // fresh nonces, with every value. False then.
     bool write(const std::string& file, const std::string& command, std::vector<std::string> options,
                std::vector<std::string> arguments, bool mayRefuse = false)
     {
         const std::string bytes = readFile(file);
+        const bool strong = formatOf(file) == WalletFormat::Strong;
+        const std::optional<Snapshot> values = strong ? readSnapshot(file) : std::nullopt;
         arguments.insert(arguments.begin(), file);
         const CliResult result = tool(command, options, arguments);
         if (result.status == 0)
             return true;
         EXPECT_TRUE(mayRefuse) << command << " failed: " << result.err;
         EXPECT_NE(result.err.find("in the code page 1252"), std::string::npos) << result.err;
-        EXPECT_TRUE(readFile(file) == bytes) << command << " refused but changed the file";
+        if (strong)
+            EXPECT_TRUE(readSnapshot(file) == values) << command << " refused but changed a value";
+        else
+            EXPECT_TRUE(readFile(file) == bytes) << command << " refused but changed the file";
         return false;
     }
 
