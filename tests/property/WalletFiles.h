@@ -97,7 +97,8 @@ inline std::optional<Snapshot> readSnapshot(const std::string& path)
 {
     OpenedWallet wallet;
     if (!wallet.doc.viewWalletFile(fromNativePath(path)) ||
-        (wallet.doc.hasPassword() && !wallet.doc.decryptAllCategories())) {
+        (wallet.doc.hasPassword() &&
+         (wallet.doc.obtainDocumentKey() != CWalletDoc::kKeyHeld || !wallet.doc.decryptAllCategories()))) {
         for (const std::string& message : wallet.ui.messages)
             ADD_FAILURE() << "opening the wallet said: " << message;
         return std::nullopt;

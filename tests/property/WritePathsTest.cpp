@@ -387,6 +387,7 @@ protected:
         OpenedWallet wallet;
         wallet.doc.setClassicCodePage(variant().codePage);
         ASSERT_TRUE(wallet.doc.openWalletFile(fromNativePath(work)));
+        ASSERT_EQ(wallet.doc.obtainDocumentKey(), CWalletDoc::kKeyHeld);
         ASSERT_TRUE(wallet.doc.decryptAllCategories());
         wallet.doc.lock();
         ASSERT_FALSE(wallet.doc.isUnlocked());

@@ -58,6 +58,7 @@ protected:
             ui.passwordAnswers.push_back({true, kPassword, kPassword, kPassword});
         doc->setClassicCodePage(GetParam().codePage);
         ASSERT_TRUE(doc->openWalletFile(fromNativePath(path())));
+        ASSERT_EQ(doc->obtainDocumentKey(), CWalletDoc::kKeyHeld);
         ASSERT_TRUE(doc->decryptAllCategories());
         makeFrame();
     }
