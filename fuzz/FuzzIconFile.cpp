@@ -1,5 +1,5 @@
 // The icon file loader on any bytes: the file is read, then every image is
-// turned into colour, mask and icon objects.
+// turned into its colour picture, mask and icon.
 #include "zenthoLib/Base/IconLoader.h"
 
 #include <string>
@@ -20,9 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     for (unsigned i = 0; i < loader.GetIconsCount(); ++i) {
         SIZE extent{};
         loader.GetSize(i, extent);
-        DeleteObject(loader.MakeBitmapFromResource(i));
-        DeleteObject(loader.MakeMaskBitmapFromResource(i));
-        DestroyIcon(loader.MakeIconFromResource(i));
+        loader.MakeBitmapFromResource(i);
+        loader.MakeMaskBitmapFromResource(i);
+        loader.MakeIconFromResource(i);
     }
     return 0;
 }

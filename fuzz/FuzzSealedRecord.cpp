@@ -7,23 +7,18 @@
 #include "model/NodeFactory.h"
 #include "model/TreeContext.h"
 #include "zenthoLib/Base/SizedArray.h"
-#include "zenthoLib/Base/SmartPtr.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
-CCryptUtil& key()
+const CCryptUtil& key()
 {
-    static CSmartPtr<CCryptUtil> held = [] {
-        CSmartPtr<CCryptUtil> made(new CCryptUtil);
-        if (!made->init("pw"))
-            std::abort();
-        return made;
-    }();
-    return *held;
+    static const CCryptUtil held("pw");
+    return held;
 }
 
 bool openCard(const CSizedArray& sealed, unsigned int version, std::unique_ptr<CNode>& node)
@@ -34,6 +29,7 @@ bool openCard(const CSizedArray& sealed, unsigned int version, std::unique_ptr<C
            node && node->isCard();
 }
 
+// UTF-8 holds every text a record can be read into.
 bool sealCard(CNode& card, CSizedArray& sealed)
 {
     const TreeContext context;

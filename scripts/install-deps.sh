@@ -46,6 +46,7 @@ packages=(
     dbus-bin
     dbus-daemon
     libsecret-tools
+    python3-secretstorage
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include "CliFixture.h"
 #include "health/BreachCheckSettings.h"
 #include "settings/KeldraRegistry.h"
+#include "support/NamedPipe.h"
 #include "support/RangeServer.h"
 
 #include <ctime>
@@ -91,14 +92,26 @@ TEST_F(CliAnalyzeTest, SealedCardsOnlyWithThePassword)
     EXPECT_EQ(runCli({"analyze", wallet, "--password-file", password}).status, 1);
 }
 
-TEST_F(CliAnalyzeTest, RefusesABreachListThatIsNotSorted)
+TEST_F(CliAnalyzeTest, RefusesABreachListThatIsNotSortedOrNoFile)
 {
     const std::string unsorted = file("unsorted.txt");
     writeFile(unsorted, "5BAA61E4C9B93F3F0682250B6CF8331B7EE68FD8:10434004\r\n11DECE74C213F5870292DE15B619783678B4E342:52\r\n");
-    const CliResult result = runCli({"analyze", wallet, "--breached", unsorted, "--no-decrypt"});
-    EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "The breach list is not sorted by hash (at byte 51): sort it, or use the list as it is published.\n");
+    const NamedPipe pipe(file("breaches.fifo"));
+    ASSERT_TRUE(pipe.made());
+    const struct {
+        std::string list;
+        std::string message;
+    } cases[] = {
+        {unsorted, "The breach list is not sorted by hash (at byte 51): sort it, or use the list as it is published.\n"},
+        {pipe.path(), "Cannot read the breach list " + pipe.path() + ": not a regular file.\n"},
+        {dir.path().string(), "Cannot read the breach list " + dir.path().string() + ": not a regular file.\n"},
+    };
+    for (const auto& c : cases) {
+        const CliResult result = runCli({"analyze", wallet, "--breached", c.list, "--no-decrypt"});
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, c.message);
+    }
 }
 
 TEST_F(CliAnalyzeTest, LooksUpOnlineWhenTheSettingsSaySo)

@@ -31,9 +31,12 @@ protected:
             if (result.status == 0)
                 added.push_back(names[i]);
             else
-                EXPECT_THAT(result.err, ::testing::AnyOf("Cannot open file!\n",
-                                                         ::testing::StartsWith(
-                                                             "Cannot open file! It is held by keldra-cli (process ")))
+                // The holder may end before its name is read: then only its process is named.
+                EXPECT_THAT(
+                    result.err,
+                    ::testing::AnyOf("Cannot open file!\n",
+                                     ::testing::StartsWith("Cannot open file! It is held by keldra-cli (process "),
+                                     ::testing::StartsWith("Cannot open file! It is held by process ")))
                     << names[i];
         }
         return added;

@@ -4,6 +4,7 @@
 #include "CliFixture.h"
 
 #include "model/TreeMerge.h"
+#include "support/NamedPipe.h"
 
 #include <chrono>
 #include <csignal>
@@ -75,6 +76,27 @@ TEST_F(CliMerge, WithTheBaseADeletionComesIn)
     EXPECT_EQ(ok({"merge", wallet, conflict, "--base", base}).out,
               "deleted category Work\nadded card Home/Visa\nadded category Laptop\nconflict copy card Home/" + conflictCopy("Mail") + "\n");
     EXPECT_EQ(ok({"paths", wallet}).out, "/Home/\n/Home/Mail\n/Home/" + conflictCopy("Mail") + "\n/Home/Visa\n/Laptop/\n");
+}
+
+TEST_F(CliMerge, APipeOrAFolderAsTheOtherCopyOrTheBaseIsRefusedAndChangesNothing)
+{
+    walletAndConflictCopy();
+    const NamedPipe pipe(file("other.fifo"));
+    ASSERT_TRUE(pipe.made());
+    const std::string before = ok({"tree", wallet}).out;
+    const std::vector<std::string> runs[] = {
+        {"merge", wallet, pipe.path()},
+        {"merge", wallet, conflict, "--base", pipe.path()},
+        {"merge", wallet, dir.path().string()},
+        {"merge", wallet, pipe.path(), "--dry-run"},
+    };
+    for (const auto& run : runs) {
+        const CliResult refused = runCli(run);
+        EXPECT_EQ(refused.status, 1) << run[2];
+        EXPECT_EQ(refused.err, "Cannot open file!\n") << run[2];
+        EXPECT_EQ(refused.out, "");
+    }
+    EXPECT_EQ(ok({"tree", wallet}).out, before);
 }
 
 TEST_F(CliMerge, AnEditWhoseWalletWasReplacedWhileTheToolWaitedMergesInsteadOfAppending)

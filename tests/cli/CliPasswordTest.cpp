@@ -171,4 +171,47 @@ TEST_F(CliTest, WithoutAnInstalledKeyNothingIsWrittenToTheRegistry)
     EXPECT_FALSE(std::filesystem::exists(registry.rootFile("HKEY_LOCAL_MACHINE")));
 }
 
+// The lock-out counts the wrong passwords of every run: with 3 attempts, the
+// third wrong one in three separate runs locks every run out for the set
+// time; a right one in between starts the count again.
+TEST_F(CliTest, WrongPasswordsInSeparateRunsAddUpToTheLockOut)
+{
+    CKeldraRegistry installed;
+    ASSERT_TRUE(installed.Create());
+    CKeldraOptions options;
+    options.setLockoutEnabled(true);
+    options.setAttempts(3);
+    options.setLockoutMinutes(10);
+    ASSERT_EQ(installed.saveOptions(&options), 0);
+    const std::string right = passwordFile("pw");
+    const std::string wrong = passwordFile("not it");
+    ok({"create", wallet, "--password-file", right});
+
+    const auto tree = [&](const std::string& password) { return runCli({"tree", wallet, "--password-file", password}); };
+    for (const std::string* password : {&wrong, &wrong, &right, &wrong, &wrong}) {
+        const CliResult result = tree(*password);
+        EXPECT_EQ(result.status, password == &right ? 0 : 1);
+        EXPECT_EQ(result.err, password == &right ? "" : "Password is incorrect!\n");
+    }
+    const DWORD before = CKeldraOptions::currentTime();
+    const CliResult blocked = tree(wrong);
+    const DWORD after = CKeldraOptions::currentTime();
+    EXPECT_EQ(blocked.status, 1);
+    EXPECT_EQ(blocked.err, "Password is incorrect!\nWallet is blocked!\n");
+
+    // Every later run stops at its start, the right password or not.
+    for (const std::string* password : {&right, &wrong}) {
+        const CliResult locked = tree(*password);
+        EXPECT_EQ(locked.status, 1);
+        EXPECT_EQ(locked.err, "Wallet is locked!\n");
+    }
+    CKeldraOptions stored;
+    ASSERT_EQ(installed.readOptions(&stored), 0);
+    EXPECT_EQ(stored.lockoutStateAt(after), LockoutState::Running);
+    EXPECT_GE(stored.lockedUntil(), before + 600);
+    EXPECT_LE(stored.lockedUntil(), after + 600);
+    EXPECT_EQ(stored.lockoutStateAt(stored.lockedUntil()), LockoutState::Expired) << "for the set time";
+    EXPECT_EQ(installed.wrongPasswords(), 0u) << "the count starts again after the lock-out";
+}
+
 } // namespace

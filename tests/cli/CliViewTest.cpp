@@ -128,8 +128,7 @@ TEST_F(CliViewTest, ViewingCommandsLeaveTheFileAsItIsAlsoWhenItIsReadOnly)
 // and stay on disk as they were until an editing command opens them.
 TEST_F(CliViewTest, AnOlderVersionIsShownUpgradedWithoutBeingRewritten)
 {
-    CCryptUtil key;
-    ASSERT_TRUE(key.init("first"));
+    const CCryptUtil key("first");
     const std::vector<std::vector<std::string>> commands = {
         {"tree"},
         {"dump", "--decrypt", "--password-file", first},

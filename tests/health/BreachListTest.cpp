@@ -1,5 +1,6 @@
 // The offline breach list: binary search in a sorted file, and the lists it refuses.
 #include "health/BreachList.h"
+#include "support/NamedPipe.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +134,38 @@ TEST_F(BreachListTest, ALookupThatMeetsDisorderSaysSo)
         refused = !list->timesSeen(lines[static_cast<std::size_t>(i)].hash, error);
     EXPECT_TRUE(refused);
     EXPECT_EQ(error.rfind("The breach list is not sorted by hash (at byte ", 0), 0u) << error;
+}
+
+TEST_F(BreachListTest, TwoNeighboursSwappedAroundTheHashAreRefusedNotMissed)
+{
+    // Swapped between the lines the open looks at: a lookup of either hash
+    // finds it or says the list is out of order, never "not seen".
+    const std::vector<ListLine> sorted = sortedLines(200000);
+    for (const std::size_t at : {std::size_t{1}, std::size_t{4321}, std::size_t{100000}, std::size_t{150001}, sorted.size() - 2}) {
+        std::vector<ListLine> lines = sorted;
+        std::swap(lines[at], lines[at + 1]);
+        writeList(dir.file("list.txt"), lines);
+        std::string error;
+        const auto list = open("list.txt", error);
+        ASSERT_TRUE(list) << at << " " << error;
+        for (const ListLine& swapped : {lines[at], lines[at + 1]}) {
+            error.clear();
+            const std::optional<std::uint64_t> seen = list->timesSeen(swapped.hash, error);
+            if (seen)
+                EXPECT_EQ(*seen, swapped.count) << "line " << at;
+            else
+                EXPECT_EQ(error.rfind("The breach list is not sorted by hash (at byte ", 0), 0u) << error;
+        }
+    }
+}
+
+TEST_F(BreachListTest, ANamedPipeIsRefusedAtOnce)
+{
+    const NamedPipe pipe(dir.file("list.fifo"));
+    ASSERT_TRUE(pipe.made());
+    std::string error;
+    EXPECT_FALSE(open("list.fifo", error));
+    EXPECT_EQ(error, "Cannot read the breach list " + pipe.path() + ": not a regular file.");
 }
 
 } // namespace

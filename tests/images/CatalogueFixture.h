@@ -38,17 +38,15 @@ protected:
         ico::writeFile((customDir() / file).string(), bytes);
     }
 
-    // The pixels of the image of `size` x `size` in a shipped icon file.
-    std::vector<DWORD> shippedPixels(const char* file, LONG width, LONG height) const
+    // The icon of the image of `width` x `height` in a shipped icon file.
+    Image shippedIcon(const char* file, LONG width, LONG height) const
     {
         CIconLoader loader;
         EXPECT_TRUE(loader.ReadIconFromICOFile(fromNativePath((standardDir() / file).string())));
         for (UINT i = 0; i < loader.GetIconsCount(); ++i) {
             SIZE size{};
-            if (loader.GetSize(i, size) && size.cx == width && size.cy == height) {
-                UniqueIcon icon(loader.MakeIconFromResource(i));
-                return GetIconPixels(icon.get());
-            }
+            if (loader.GetSize(i, size) && size.cx == width && size.cy == height)
+                return loader.MakeIconFromResource(i);
         }
         return {};
     }

@@ -68,7 +68,7 @@ TEST_F(CatalogueTest, WorkerAndOnDemandRequestsReadEachFileOnce)
     for (const char* file : IconNames::kCardTypeFiles)
         expected[file] = 1;
     EXPECT_EQ(counter.opens(), expected);
-    for (int i = 0; i < server.bigImages().GetImageCount(); ++i)
+    for (int i = 0; i < server.bigImages().imageCount(); ++i)
         EXPECT_TRUE(server.bigImages().isLoaded(i) && server.smallImages().isLoaded(i)) << i;
     EXPECT_TRUE(ui.messages.empty());
 }

@@ -19,9 +19,9 @@ TEST_F(CatalogueTest, WithoutCustomIconsHolds32PlainIconsAnd27Variants)
         EXPECT_EQ(server.counts().custom, 0u);
         EXPECT_EQ(server.plainCount(), 32);
         for (CExtimageList* list : {&server.bigImages(), &server.smallImages()})
-            EXPECT_EQ(list->GetImageCount(), 59);
+            EXPECT_EQ(list->imageCount(), 59);
         for (CExtimageList* list : {&server.bigTypeImages(), &server.smallTypeImages()})
-            EXPECT_EQ(list->GetImageCount(), 27);
+            EXPECT_EQ(list->imageCount(), 27);
         EXPECT_EQ(server.smallImages().names().size(), 32u);
         EXPECT_TRUE(ui.messages.empty());
     }
@@ -31,14 +31,14 @@ TEST_F(CatalogueTest, SpecialIconsAreLoadedAndTheRestShowTheMissingIcon)
 {
     ASSERT_TRUE(server.init(baseDir()));
     CAllImageList& small = server.smallImages();
-    const std::vector<DWORD> missing = shippedPixels("MissingIcon.ico", 16, 16);
-    EXPECT_EQ(small.GetImagePixels(IconNames::kMissingIconIndex), missing);
-    EXPECT_EQ(small.GetImagePixels(0), shippedPixels("up.ico", 16, 16));
-    EXPECT_EQ(server.bigImages().GetImagePixels(4), shippedPixels("Wallet.ico", 32, 32));
-    for (int i = 0; i < small.GetImageCount(); ++i) {
+    const Image missing = shippedIcon("MissingIcon.ico", 16, 16);
+    EXPECT_EQ(small.image(IconNames::kMissingIconIndex), missing);
+    EXPECT_EQ(small.image(0), shippedIcon("up.ico", 16, 16));
+    EXPECT_EQ(server.bigImages().image(4), shippedIcon("Wallet.ico", 32, 32));
+    for (int i = 0; i < small.imageCount(); ++i) {
         EXPECT_EQ(small.isLoaded(i), i < 5) << i;
         if (i >= 5) {
-            EXPECT_EQ(small.GetImagePixels(i), missing) << i;
+            EXPECT_EQ(small.image(i), missing) << i;
         }
     }
     // Card type t sits at position t of the card-type lists, under its own name.
@@ -76,19 +76,18 @@ TEST_F(CatalogueTest, LookingUpAnIconLoadsItWithItsCategoryVariant)
         SIZE sign;
     } sizes[] = {{server.smallImages(), 16, {7, 9}}, {server.bigImages(), 32, {11, 11}}};
     for (const auto& s : sizes) {
-        const std::vector<DWORD> plain = shippedPixels("CreditCard.ico", s.size, s.size);
-        const std::vector<DWORD> sign = shippedPixels("CategorySign.ico", s.sign.cx, s.sign.cy);
-        EXPECT_EQ(s.list.GetImagePixels(12), plain);
-        EXPECT_EQ(server.smallTypeImages().GetImagePixels(7), shippedPixels("CreditCard.ico", 16, 16));
-        const std::vector<DWORD> variant = s.list.GetImagePixels(39);
-        ASSERT_EQ(variant.size(), plain.size());
-        for (LONG y = 0; y < s.size; ++y)
-            for (LONG x = 0; x < s.size; ++x) {
-                const LONG signY = y - (s.size - s.sign.cy);
+        const Image plain = shippedIcon("CreditCard.ico", s.size, s.size);
+        const Image sign = shippedIcon("CategorySign.ico", s.sign.cx, s.sign.cy);
+        EXPECT_EQ(s.list.image(12), plain);
+        EXPECT_EQ(server.smallTypeImages().image(7), shippedIcon("CreditCard.ico", 16, 16));
+        const Image variant = s.list.image(39);
+        ASSERT_EQ(std::make_pair(variant.width, variant.height), std::make_pair(plain.width, plain.height));
+        for (int y = 0; y < s.size; ++y)
+            for (int x = 0; x < s.size; ++x) {
+                const int signY = y - (s.size - s.sign.cy);
                 const bool inSign = x < s.sign.cx && signY >= 0;
-                const DWORD expected = inSign ? sign[static_cast<std::size_t>(signY * s.sign.cx + x)]
-                                              : plain[static_cast<std::size_t>(y * s.size + x)];
-                ASSERT_EQ(variant[static_cast<std::size_t>(y * s.size + x)], expected) << s.size << ": " << x << "," << y;
+                const std::uint32_t expected = inSign ? sign.pixel(x, signY) : plain.pixel(x, y);
+                ASSERT_EQ(variant.pixel(x, y), expected) << s.size << ": " << x << "," << y;
             }
     }
 }
@@ -103,7 +102,7 @@ TEST_F(CatalogueTest, CustomFolderListsVisibleIconFilesOnly)
     ASSERT_EQ(mkfifo((customDir() / "pipe.ico").c_str(), 0600), 0);
     ASSERT_TRUE(server.init(baseDir()));
     EXPECT_EQ(server.counts().custom, 2u);
-    EXPECT_EQ(server.smallImages().GetImageCount(), 2 * 34 - 5);
+    EXPECT_EQ(server.smallImages().imageCount(), 2 * 34 - 5);
     EXPECT_EQ(server.iconName(32), customName("a.ico"));
     EXPECT_EQ(server.iconName(33), customName("b.ICO"));
     EXPECT_EQ(server.variantIndex(33), 62);
@@ -116,10 +115,10 @@ TEST_F(CatalogueTest, CustomIconNamedLikeAStandardOneIsItsOwnIcon)
     ASSERT_TRUE(server.init(baseDir()));
     EXPECT_EQ(server.imageIndex(customName("CreditCard.ico"), true), 32);
     EXPECT_EQ(server.imageIndex(standardName("CreditCard.ico"), true), 12);
-    const std::vector<DWORD> custom = server.smallImages().GetImagePixels(32);
-    EXPECT_EQ(custom[0], ico::green);
-    EXPECT_EQ(server.smallImages().GetImagePixels(12), shippedPixels("CreditCard.ico", 16, 16));
-    EXPECT_EQ(server.smallTypeImages().GetImagePixels(7), shippedPixels("CreditCard.ico", 16, 16));
+    const Image custom = server.smallImages().image(32);
+    EXPECT_EQ(custom.pixel(0, 0), ico::green);
+    EXPECT_EQ(server.smallImages().image(12), shippedIcon("CreditCard.ico", 16, 16));
+    EXPECT_EQ(server.smallTypeImages().image(7), shippedIcon("CreditCard.ico", 16, 16));
 }
 
 TEST_F(CatalogueTest, BadSpecialIconStopsTheCatalogue)
@@ -180,12 +179,12 @@ TEST_F(CatalogueTest, BackgroundLoadingLoadsEveryIconAndMovesOnAfterAFailure)
     const int password = IconNames::cardTypeIconIndex(19);
     const int onlyOne = static_cast<int>(server.smallImages().indexOfName(customName("OnlyOne.ico"), false));
     const std::vector<int> broken = {password, server.variantIndex(password), onlyOne, server.variantIndex(onlyOne)};
-    const std::vector<DWORD> missing = server.smallImages().GetImagePixels(IconNames::kMissingIconIndex);
-    for (int i = 0; i < server.bigImages().GetImageCount(); ++i) {
+    const Image missing = server.smallImages().image(IconNames::kMissingIconIndex);
+    for (int i = 0; i < server.bigImages().imageCount(); ++i) {
         const bool isBroken = std::find(broken.begin(), broken.end(), i) != broken.end();
         EXPECT_EQ(server.bigImages().isLoaded(i), !isBroken) << i;
         if (isBroken) {
-            EXPECT_EQ(server.smallImages().GetImagePixels(i), missing) << i;
+            EXPECT_EQ(server.smallImages().image(i), missing) << i;
         }
     }
     EXPECT_FALSE(server.smallTypeImages().isLoaded(19));
@@ -200,14 +199,14 @@ TEST_F(CatalogueTest, At121CustomIconsTheListsAreFullAndTheApplicationQuits)
     for (int i = 0; i < 120; ++i)
         addCustom("icon" + std::to_string(i) + ".ico", {});
     ASSERT_TRUE(server.init(baseDir()));
-    EXPECT_EQ(server.smallImages().GetImageCount(), 299);
+    EXPECT_EQ(server.smallImages().imageCount(), 299);
     EXPECT_TRUE(ui.messages.empty());
 
     addCustom("icon120.ico", {});
     EXPECT_FALSE(server.init(baseDir()));
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Maximum number 300 icons is reached. Remove some and try again!"});
     EXPECT_EQ(ui.quitRequests, std::vector<int>{-1});
-    EXPECT_EQ(server.smallImages().GetImageCount(), 300);
+    EXPECT_EQ(server.smallImages().imageCount(), 300);
 }
 
 } // namespace

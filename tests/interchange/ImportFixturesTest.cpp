@@ -4,6 +4,8 @@
 #include "InterchangeSupport.h"
 
 #include "interchange/ImportFile.h"
+#include "interchange/ImportIntoWallet.h"
+#include "interchange/ImportSummaryText.h"
 
 using namespace Interchange;
 
@@ -189,6 +191,51 @@ TEST(ImportFixtures, EqualSiblingNamesKept)
     EXPECT_EQ(valuesOf(*second.getCards().front()),
               (CardValues{{"kind", "Web Site"}, {"name", "Mail"}, {"siteName", "Mail"}, {"username", "second"}, {"password", "two"},
                           {"url", "https://mail2.example.org"}, {"notes", kCreated}}));
+}
+
+// What a category or a card has no place for is kept in their notes, or
+// named in the summary: a KeePass group's notes and tags, the collections of
+// a Bitwarden organisation (an item may be in several).
+TEST(ImportFixtures, GroupNotesAndCollectionsAreKeptOrNamed)
+{
+    const std::string database = "<KeePassFile><Root><Group><Name>Home</Name><Notes>Spare key\r\nunder the mat</Notes>"
+                                 "<Tags>house,keys</Tags><Group><Name>Bare</Name><Notes/></Group></Group></Root></KeePassFile>";
+    const MappedImport keepass = imported(Format::KeePassXml, database);
+    const CCategory& home = *keepass.holder->getSubcategories().front();
+    EXPECT_EQ(utf8(home.getNotes()), "Spare key\nunder the mat\nTags: house,keys");
+    EXPECT_EQ(utf8(home.getSubcategories().front()->getNotes()), "");
+    EXPECT_TRUE(keepass.summary.skipped.empty());
+
+    // The database's root group is the import's own category and keeps its
+    // notes there; an import into a category of the wallet names them.
+    ImportSource source;
+    std::string error;
+    ASSERT_TRUE(readImport(Format::KeePassXml, database, source, error)) << error;
+    liftDatabaseRoot(source);
+    MappedImport lifted = mapImport(std::move(source), false, CIconNames());
+    EXPECT_EQ(utf8(lifted.holder->getNotes()), "Spare key\nunder the mat\nTags: house,keys");
+    const auto nodes = takeImportedNodes(lifted);
+    ASSERT_EQ(nodes.size(), 1u);
+    EXPECT_EQ(utf8(nodes.front()->getName()), "Bare");
+    const std::string liftedSummary = importSummaryText(lifted.summary, "KeePass 2 XML", "\"Side\"");
+    EXPECT_NE(liftedSummary.find("  skipped: 1\n    the database's root group: its notes, which an import into an existing "
+                                 "category has no place for\n"),
+              std::string::npos)
+        << liftedSummary;
+
+    const MappedImport bitwarden = imported(Format::BitwardenJson, R"({"encrypted": false,
+        "collections": [{"id": "c1", "organizationId": "o", "name": "Marketing"}, {"id": "c2", "organizationId": "o", "name": "Ops"},
+                        {"id": "c3", "organizationId": "o", "name": "Empty"}],
+        "items": [{"type": 2, "name": "Both", "notes": "n", "collectionIds": ["c1", "c2"]},
+                  {"type": 2, "name": "Unlisted", "collectionIds": ["c9"]}, {"type": 2, "name": "None", "collectionIds": null}]})");
+    EXPECT_EQ(valuesOf(*cardAt(*bitwarden.holder, "Both")).at("notes"), "n\nCollections: Marketing, Ops");
+    EXPECT_EQ(valuesOf(*cardAt(*bitwarden.holder, "Unlisted")).at("notes"), "Collections: c9");
+    EXPECT_EQ(valuesOf(*cardAt(*bitwarden.holder, "None")).count("notes"), 0u);
+    EXPECT_EQ(bitwarden.summary.valuesInNotes, 2u);
+    const std::string summary = importSummaryText(bitwarden.summary, "Bitwarden JSON", "\"Org\"");
+    EXPECT_NE(summary.find("  skipped: 1\n    collection 3 (\"Empty\"): a collection that holds no item, which the wallet has no place for\n"),
+              std::string::npos)
+        << summary;
 }
 
 // Imported for an encrypted category: every category is marked encrypted,

@@ -26,35 +26,39 @@ CSizedArray arrayOf(const Bytes& bytes)
 
 Bytes bytesOf(const CSizedArray& array) { return Bytes(array.getData(), array.getData() + array.getSize()); }
 
-TEST(CryptUtil, PasswordTextGivesTheWindowsCiphertext)
+// The vectors recorded from the Windows program's provider: the key the
+// password text derives (MD5 of its UTF-16 units, 40 bits of it with zero
+// salt) encrypts each plaintext to the recorded bytes and decrypts them back.
+TEST(CryptUtil, PasswordTextGivesTheWindowsProvidersCiphertext)
 {
-    // "päss" takes 5 bytes in UTF-8 but 4 UTF-16 units: the key hashes the units.
-    for (const CryptoVector& v : loadCryptoVectors()) {
+    const std::vector<CryptoVector> vectors = loadCryptoVectors();
+    EXPECT_EQ(vectors.size(), 24u);
+    for (const CryptoVector& v : vectors) {
+        // "päss" takes 5 bytes in UTF-8 but 4 UTF-16 units: the key hashes the units.
         const CString password(wideToUtf8(v.passwordUnits()));
-        CCryptUtil key;
-        ASSERT_TRUE(key.init(password)) << password.GetString();
+        SCOPED_TRACE("password \"" + password.str() + "\", " + std::to_string(v.plaintext.size()) + " bytes");
+        const CCryptUtil key(password);
         CSizedArray sealed, opened;
         ASSERT_TRUE(key.encrypt(arrayOf(v.plaintext), sealed));
-        EXPECT_EQ(bytesOf(sealed), v.ciphertext) << "password " << password.GetString();
-        ASSERT_TRUE(key.decrypt(sealed, opened));
+        EXPECT_EQ(bytesOf(sealed), v.ciphertext);
+        ASSERT_TRUE(CCryptUtil(password).decrypt(arrayOf(v.ciphertext), opened)) << "a fresh key decrypts alone";
         EXPECT_EQ(bytesOf(opened), v.plaintext);
     }
 }
 
-TEST(CryptUtil, EqualInputGivesEqualOutputAndAKeylessObjectRefuses)
+// Every call starts from the freshly keyed cipher, as every call of the
+// Windows program passed the provider's final flag.
+TEST(CryptUtil, EqualInputGivesEqualOutput)
 {
-    CCryptUtil key;
+    const CCryptUtil key("Secret");
     const CSizedArray plain = arrayOf({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
-    CSizedArray first, second;
-    EXPECT_FALSE(key.encrypt(plain, first));
-    ASSERT_TRUE(key.init("Secret"));
+    CSizedArray first, second, empty;
     ASSERT_TRUE(key.encrypt(plain, first));
     ASSERT_TRUE(key.encrypt(plain, second));
     EXPECT_EQ(bytesOf(first), bytesOf(second));
     EXPECT_NE(bytesOf(first), bytesOf(plain));
-    key.cleanup();
-    EXPECT_FALSE(key.hasKey());
-    EXPECT_FALSE(key.decrypt(first, second));
+    ASSERT_TRUE(key.encrypt(CSizedArray(), empty));
+    EXPECT_EQ(empty.getSize(), 0u);
 }
 
 TEST(CheckBlock, FreshBlocksHaveEveryLengthAndThePairProperty)
@@ -91,10 +95,7 @@ TEST(CheckBlock, VerifyTestsEveryPair)
 
 TEST(CheckBlock, StoredBlockAcceptsOnlyItsPassword)
 {
-    CCryptUtil right, wrong, sameLetters;
-    ASSERT_TRUE(right.init("Wallet-pass 1"));
-    ASSERT_TRUE(wrong.init("another"));
-    ASSERT_TRUE(sameLetters.init("wallet-pass 1"));
+    const CCryptUtil right("Wallet-pass 1"), wrong("another"), sameLetters("wallet-pass 1");
     // A wrong key gives random bytes, which pass by chance with odds of
     // about one in four billion per block.
     int wrongAccepted = 0;
@@ -106,16 +107,11 @@ TEST(CheckBlock, StoredBlockAcceptsOnlyItsPassword)
         wrongAccepted += testStoredCheckBlock(sameLetters, stored) == CheckBlockResult::Accepted;
     }
     EXPECT_EQ(wrongAccepted, 0);
-    CCryptUtil keyless;
-    CSizedArray stored;
-    ASSERT_TRUE(makeStoredCheckBlock(right, stored));
-    EXPECT_EQ(testStoredCheckBlock(keyless, stored), CheckBlockResult::DecryptFailed);
 }
 
 TEST(CryptRecord, SealsRecordsUpToTheBufferAndOpensThem)
 {
-    CCryptUtil key;
-    ASSERT_TRUE(key.init("pw"));
+    const CCryptUtil key("pw");
     for (std::uint32_t size : {1u, 4096u}) {
         const auto write = [size](COutputStream& out) {
             for (std::uint32_t i = 0; i < size; ++i)
@@ -161,8 +157,7 @@ TEST(CryptRecord, SealsRecordsUpToTheBufferAndOpensThem)
 // hold is refused, naming its character, and seals nothing.
 TEST(CryptRecord, TextsAreSealedInTheirCodePageOrRefused)
 {
-    CCryptUtil key;
-    ASSERT_TRUE(key.init("pw"));
+    const CCryptUtil key("pw");
     const struct {
         const char* text;
         CodePage codePage;
@@ -201,17 +196,14 @@ TEST(CryptRecord, TextsAreSealedInTheirCodePageOrRefused)
     }
 }
 
-TEST(DocumentKey, HeldKeyLivesWhileReferenced)
+TEST(DocumentKey, HeldKeyLivesWhileAnotherHolderHasIt)
 {
-    CCryptUtil* key = new CCryptUtil;
-    ASSERT_TRUE(key->init("pw"));
-    key->AddRef(); // the test's own reference
+    const std::shared_ptr<const CCryptUtil> key = makePasswordKey("pw");
     setDocumentKey(key);
     EXPECT_EQ(documentKey(), key);
     setDocumentKey(nullptr);
     EXPECT_EQ(documentKey(), nullptr);
-    EXPECT_TRUE(key->hasKey()) << "still alive through the test's reference";
-    key->Release();
+    EXPECT_EQ(key.use_count(), 1) << "the test's own holder is the last";
 }
 
 } // namespace

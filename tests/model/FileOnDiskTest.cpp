@@ -72,6 +72,33 @@ TEST_P(FileOnDisk, EditsMadeBeforeTheFileWasReplacedAreKept)
     EXPECT_EQ(contentOf("Sync.wal"), content("My Wallet{Desk{}FromLaptop{}Shared{Before=b;}}"));
 }
 
+// A wallet grown far beyond its compacted length is written whole again
+// before the next edit, in place, its tree as it was. The base of the merges
+// stays the wallet as it was opened: what was edited before is kept when a
+// sync tool then puts another copy in its place.
+TEST_P(FileOnDisk, AWalletGrownWhileOpenIsCompactedAndItsEditsStillMergeAsItsOwn)
+{
+    walletAndLaptopCopy();
+    ASSERT_TRUE(open("Sync.wal"));
+    keepHeldFile();
+    CCategory& desk = addCategory(doc->getRoot(), "Desk");
+    // Eleven cards of 128 KiB of notes each (two bytes a character) grow the file by more than the slack.
+    const std::string notes(CWalletDoc::kCompactionSlack / 16, 'n');
+    for (char name = 'A'; name <= 'K'; ++name)
+        addCard(desk, freeForm(std::string(1, name).c_str(), notes.c_str()));
+    EXPECT_FALSE(std::filesystem::equivalent(nativePath("Sync.wal"), nativePath("held.wal"))) << "written whole into a new file";
+    EXPECT_EQ(desk.getCards().size(), 11u);
+    ASSERT_TRUE(doc->updateCard(*desk.getCards().front())) << "edits go on in the new file";
+    std::filesystem::rename(nativePath("laptop.wal"), nativePath("Sync.wal"));
+
+    EXPECT_TRUE(doc->followFileOnDisk());
+    doc->deleteContents();
+    std::string cards;
+    for (char name = 'A'; name <= 'K'; ++name)
+        cards += std::string(1, name) + "=" + notes + ";";
+    EXPECT_EQ(contentOf("Sync.wal"), content("My Wallet{Desk{" + cards + "}FromLaptop{}Shared{}}"));
+}
+
 // A disk that stops at any write of the merged wallet's file leaves the
 // file the sync tool put there, or the merged wallet, whole.
 TEST_P(FileOnDisk, EveryStopOfTheMergedWritingLeavesTheOtherCopyOrTheMergedWallet)

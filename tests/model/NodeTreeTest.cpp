@@ -2,6 +2,7 @@
 #include "images/IconNames.h"
 #include "model/CardSealer.h"
 #include "model/Category.h"
+#include "model/CategoryNesting.h"
 #include "model/TreeContext.h"
 #include "support/RecordStreams.h"
 
@@ -302,6 +303,21 @@ TEST_F(NodeTree, DamagedListsFailCleanly)
             readRecord(encoding, c.bytes, c.root, 3, loaded);
             EXPECT_FALSE(loaded) << c.what << " " << encodingName(encoding);
         }
+    }
+}
+
+// The writers refuse to nest deeper than kMaxCategoryLevels because the
+// reader takes exactly that many levels, the root's included.
+TEST_F(NodeTree, TheReaderTakesExactlyTheLevelsOfTheNestingLimit)
+{
+    for (const std::size_t levels : {kMaxCategoryLevels, kMaxCategoryLevels + 1}) {
+        Bytes bytes;
+        std::uint32_t top = appendCategory(bytes, {}, {});
+        for (std::size_t level = 1; level < levels; ++level)
+            top = appendCategory(bytes, {top}, {});
+        bool loaded = false;
+        const auto root = readRecord(Encoding::File, bytes, top, 3, loaded);
+        EXPECT_EQ(loaded, levels <= kMaxCategoryLevels) << levels;
     }
 }
 

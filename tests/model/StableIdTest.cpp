@@ -40,7 +40,7 @@ protected:
     // encrypted "Vault" holding "Bank", under the password "pw".
     void writeStrongImage(const std::string& name, unsigned int version)
     {
-        CSmartPtr<CCryptUtil> key = makePasswordKey("pw");
+        const std::shared_ptr<const CCryptUtil> key = makePasswordKey("pw");
         CSizedArray checkBlock;
         ASSERT_TRUE(makeStoredCheckBlock(*key, checkBlock));
         setDocumentKey(key);

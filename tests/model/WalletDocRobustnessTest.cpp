@@ -71,7 +71,10 @@ struct EditCase {
 TEST_F(Robustness, EveryEditLeavesTheStateBeforeOrAfterWhereverTheDiskStops)
 {
     const EditCase cases[] = {
-        {"add card", [](Robustness& t, CWalletDoc& d) { return d.addCard(t.home(), std::make_unique<CCardFreeForm>("B", "b", false)); }},
+        {"add card",
+         [](Robustness& t, CWalletDoc& d) {
+             return d.addCard(t.home(), std::make_unique<CCardFreeForm>("B", "b", false));
+         }},
         {"rename card",
          [](Robustness& t, CWalletDoc& d) {
              CCard& card = *t.home().getCards().front();
@@ -79,7 +82,10 @@ TEST_F(Robustness, EveryEditLeavesTheStateBeforeOrAfterWhereverTheDiskStops)
              return d.updateCard(card);
          }},
         {"delete card", [](Robustness& t, CWalletDoc& d) { return d.deleteCard(t.home().getCards().back().get()); }},
-        {"add category", [](Robustness&, CWalletDoc& d) { return d.addCategory(d.getRoot(), std::make_unique<CCategory>("New", 1, 0, false)); }},
+        {"add category",
+         [](Robustness&, CWalletDoc& d) {
+             return d.addCategory(d.getRoot(), std::make_unique<CCategory>("New", 1, 0, false));
+         }},
         {"rename category",
          [](Robustness& t, CWalletDoc& d) {
              CCategory& home = t.home();
@@ -105,6 +111,16 @@ TEST_F(Robustness, EveryEditLeavesTheStateBeforeOrAfterWhereverTheDiskStops)
          [](Robustness& t, CWalletDoc& d) {
              t.answerPassword("pw");
              return d.pasteNode(t.home(), t.vault());
+         }},
+        {"add nodes",
+         [](Robustness& t, CWalletDoc& d) {
+             std::vector<std::unique_ptr<CNode>> nodes;
+             nodes.push_back(std::make_unique<CCardFreeForm>("B", "b", false));
+             auto category = std::make_unique<CCategory>("Sub", 1, 0, false);
+             category->insertCard(std::make_unique<CCardFreeForm>("D", "d", false));
+             nodes.push_back(std::move(category));
+             nodes.push_back(std::make_unique<CCardFreeForm>("E", "e", false));
+             return d.addNodes(t.home(), std::move(nodes));
          }},
         {"change password",
          [](Robustness& t, CWalletDoc& d) {
@@ -276,9 +292,8 @@ TEST_F(OldVersions, OpenUpgradeAndKeepEveryValue)
     for (const unsigned int version : {1u, 2u}) {
         for (const bool withPassword : {false, true}) {
             SCOPED_TRACE(testing::Message() << "version " << version << (withPassword ? " with password" : ""));
-            CSmartPtr<CCryptUtil> key(new CCryptUtil);
-            ASSERT_TRUE(key->init("pw"));
-            writeFileBytes(nativePath(), build(version, withPassword ? key.get() : nullptr));
+            const CCryptUtil key("pw");
+            writeFileBytes(nativePath(), build(version, withPassword ? &key : nullptr));
             ui = ScriptedUserInterface();
             if (withPassword)
                 answerPassword("pw");
@@ -313,9 +328,8 @@ TEST_F(OldVersions, OpenUpgradeAndKeepEveryValue)
 
 TEST_F(OldVersions, UpgradeWithoutThePasswordIsRefused)
 {
-    CSmartPtr<CCryptUtil> key(new CCryptUtil);
-    ASSERT_TRUE(key->init("pw"));
-    const Bytes old = build(2, key.get());
+    const CCryptUtil key("pw");
+    const Bytes old = build(2, &key);
     writeFileBytes(nativePath(), old);
     EXPECT_FALSE(doc->openWalletFile(walletPath()));
     EXPECT_EQ(ui.messages, Messages{DocumentTexts::kUpgradeNeedsPassword});

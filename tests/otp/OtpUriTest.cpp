@@ -77,24 +77,42 @@ TEST(OtpUri, NamesWhatIsWrongWithoutRepeatingTheSecret)
 
 TEST(OtpUri, WritesAUriThatReadsBackTheSame)
 {
-    OtpParameters parameters = *readOtpSecret(kSecret).parameters;
-    parameters.issuer = "Bank: Zürich & Co";
-    parameters.account = "anna@example.org";
-    parameters.algorithm = OtpAlgorithm::Sha512;
-    parameters.digits = 8;
-    parameters.period = 45;
-    const std::string uri = otpUri(parameters);
-    EXPECT_EQ(uri, "otpauth://totp/Bank%3A%20Z%C3%BCrich%20%26%20Co:anna%40example.org?secret=JBSWY3DPEHPK3PXP"
-                   "&issuer=Bank%3A%20Z%C3%BCrich%20%26%20Co&algorithm=SHA512&digits=8&period=45");
-    const OtpReading back = readOtpUri(uri);
-    ASSERT_TRUE(back.parameters) << back.error;
-    EXPECT_EQ(back.parameters->secret, parameters.secret);
-    EXPECT_EQ(back.parameters->issuer, parameters.issuer);
-    EXPECT_EQ(back.parameters->account, parameters.account);
-    EXPECT_EQ(back.parameters->algorithm, parameters.algorithm);
-    EXPECT_EQ(back.parameters->digits, 8);
-    EXPECT_EQ(back.parameters->period, 45);
-    EXPECT_EQ(otpSecretBase32(*back.parameters), kSecret);
+    // An issuer without an account, or an account with a colon and no issuer,
+    // still reads back into the same parts.
+    struct Case {
+        const char* issuer;
+        const char* account;
+        const char* label;
+        const char* issuerParameter;
+    };
+    const Case cases[] = {
+        {"Bank: Zürich & Co", "anna@example.org", "Bank%3A%20Z%C3%BCrich%20%26%20Co:anna%40example.org",
+         "&issuer=Bank%3A%20Z%C3%BCrich%20%26%20Co"},
+        {"", "anna", "anna", ""},
+        {"Bank", "", "Bank:", "&issuer=Bank"},
+        {"", "ops:anna", ":ops%3Aanna", ""},
+        {"", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        OtpParameters parameters = *readOtpSecret(kSecret).parameters;
+        parameters.issuer = c.issuer;
+        parameters.account = c.account;
+        parameters.algorithm = OtpAlgorithm::Sha512;
+        parameters.digits = 8;
+        parameters.period = 45;
+        const std::string uri = otpUri(parameters);
+        EXPECT_EQ(uri, std::string("otpauth://totp/") + c.label + "?secret=JBSWY3DPEHPK3PXP" + c.issuerParameter +
+                           "&algorithm=SHA512&digits=8&period=45");
+        const OtpReading back = readOtpUri(uri);
+        ASSERT_TRUE(back.parameters) << uri << ": " << back.error;
+        EXPECT_EQ(back.parameters->secret, parameters.secret) << uri;
+        EXPECT_EQ(back.parameters->issuer, parameters.issuer) << uri;
+        EXPECT_EQ(back.parameters->account, parameters.account) << uri;
+        EXPECT_EQ(back.parameters->algorithm, parameters.algorithm) << uri;
+        EXPECT_EQ(back.parameters->digits, 8) << uri;
+        EXPECT_EQ(back.parameters->period, 45) << uri;
+        EXPECT_EQ(otpSecretBase32(*back.parameters), kSecret) << uri;
+    }
 }
 
 TEST(OtpCode, SixDigitsEveryThirtySecondsByDefault)

@@ -206,6 +206,48 @@ TEST_F(SecretCollectionTest, ThePersonsChangesInTheProgramReachTheCollection)
     EXPECT_EQ(collection->item(mail), nullptr);
 }
 
+TEST_F(SecretCollectionTest, TheLabelStandsInTheCategorysNotesAndOutlivesTheRun)
+{
+    EXPECT_EQ(collection->label(), CSecretCollection::kCategoryName);
+    EXPECT_EQ(collection->setLabel("Desktop"), Outcome::NoCategoryYet) << "the first item sets the wallet's first password";
+    EXPECT_EQ(secretsCategory(), nullptr);
+    storeFirst();
+    EXPECT_EQ(collection->setLabel("Desktop \xe2\x9c\x93"), Outcome::Done);
+    EXPECT_EQ(collection->setLabel(std::string("nul\0", 4)), Outcome::NotText);
+    EXPECT_EQ(collection->label(), "Desktop \xe2\x9c\x93");
+    EXPECT_EQ(secretsCategory()->getName().str(), CSecretCollection::kCategoryName) << "the collection finds its category by its name";
+
+    ASSERT_TRUE(reopen());
+    EXPECT_EQ(collection->label(), "Desktop \xe2\x9c\x93");
+    EXPECT_EQ(collection->setLabel("Other"), Outcome::Locked);
+    answerPassword("pw");
+    ASSERT_TRUE(collection->unlock());
+    EXPECT_EQ(collection->setLabel(CSecretCollection::kCategoryName), Outcome::Done);
+    EXPECT_TRUE(secretsCategory()->getNotes().IsEmpty()) << "the category's own name leaves no notes";
+    EXPECT_EQ(collection->items().size(), 1u);
+}
+
+// Each item added writes the category's record anew, four bytes longer:
+// the file stays within twice its compacted length (and the slack) instead
+// of growing with the square of the items.
+TEST_F(SecretCollectionTest, ThousandsOfItemsGrowTheFileInProportionToThem)
+{
+    storeFirst();
+    std::uintmax_t largest = 0;
+    for (int i = 1; i < 1500; ++i) {
+        store("Item " + std::to_string(i), {{"service", "s" + std::to_string(i)}}, "secret");
+        largest = std::max(largest, std::filesystem::file_size(nativePath()));
+    }
+    EXPECT_EQ(collection->items().size(), 1500u);
+    ASSERT_TRUE(reopen());
+    const std::uintmax_t compacted = std::filesystem::file_size(nativePath());
+    EXPECT_LE(largest, 2 * compacted + CWalletDoc::kCompactionSlack + 64 * 1024) << "compacted: " << compacted;
+    answerPassword("pw");
+    ASSERT_TRUE(collection->unlock());
+    EXPECT_EQ(collection->items().size(), 1500u);
+    EXPECT_EQ(collection->search({{"service", "s1499"}}).size(), 1u);
+}
+
 class SecretCollectionStrongTest : public DocumentTest {};
 
 TEST_F(SecretCollectionStrongTest, AStrongWalletKeepsItsItemsInAPlainCategory)

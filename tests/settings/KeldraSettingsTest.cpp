@@ -1,4 +1,5 @@
 #include "settings/KeldraRegistry.h"
+#include "settings/PasswordLockout.h"
 #include "support/RegistryScope.h"
 #include "support/ScriptedUserInterface.h"
 
@@ -31,6 +32,7 @@ protected:
 
     RegistryScope scope;
     CKeldraRegistry registry;
+    ScriptedUserInterface ui;
 };
 
 TEST_F(KeldraSettings, DefaultSettingsHaveTheirStoredLayout)
@@ -136,6 +138,52 @@ TEST_F(KeldraSettings, LockoutRunsForItsMinutesThenExpires)
     options.startLockout(0xFFFFFF00u);
     EXPECT_EQ(options.lockedUntil(), 0xFFFFFFFFu) << "the end does not wrap round into the past";
     EXPECT_EQ(options.lockoutStateAt(0xFFFFFF00u), LockoutState::Running);
+}
+
+// Two processes, each with the settings it read at its start: the window
+// (`here`) and the tool (`there`), which locks out while the window runs.
+TEST_F(KeldraSettings, AProcessSavingItsSettingsKeepsTheLockOutAnotherStarted)
+{
+    CKeldraOptions here;
+    ASSERT_TRUE(registry.saveSettings(here, ui));
+    CKeldraRegistry there;
+    ASSERT_EQ(there.init(), 1);
+    CKeldraOptions thereOptions;
+    ASSERT_EQ(there.readOptions(&thereOptions), 0);
+    CPasswordLockout lockout(thereOptions, there);
+    EXPECT_FALSE(lockout.running());
+    for (int entry = 1; entry < here.attempts(); ++entry) {
+        EXPECT_FALSE(lockout.countWrong(ui));
+        EXPECT_EQ(registry.wrongPasswords(), static_cast<DWORD>(entry)) << "the count is there for every process";
+    }
+    EXPECT_TRUE(lockout.countWrong(ui));
+    EXPECT_EQ(registry.wrongPasswords(), 0u);
+
+    // The window saves its settings (the Options dialog): the lock-out stays, and the window now knows it.
+    here.setInactivityMinutes(7);
+    ASSERT_TRUE(registry.saveSettings(here, ui));
+    EXPECT_EQ(here.lockoutStateAt(CKeldraOptions::currentTime()), LockoutState::Running);
+    CKeldraOptions stored;
+    ASSERT_EQ(registry.readOptions(&stored), 0);
+    EXPECT_EQ(stored.inactivityMinutes(), 7);
+    EXPECT_EQ(stored.lockedUntil(), thereOptions.lockedUntil());
+    EXPECT_EQ(stored.lockoutStateAt(CKeldraOptions::currentTime()), LockoutState::Running);
+    EXPECT_TRUE(CPasswordLockout(here, registry).running());
+
+    // An ended lock-out is cleared as before, and a right entry starts the count again.
+    here.clearLockout();
+    ASSERT_TRUE(registry.saveSettings(here, ui));
+    EXPECT_TRUE(CPasswordLockout(here, registry).running()) << "it has not ended: the stored one is kept";
+    stored.startLockout(CKeldraOptions::currentTime() - 3600);
+    ASSERT_EQ(registry.saveOptions(&stored), 0);
+    here.clearLockout();
+    ASSERT_TRUE(registry.saveSettings(here, ui));
+    ASSERT_EQ(registry.readOptions(&stored), 0);
+    EXPECT_FALSE(stored.isLockedOut());
+    EXPECT_FALSE(lockout.countWrong(ui));
+    lockout.countRight();
+    EXPECT_EQ(registry.wrongPasswords(), 0u);
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(KeldraSettings, FreshKeyGetsTheFirstValues)

@@ -12,8 +12,6 @@
 struct CryptoVector {
     using Bytes = std::vector<unsigned char>;
     Bytes passwordUtf16le;
-    Bytes md5;
-    Bytes rc4Key;
     Bytes plaintext;
     Bytes ciphertext;
 
@@ -56,8 +54,9 @@ inline std::vector<CryptoVector> loadCryptoVectors()
         EXPECT_EQ(cells.size(), 5u) << "malformed row: " << line;
         if (cells.size() != 5)
             continue;
-        vectors.push_back({bytesFromHex(cells[0]), bytesFromHex(cells[1]), bytesFromHex(cells[2]),
-                           bytesFromHex(cells[3]), bytesFromHex(cells[4])});
+        // The digest and the RC4 key in between are the provider's; the key is
+        // tested by what it makes of each plaintext.
+        vectors.push_back({bytesFromHex(cells[0]), bytesFromHex(cells[3]), bytesFromHex(cells[4])});
     }
     EXPECT_FALSE(vectors.empty()) << "no vectors in " << cryptoVectorsPath();
     return vectors;

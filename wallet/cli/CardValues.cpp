@@ -6,7 +6,10 @@
 #include "images/IconIndex.h"
 
 #include <charconv>
+#include <cstdint>
+#include <limits>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -14,12 +17,21 @@ namespace {
 // that icon to the card.
 enum class ValueType { Text, Number, Flag, OptionalText, Icon };
 
+// The numbers a value takes: what the wallet file keeps of it, and reads back the same.
+struct NumberRange {
+    std::int64_t least = std::numeric_limits<std::int32_t>::min();
+    std::int64_t most = std::numeric_limits<std::int32_t>::max();
+};
+constexpr NumberRange kColourRange{0, std::numeric_limits<std::uint32_t>::max()};
+constexpr NumberRange kHiddenModeRange{CCard::kNothingHidden, CCard::kHideHidden};
+
 // One setting every card shares.
 struct SharedSetting {
     const char* name;
     ValueType type;
     Json (*get)(const CFieldCard&);
     void (*set)(CFieldCard&, const Json&);
+    NumberRange range = {};
 };
 
 Json textJson(const CString& text) { return text.str(); }
@@ -38,11 +50,11 @@ const SharedSetting kShared[] = {
     {"icon", ValueType::Icon, [](const CFieldCard& c) { return Json(c.getIconIndex()); },
      [](CFieldCard& c, const Json& v) { c.setIconIndex(v.get<int>()); }},
     {"cardColor", ValueType::Number, [](const CFieldCard& c) { return Json(c.getCardColor()); },
-     [](CFieldCard& c, const Json& v) { c.setCardColor(v.get<COLORREF>()); }},
+     [](CFieldCard& c, const Json& v) { c.setCardColor(v.get<COLORREF>()); }, kColourRange},
     {"textColor", ValueType::Number, [](const CFieldCard& c) { return Json(c.getTextColor()); },
-     [](CFieldCard& c, const Json& v) { c.setTextColor(v.get<COLORREF>()); }},
+     [](CFieldCard& c, const Json& v) { c.setTextColor(v.get<COLORREF>()); }, kColourRange},
     {"hiddenMode", ValueType::Number, [](const CFieldCard& c) { return Json(c.getHiddenMode()); },
-     [](CFieldCard& c, const Json& v) { c.setHiddenMode(v.get<int>()); }},
+     [](CFieldCard& c, const Json& v) { c.setHiddenMode(v.get<int>()); }, kHiddenModeRange},
     {"cornerSetting", ValueType::Number, [](const CFieldCard& c) { return Json(c.getCornerSetting()); },
      [](CFieldCard& c, const Json& v) { c.setCornerSetting(v.get<int>()); }},
     {"picturePlacement", ValueType::Number, [](const CFieldCard& c) { return Json(c.getPicturePlacement()); },
@@ -84,7 +96,7 @@ ValueType kindValueType(FieldType type)
     return ValueType::Number;
 }
 
-bool hasType(const Json& value, ValueType type)
+bool hasType(const Json& value, ValueType type, const NumberRange& range)
 {
     switch (type) {
     case ValueType::Text:
@@ -97,10 +109,13 @@ bool hasType(const Json& value, ValueType type)
     case ValueType::Number:
         break;
     }
-    return value.is_number_integer() && value.get<std::int64_t>() >= INT32_MIN && value.get<std::int64_t>() <= UINT32_MAX;
+    if (value.is_number_unsigned())
+        return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(range.most);
+    return value.is_number_integer() && value.get<std::int64_t>() >= range.least &&
+           value.get<std::int64_t>() <= range.most;
 }
 
-const char* typeName(ValueType type)
+std::string typeName(ValueType type, const NumberRange& range)
 {
     switch (type) {
     case ValueType::Text:
@@ -113,8 +128,11 @@ const char* typeName(ValueType type)
     case ValueType::Number:
         break;
     }
-    return "a whole number of at most 32 bits";
+    return "a whole number from " + std::to_string(range.least) + " to " + std::to_string(range.most);
 }
+
+// The numbers the setting or the field called so takes.
+NumberRange rangeOf(const SharedSetting* shared) { return shared ? shared->range : NumberRange{}; }
 
 std::optional<std::int64_t> parseNumber(const std::string& text)
 {
@@ -153,6 +171,11 @@ std::string unknownName(const CFieldCard& card, std::string_view name)
 
 } // namespace
 
+bool keepsWhole(const Json& value)
+{
+    return !value.is_string() || value.get_ref<const std::string&>().find('\0') == std::string::npos;
+}
+
 void writeCardValues(const CFieldCard& card, const IIconIndex& icons, Json& node)
 {
     for (const SharedSetting& setting : kShared) {
@@ -188,8 +211,12 @@ bool setCardValue(CFieldCard& card, std::string_view name, const Json& value, co
         return false;
     }
     const ValueType type = shared ? shared->type : kindValueType(card.fieldType(field));
-    if (!hasType(value, type)) {
-        error = "\"" + std::string(name) + "\" takes " + typeName(type) + ".";
+    if (!hasType(value, type, rangeOf(shared))) {
+        error = "\"" + std::string(name) + "\" takes " + typeName(type, rangeOf(shared)) + ".";
+        return false;
+    }
+    if (!keepsWhole(value)) {
+        error = "\"" + std::string(name) + "\" " + kNulInText;
         return false;
     }
     if (shared && type == ValueType::Icon)
@@ -240,10 +267,10 @@ bool parseCardValue(const CFieldCard& card, std::string_view name, const std::st
         }
     }
     const std::optional<std::int64_t> number = parseNumber(text);
-    if (number && hasType(Json(*number), type)) {
+    if (number && hasType(Json(*number), type, rangeOf(shared))) {
         value = *number;
         return true;
     }
-    error = "\"" + std::string(name) + "\" takes a whole number, not \"" + text + "\".";
+    error = "\"" + std::string(name) + "\" takes " + typeName(type, rangeOf(shared)) + ", not \"" + text + "\".";
     return false;
 }

@@ -19,6 +19,11 @@ class IIconIndex;
 
 using Json = nlohmann::ordered_json;
 
+// A text of the file ends at its first NUL character: a text holding one
+// would not read back as it was given, and is refused.
+inline constexpr const char* kNulInText = "holds a NUL character, which the wallet file cannot keep.";
+bool keepsWhole(const Json& value);
+
 // Every shared setting at the top level of `node`, the kind's fields in
 // "fields"; the icon by its name as `icons` names it.
 void writeCardValues(const CFieldCard& card, const IIconIndex& icons, Json& node);

@@ -9,11 +9,10 @@
 #include "cards/CardCatalogue.h"
 #include "cards/FieldCard.h"
 #include "images/IconIndex.h"
+#include "interchange/ImportIntoWallet.h"
 #include "model/Category.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 namespace {
 
@@ -91,42 +90,39 @@ bool isWithin(const CNode& node, const CCategory& ancestor)
     return false;
 }
 
-// Reads the import file ("-" for standard input).
-bool readJson(const std::string& file, Json& json)
-{
-    std::ifstream in;
-    if (file != "-") {
-        in.open(file, std::ios::binary);
-        if (!in)
-            return fail("Cannot open file!");
-    }
-    json = Json::parse(file == "-" ? std::cin : in, nullptr, false);
-    if (json.is_discarded())
-        return fail("\"" + file + "\" is not valid JSON.");
-    return true;
-}
-
 } // namespace
 
 int runImport(WalletSession& session, const CommandLine& line)
 {
+    // The text is read whole before the wallet is opened; its nodes take the
+    // icon numbering of the wallet they go into.
     Json json;
-    std::vector<std::unique_ptr<CNode>> nodes;
     std::string error;
-    if (!readJson(line.arguments[1], json) || !openAndStart(session, line))
+    if (!parseImportFile(line.arguments[1], json, error))
+        return fail(error), 1;
+    if (!openAndStart(session, line))
         return 1;
-    if (!importedNodes(json, session.document().icons(), nodes, error))
+    CWalletDoc& doc = session.document();
+    std::vector<std::unique_ptr<CNode>> nodes;
+    if (!importedNodes(json, doc.icons(), nodes, error))
         return fail(error), 1;
     CCategory* target = session.findCategory(line.has(CliOption::Into) ? line.into : "/");
-    bool encrypted = false;
-    for (const auto& node : nodes)
-        encrypted = encrypted || holdsEncryption(*node);
-    if (!target || !session.prepareTarget(*target, encrypted))
+    if (!target)
         return 1;
-    for (auto& node : nodes) {
-        if (!addNode(session.document(), *target, std::move(node)))
+    // Measured before a first password may be set for encrypted nodes.
+    bool encrypted = false;
+    for (const auto& node : nodes) {
+        if (!doc.canNestIn(*target, *node))
             return 1;
+        encrypted = encrypted || holdsEncryption(*node);
     }
+    if (!session.prepareTarget(*target, encrypted))
+        return 1;
+    if (nodes.empty())
+        return 0;
+    // One edit for the whole file: all of it or nothing.
+    if (!doc.addNodes(*target, std::move(nodes)))
+        return fail(Interchange::kNothingImported), 1;
     return 0;
 }
 
@@ -141,7 +137,7 @@ int runAddCategory(WalletSession& session, const CommandLine& line)
     auto category = std::make_unique<CCategory>(name, IconNames::kDefaultCategoryIndex, parent->getDefaultCardType(), false);
     category->setIconIndex(session.document().icons().variantIndex(IconNames::kDefaultCategoryIndex));
     if (!applyCategoryOptions(*category, line, session.document().icons()) ||
-        !session.prepareTarget(*parent, category->isEncrypted()))
+        !session.document().canNestIn(*parent, *category) || !session.prepareTarget(*parent, category->isEncrypted()))
         return 1;
     return addNode(session.document(), *parent, std::move(category)) ? 0 : 1;
 }
@@ -239,7 +235,9 @@ int copyNode(WalletSession& session, const CommandLine& line, bool move)
     if (move && node->getParent() == target)
         return fail("\"" + nodePath(*node) + "\" is already there."), 1;
     CWalletDoc& doc = session.document();
-    if (!session.prepareTarget(*target, holdsEncryption(*node)) || !doc.pasteNode(*node, *target, move))
+    // Measured before a first password may be set for an encrypted node.
+    if (!doc.canNestIn(*target, *node) || !session.prepareTarget(*target, holdsEncryption(*node)) ||
+        !doc.pasteNode(*node, *target, move))
         return 1;
     if (!move)
         return 0;

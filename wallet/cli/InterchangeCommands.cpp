@@ -79,30 +79,29 @@ int runImportFrom(WalletSession& session, const CommandLine& line)
         std::cout << importSummaryText(imported->summary, formatInfo(*format).source, imported->place);
         return 0;
     }
-    // The conversion reads the tree anew: the target is looked for afterwards.
-    if (!offerStrongFormat(doc, session.ui(), answer))
-        return 1;
+    // The target is looked for before anything is written, and again after
+    // a conversion, which reads the tree anew.
     CCategory* target = session.findCategory(line.into);
     if (!target)
         return 1;
     const bool sealed = target->isEncrypted();
+    MappedImport mapped = file.map(sealed, doc.icons());
+    std::vector<std::unique_ptr<CNode>> nodes = takeImportedNodes(mapped);
+    for (const auto& node : nodes) {
+        if (!doc.canNestIn(*target, *node))
+            return 1;
+    }
+    if (!offerStrongFormat(doc, session.ui(), answer) || !(target = session.findCategory(line.into)))
+        return 1;
     const std::string question = "The imported passwords and secrets will be stored unencrypted in \"" + nodePath(*target) + "\". Continue?";
     if (!sealed && doc.getFileFormat() == WalletFormat::Classic &&
         session.ui().messageBox(fromTerminal(question), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return 1;
-    MappedImport mapped = file.map(sealed, doc.icons());
     if (!acceptUnsealed(session.ui(), mapped.summary) || !session.prepareTarget(*target, sealed))
         return 1;
-    // Every node of the file, each added by the document's own operation.
-    CCategory& holder = *mapped.holder;
-    while (!holder.getSubcategories().empty()) {
-        if (!addNode(doc, *target, holder.takeCategory(holder.getSubcategories().front().get())))
-            return 1;
-    }
-    while (!holder.getCards().empty()) {
-        if (!addNode(doc, *target, holder.takeCard(holder.getCards().front().get())))
-            return 1;
-    }
+    // Every node of the file in one edit of the document: all or nothing.
+    if (!doc.addNodes(*target, std::move(nodes)))
+        return fail(kNothingImported);
     std::cout << importSummaryText(mapped.summary, formatInfo(*format).source, "\"" + nodePath(*target) + "\"");
     return 0;
 }

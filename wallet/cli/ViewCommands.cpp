@@ -10,13 +10,10 @@
 #include "cards/CardCatalogue.h"
 #include "interchange/WalletExport.h"
 #include "model/Category.h"
-#include "model/DocumentKey.h"
 #include "model/MemoryFile.h"
 #include "model/SearchResult.h"
 #include "platform/FileReplace.h"
 #include "zenthoLib/Base/ByteOutputStream.h"
-#include "zenthoLib/Base/SizedArray.h"
-
 
 #include <iostream>
 #include <optional>
@@ -136,17 +133,7 @@ int runDump(WalletSession& session, const CommandLine& line)
 {
     if (!startAndView(session, line) || !decryptIfAsked(session, line))
         return 1;
-    CWalletDoc& doc = session.document();
-    Json dump = Json::object();
-    dump["format"] = "keldra-dump";
-    dump["formatVersion"] = 1;
-    dump["file"] = {
-        {"version", doc.getFileVersion()},
-        {"rootOffset", doc.getRoot().getPosition()},
-        {"checkBlockLength", documentCheckBlock().getSize()},
-    };
-    dump["root"] = nodeToJson(doc.getRoot(), doc.icons());
-    return writeOutput(line, dump.dump(2) + "\n") ? 0 : 1;
+    return writeOutput(line, walletDump(session.document()).dump(2) + "\n") ? 0 : 1;
 }
 
 int runExport(WalletSession& session, const CommandLine& line)

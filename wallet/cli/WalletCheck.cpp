@@ -1,19 +1,24 @@
 // The check command: reads the wallet file without changing it and reports
 // its structure, whether the password is right, whether every sealed record
 // opens, and how many bytes are live (reachable from the index block) and
-// dead (left behind by edits until the next open compacts the file).
+// dead (left behind by edits until the next open compacts the file). The
+// wallet's own reader, which the open runs, then reads it too: a wallet
+// that would not open is never called sound.
 #include "Commands.h"
 
 #include "WalletSession.h"
+#include "model/CategoryNesting.h"
 #include "model/CheckBlock.h"
 #include "model/CryptUtil.h"
 #include "model/DocumentTexts.h"
 #include "model/FileInputStream.h"
 #include "model/NodeFactory.h"
+#include "model/OpenFailureTexts.h"
 #include "model/StreamValues.h"
 #include "model/StrongFile.h"
 #include "model/TreeContext.h"
 #include "model/WalletFile.h"
+#include "model/WalletTree.h"
 #include "platform/NativePath.h"
 #include "zenthoLib/Base/ByteInputStream.h"
 #include "zenthoLib/Base/SizedArray.h"
@@ -29,7 +34,8 @@ public:
     WalletChecker(CFileInputStream& in, std::uint32_t size, unsigned int newestVersion) : size(size), in(in), newestVersion(newestVersion) {}
 
     bool readHeader(CSizedArray& checkBlock);
-    void checkCategory(std::uint32_t offset, const std::string& path);
+    // `level`: 1 for the root, as the reader counts (CategoryNesting.h).
+    void checkCategory(std::uint32_t offset, const std::string& path, std::size_t level = 1);
     void setKey(const CCryptUtil* cardKey) { key = cardKey; }
 
     std::uint32_t size;
@@ -105,9 +111,14 @@ bool WalletChecker::readHeader(CSizedArray& checkBlock)
     return true;
 }
 
-void WalletChecker::checkCategory(std::uint32_t offset, const std::string& path)
+void WalletChecker::checkCategory(std::uint32_t offset, const std::string& path, std::size_t level)
 {
     const std::string what = "The category " + path;
+    if (level > kMaxCategoryLevels) {
+        problem(what + " lies " + std::to_string(level) + " levels deep; the wallet's reader takes " +
+                std::to_string(kMaxCategoryLevels) + " levels at most (its top category counted).");
+        return;
+    }
     if (!seek(offset, path.empty() ? "The root pointer" : "The record of " + path))
         return;
     int typeId = 0;
@@ -133,7 +144,7 @@ void WalletChecker::checkCategory(std::uint32_t offset, const std::string& path)
     live += position() - offset;
     const std::string here = path + "/" + name.str();
     for (const std::uint32_t sub : subOffsets)
-        checkCategory(sub, here);
+        checkCategory(sub, here, level + 1);
     for (const std::uint32_t card : cardOffsets) {
         if (encrypted)
             checkSealed(card, here);
@@ -180,8 +191,10 @@ void WalletChecker::checkSealed(std::uint32_t offset, const std::string& where)
 
 // "correct", "none", or why the password was not checked; false when it is
 // wrong. The password is `given` (the one that unlocked a strong file, which
-// is the inner wallet's too), else asked for.
-bool checkPassword(WalletSession& session, const CSizedArray& checkBlock, const CString* given, CCryptUtil& key, std::string& verdict)
+// is the inner wallet's too), else asked for. A right password's key is
+// given back in `key`.
+bool checkPassword(WalletSession& session, const CSizedArray& checkBlock, const CString* given,
+                   std::unique_ptr<const CCryptUtil>& key, std::string& verdict)
 {
     if (checkBlock.getSize() == 0) {
         verdict = "none";
@@ -194,19 +207,17 @@ bool checkPassword(WalletSession& session, const CSizedArray& checkBlock, const 
         verdict = "not checked (no password given; sealed cards not opened)";
         return true;
     }
-    // The document's message, "occured" kept as the original wrote it.
-    if (!key.init(entry.first)) {
-        verdict = "not checked (An error occured while initializing passwords!)";
-        return false;
-    }
-    switch (testStoredCheckBlock(key, checkBlock)) {
+    auto candidate = std::make_unique<const CCryptUtil>(entry.first);
+    switch (testStoredCheckBlock(*candidate, checkBlock)) {
     case CheckBlockResult::Accepted:
         verdict = "correct";
+        key = std::move(candidate);
         return true;
     case CheckBlockResult::Rejected:
         verdict = "wrong";
         break;
     case CheckBlockResult::DecryptFailed:
+        // The document's message, "occured" kept as the original wrote it.
         verdict = "not checked (An error occured while initializing passwords!)";
         break;
     }
@@ -256,15 +267,24 @@ int runCheck(WalletSession& session, const CommandLine& line)
     WalletChecker checker(in, size, strong ? CNode::kStableIdVersion : kWalletFileVersion);
     CSizedArray checkBlock;
     std::string verdict = "not checked";
-    CCryptUtil key;
+    std::unique_ptr<const CCryptUtil> key;
     bool passwordRight = true;
-    if (checker.readHeader(checkBlock)) {
+    const bool headerRead = checker.readHeader(checkBlock);
+    if (headerRead) {
         passwordRight = checkPassword(session, checkBlock, strongFile ? &unlocking.first : nullptr, key, verdict);
-        if (passwordRight && key.hasKey())
-            checker.setKey(&key);
+        checker.setKey(key.get());
         checker.checkCategory(checker.rootOffset, "");
     }
     in.close();
+    if (headerRead) {
+        WalletTree tree;
+        const WalletHeaderResult opened =
+            readWalletTree(strongFile ? strongFile->image() : fileApi(), walletPath(line.arguments[0]),
+                           strong ? CNode::kStableIdVersion : kWalletFileVersion, TreeContext(), tree);
+        if (opened != WalletHeaderResult::Read)
+            checker.problems.push_back(std::string("The wallet does not open: its reader refuses it (\"") +
+                                       headerMessage(opened) + "\").");
+    }
     if (!passwordRight)
         session.ui().messageBox("Password is incorrect!", MB_OK | MB_ICONERROR);
     std::cout << "Format: " << walletFormatName(strong ? WalletFormat::Strong : WalletFormat::Classic) << "\n";

@@ -6,8 +6,22 @@
 #include "images/IconIndex.h"
 #include "images/IconNames.h"
 #include "model/Category.h"
+#include "model/CategoryNesting.h"
+#include "model/DocumentKey.h"
+#include "model/WalletDoc.h"
+#include "zenthoLib/Base/SizedArray.h"
+
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <limits>
 
 namespace {
+
+// How deep the dump of the deepest wallet the reader takes nests its arrays
+// and objects: the dump, then a node and its children for each level of
+// categories, then a card and its fields.
+constexpr std::size_t kMaxJsonLevels = 1 + 2 * kMaxCategoryLevels + 2;
 
 // Keys every node has besides the card values.
 constexpr const char* kNodeKeys[] = {"kind", "typeId", "name", "icon", "notes", "modified"};
@@ -59,6 +73,10 @@ bool takeText(const Json& json, const char* key, CString& out, std::string& erro
         error = "\"" + std::string(key) + "\" of" + where(json) + " must be a text.";
         return false;
     }
+    if (!keepsWhole(*value)) {
+        error = "\"" + std::string(key) + "\" of" + where(json) + " " + kNulInText;
+        return false;
+    }
     out = fromTerminal(value->get<std::string>());
     return true;
 }
@@ -74,8 +92,16 @@ bool takeNodePart(const Json& json, CNode& node, const IIconIndex& icons, std::s
     if (json.contains("icon"))
         node.setIconIndex(icons.imageIndex(icon, node.isCard()));
     if (const auto modified = json.find("modified"); modified != json.end()) {
-        if (!modified->is_number_integer()) {
-            error = "\"modified\" of" + where(json) + " must be a whole number of seconds.";
+        // The file keeps the time as a signed 32-bit number.
+        using Stored = std::numeric_limits<std::int32_t>;
+        const bool kept = modified->is_number_unsigned()
+                              ? modified->get<std::uint64_t>() <= std::uint64_t{Stored::max()}
+                              : modified->is_number_integer() && modified->get<std::int64_t>() >= Stored::min() &&
+                                    modified->get<std::int64_t>() <= Stored::max();
+        if (!kept) {
+            error = "\"modified\" of" + where(json) + " must be a whole number of seconds from " +
+                    std::to_string(Stored::min()) + " to " + std::to_string(Stored::max()) +
+                    ", as the wallet file keeps it.";
             return false;
         }
         node.setModifiedTime(modified->get<std::int64_t>());
@@ -118,7 +144,10 @@ std::unique_ptr<CNode> cardFromJson(const Json& json, int typeId, const IIconInd
     return card;
 }
 
-std::unique_ptr<CNode> categoryFromJson(const Json& json, const IIconIndex& icons, std::string& error)
+// A category without its children; `children` is left pointing at the
+// array of them, or null when it has none.
+std::unique_ptr<CNode> categoryFromJson(const Json& json, const Json*& children, const IIconIndex& icons,
+                                        std::string& error)
 {
     for (const auto& item : json.items()) {
         if (!isOneOf(item.key(), kNodeKeys) && !isOneOf(item.key(), kCategoryKeys)) {
@@ -145,24 +174,32 @@ std::unique_ptr<CNode> categoryFromJson(const Json& json, const IIconIndex& icon
         }
         category->setEncrypted(encrypted->get<bool>());
     }
-    if (const auto children = json.find("children"); children != json.end()) {
-        if (!children->is_array()) {
+    if (const auto list = json.find("children"); list != json.end()) {
+        if (!list->is_array()) {
             error = "\"children\" of" + where(json) + " must be an array.";
             return nullptr;
         }
-        for (const Json& child : *children) {
-            std::unique_ptr<CNode> node = nodeFromJson(child, icons, error);
-            if (!node)
-                return nullptr;
-            if (node->isCategory())
-                category->insertCategory(std::unique_ptr<CCategory>(static_cast<CCategory*>(node.release())));
-            else
-                category->insertCard(std::unique_ptr<CCard>(static_cast<CCard*>(node.release())));
-        }
+        children = &*list;
     }
     if (!takeNodePart(json, *category, icons, error))
         return nullptr;
     return category;
+}
+
+// The node an object describes, a category without its children (see categoryFromJson).
+std::unique_ptr<CNode> shallowNodeFromJson(const Json& json, const Json*& children, const IIconIndex& icons,
+                                           std::string& error)
+{
+    children = nullptr;
+    if (!json.is_object()) {
+        error = "A node must be a JSON object.";
+        return nullptr;
+    }
+    const int typeId = jsonTypeId(json, error);
+    if (typeId == kNoKind)
+        return nullptr;
+    return typeId == CNode::kCategoryTypeId ? categoryFromJson(json, children, icons, error)
+                                            : cardFromJson(json, typeId, icons, error);
 }
 
 } // namespace
@@ -195,35 +232,118 @@ Json nodeToJson(const CNode& node, const IIconIndex& icons)
 
 std::unique_ptr<CNode> nodeFromJson(const Json& json, const IIconIndex& icons, std::string& error)
 {
-    if (!json.is_object()) {
-        error = "A node must be a JSON object.";
-        return nullptr;
+    const Json* children = nullptr;
+    std::unique_ptr<CNode> top = shallowNodeFromJson(json, children, icons, error);
+    // The categories whose children are still to be read, each with its
+    // level in the file (the top node's is 1): a list rather than recursion,
+    // so that no file's nesting can exhaust the stack.
+    struct Pending {
+        CCategory* category;
+        const Json* children;
+        std::size_t level;
+    };
+    std::vector<Pending> pending;
+    if (top && children)
+        pending.push_back({static_cast<CCategory*>(top.get()), children, 1});
+    while (!pending.empty()) {
+        const Pending at = pending.back();
+        pending.pop_back();
+        for (const Json& element : *at.children) {
+            std::unique_ptr<CNode> node = shallowNodeFromJson(element, children, icons, error);
+            if (!node)
+                return nullptr;
+            if (node->isCard()) {
+                at.category->insertCard(std::unique_ptr<CCard>(static_cast<CCard*>(node.release())));
+                continue;
+            }
+            // Below the category it goes into, the top node lies at level 2 of the wallet at least.
+            if (at.level + 1 >= kMaxCategoryLevels) {
+                error = "The category" + where(element) + " lies deeper than a wallet holds categories (" +
+                        std::to_string(kMaxCategoryLevels) + " levels at most, its own top category counted).";
+                return nullptr;
+            }
+            auto* category = static_cast<CCategory*>(node.get());
+            at.category->insertCategory(std::unique_ptr<CCategory>(static_cast<CCategory*>(node.release())));
+            if (children)
+                pending.push_back({category, children, at.level + 1});
+        }
     }
-    const int typeId = jsonTypeId(json, error);
-    if (typeId == kNoKind)
-        return nullptr;
-    return typeId == CNode::kCategoryTypeId ? categoryFromJson(json, icons, error)
-                                            : cardFromJson(json, typeId, icons, error);
+    return top;
 }
 
 bool importedNodes(const Json& json, const IIconIndex& icons, std::vector<std::unique_ptr<CNode>>& nodes,
                    std::string& error)
 {
+    const Json* list = &json;
     if (json.is_object() && json.contains("root")) {
-        const Json& root = json["root"];
-        if (!root.is_object() || !root.contains("children") || !root["children"].is_array()) {
+        const Json& root = json.at("root");
+        if (!root.is_object() || !root.contains("children") || !root.at("children").is_array()) {
             error = "The dump's \"root\" holds no \"children\" array.";
             return false;
         }
-        return importedNodes(root["children"], icons, nodes, error);
+        list = &root.at("children");
     }
-    if (!json.is_array())
-        return importedNodes(Json::array({json}), icons, nodes, error);
-    for (const Json& element : json) {
+    if (!list->is_array()) {
+        std::unique_ptr<CNode> node = nodeFromJson(*list, icons, error);
+        if (!node)
+            return false;
+        nodes.push_back(std::move(node));
+        return true;
+    }
+    for (const Json& element : *list) {
         std::unique_ptr<CNode> node = nodeFromJson(element, icons, error);
         if (!node)
             return false;
         nodes.push_back(std::move(node));
     }
     return true;
+}
+
+bool parseImport(std::istream& in, const std::string& name, Json& json, std::string& error)
+{
+    // Containers nested deeper than the dump of the deepest wallet are let
+    // go as they come: the text is refused without a tree of them.
+    bool tooDeep = false;
+    const auto measure = [&](int depth, Json::parse_event_t event, Json&) {
+        const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        tooDeep = tooDeep || (opens && static_cast<std::size_t>(depth) >= kMaxJsonLevels);
+        return !tooDeep;
+    };
+    json = Json::parse(in, measure, false);
+    if (tooDeep) {
+        error = "\"" + name + "\" nests its nodes deeper than a wallet holds categories (" +
+                std::to_string(kMaxCategoryLevels) + " levels at most, its own top category counted).";
+        return false;
+    }
+    if (json.is_discarded()) {
+        error = "\"" + name + "\" is not valid JSON.";
+        return false;
+    }
+    return true;
+}
+
+bool parseImportFile(const std::string& file, Json& json, std::string& error)
+{
+    if (file == "-")
+        return parseImport(std::cin, file, json, error);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "Cannot open file!";
+        return false;
+    }
+    return parseImport(in, file, json, error);
+}
+
+Json walletDump(CWalletDoc& document)
+{
+    Json dump = Json::object();
+    dump["format"] = "keldra-dump";
+    dump["formatVersion"] = 1;
+    dump["file"] = {
+        {"version", document.getFileVersion()},
+        {"rootOffset", document.getRoot().getPosition()},
+        {"checkBlockLength", documentCheckBlock().getSize()},
+    };
+    dump["root"] = nodeToJson(document.getRoot(), document.icons());
+    return dump;
 }

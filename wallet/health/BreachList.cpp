@@ -54,10 +54,12 @@ CBreachList::~CBreachList() { ::close(descriptor); }
 
 std::unique_ptr<CBreachList> CBreachList::open(const std::string& path, std::string& error)
 {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK a named pipe would hold the open until someone writes into it.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     struct stat status {};
     if (descriptor < 0 || ::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        error = "Cannot read the breach list " + path + (descriptor < 0 ? std::string(": ") + std::strerror(errno) : std::string(": not a file")) + ".";
+        error = "Cannot read the breach list " + path +
+            (descriptor < 0 ? std::string(": ") + std::strerror(errno) : std::string(": not a regular file")) + ".";
         if (descriptor >= 0)
             ::close(descriptor);
         return nullptr;
@@ -140,11 +142,14 @@ std::optional<std::uint64_t> CBreachList::timesSeen(const Sha1Digest& hash, std:
     const auto above = std::upper_bound(samples.begin(), samples.end(), hash, [](const Sha1Digest& h, const Line& l) { return h <= l.hash; });
     std::uint64_t low = 0;
     std::uint64_t high = size;
+    // Where the line that bounds the window from below starts; none while `low` is the file's start.
+    std::optional<std::uint64_t> lowLine;
     Sha1Digest lowBound{};
     Sha1Digest highBound;
     highBound.fill(0xFF);
     if (above != samples.begin()) {
         low = std::prev(above)->next;
+        lowLine = std::prev(above)->start;
         lowBound = std::prev(above)->hash;
     }
     if (above != samples.end()) {
@@ -166,26 +171,37 @@ std::optional<std::uint64_t> CBreachList::timesSeen(const Sha1Digest& hash, std:
         }
         if (line->hash < hash) {
             low = line->next;
+            lowLine = line->start;
             lowBound = line->hash;
         } else {
             high = line->start;
             highBound = line->hash;
         }
     }
-    for (Sha1Digest previous = lowBound; low < size && low <= high;) {
-        const std::optional<Line> line = lineFrom(low, error);
+    // The scan starts at the line before the lower bound's and ends at the
+    // line after the first one above the hash: a line swapped with its
+    // neighbour across a bound of the window, or around the hash, is out of
+    // order there. (A line is at most kMaxLine bytes long.)
+    std::uint64_t at = lowLine ? *lowLine - std::min<std::uint64_t>(*lowLine, kMaxLine) : low;
+    std::optional<std::uint64_t> seen;
+    Sha1Digest previous{};
+    for (bool passedHash = false; at < size;) {
+        const std::optional<Line> line = lineFrom(at, error);
         if (!line)
-            return error.empty() ? std::optional<std::uint64_t>(0) : std::nullopt;
+            break;
         if (line->hash < previous) {
             error = unsortedAt(line->start);
             return std::nullopt;
         }
         if (line->hash == hash)
-            return line->count;
-        if (hash < line->hash)
-            return 0;
+            seen = line->count;
+        if (passedHash)
+            break;
+        passedHash = hash < line->hash;
         previous = line->hash;
-        low = line->next;
+        at = line->next;
     }
-    return 0;
+    if (!error.empty())
+        return std::nullopt;
+    return seen.value_or(0);
 }

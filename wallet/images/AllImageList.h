@@ -11,7 +11,7 @@ public:
 
     // Appends `icon` under `name`; a name already there keeps its first index.
     // The new index, or -1 at the image limit.
-    int add(HICON icon, const CString& name, bool loaded);
+    int add(const Image& icon, const CString& name, bool loaded);
     // Every distinct name once, in the order first added.
     const std::vector<CString>& names() const { return m_names; }
 

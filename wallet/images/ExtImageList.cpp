@@ -3,10 +3,28 @@
 #include "ImageServer.h"
 #include "ImageTexts.h"
 
-bool CExtimageList::replace(int index, HICON icon)
+int CExtimageList::imageCount() const
 {
-    if (!Replace(index, icon))
-        return false;
+    std::lock_guard guard(m_lock);
+    return static_cast<int>(m_images.size());
+}
+
+Image CExtimageList::image(int index) const
+{
+    std::lock_guard guard(m_lock);
+    if (index < 0 || index >= static_cast<int>(m_images.size()))
+        return {};
+    return m_images[static_cast<std::size_t>(index)];
+}
+
+bool CExtimageList::replace(int index, const Image& icon)
+{
+    {
+        std::lock_guard guard(m_lock);
+        if (index < 0 || index >= static_cast<int>(m_images.size()))
+            return false;
+        m_images[static_cast<std::size_t>(index)] = fitted(icon);
+    }
     setLoaded(index, true);
     return true;
 }
@@ -40,14 +58,18 @@ DWORD CExtimageList::indexOfName(const CString& name, bool loadIfNeeded)
     return static_cast<DWORD>(found->second);
 }
 
-int CExtimageList::append(HICON icon, bool loaded)
+int CExtimageList::append(const Image& icon, bool loaded)
 {
-    if (GetImageCount() >= kMaxImages) {
+    if (imageCount() >= kMaxImages) {
         m_server.reportImageLimit();
         return -1;
     }
-    const int index = Add(icon);
-    if (index >= 0)
-        setLoaded(index, loaded);
+    int index = 0;
+    {
+        std::lock_guard guard(m_lock);
+        index = static_cast<int>(m_images.size());
+        m_images.push_back(fitted(icon));
+    }
+    setLoaded(index, loaded);
     return index;
 }

@@ -40,20 +40,12 @@ int lastImageOfSize(const CIconLoader& iconLoader, SIZE wanted)
     return found;
 }
 
-// A copy of the icon's bitmap with the sign's bitmap in its lower-left corner.
-UniqueBitmap withSign(HBITMAP icon, HBITMAP sign, WORD bitCount)
+// A copy of the icon with the sign's pixels, transparent ones too, in its lower-left corner.
+Image withSign(const Image& icon, const Image& sign)
 {
-    UniqueBitmap copy(CopyBitmap(icon, bitCount));
-    BITMAP iconInfo{}, signInfo{};
-    if (!copy || !GetBitmapInfo(icon, iconInfo) || !GetBitmapInfo(sign, signInfo))
-        return nullptr;
-    BitBlt(copy.get(), 0, iconInfo.bmHeight - signInfo.bmHeight, signInfo.bmWidth, signInfo.bmHeight, sign, 0, 0);
+    Image copy = icon;
+    copy.paste(sign, 0, icon.height - sign.height);
     return copy;
-}
-
-UniqueIcon makeIcon(const UniqueBitmap& color, const UniqueBitmap& mask)
-{
-    return UniqueIcon(CreateIconIndirect(ICONINFO{TRUE, 0, 0, mask.get(), color.get()}));
 }
 
 } // namespace
@@ -77,7 +69,8 @@ bool CImageLoader::load(CAllImageList& bigAll, CAllImageList& smallAll, CNodeIma
     }
     registerCardTypeIcons();
     registerCustomIcons();
-    if (!makeCategoryVariants() || !fillLists()) {
+    makeCategoryVariants();
+    if (!fillLists()) {
         release();
         return false;
     }
@@ -87,7 +80,7 @@ bool CImageLoader::load(CAllImageList& bigAll, CAllImageList& smallAll, CNodeIma
 
 void CImageLoader::release()
 {
-    m_bitmaps.clear();
+    m_icons.clear();
     m_names.clear();
     m_counts = IconCounts{};
 }
@@ -99,13 +92,12 @@ bool CImageLoader::loadSpecialIcons()
         const CString name = IconNames::standardName(IconNames::kSpecialFiles[index]);
         CString fullPath = m_baseDir;
         CUtil::AppendPath(fullPath, name);
-        IconBitmaps bitmaps;
-        const bool read = index == IconNames::kCategorySignIndex
-            ? LoadCategorySignBitmaps(fullPath, iconLoader, bitmaps)
-            : LoadBitmaps(fullPath, iconLoader, bitmaps);
+        IconImages icons;
+        const bool read = index == IconNames::kCategorySignIndex ? LoadCategorySignBitmaps(fullPath, iconLoader, icons)
+                                                                 : LoadBitmaps(fullPath, iconLoader, icons);
         if (!read)
             return false;
-        m_bitmaps.push_back(std::move(bitmaps));
+        m_icons.push_back(std::move(icons));
         m_names.push_back(name);
     }
     m_counts.standard = IconNames::kSpecialCount;
@@ -115,7 +107,7 @@ bool CImageLoader::loadSpecialIcons()
 void CImageLoader::registerCardTypeIcons()
 {
     for (const char* file : IconNames::kCardTypeFiles) {
-        m_bitmaps.emplace_back();
+        m_icons.emplace_back();
         m_names.push_back(IconNames::standardName(file));
     }
     m_counts.types = IconNames::kCardTypeCount;
@@ -136,88 +128,61 @@ std::vector<CString> customIconFiles(const CString& baseDir)
 void CImageLoader::registerCustomIcons()
 {
     for (const CString& file : customIconFiles(m_baseDir)) {
-        m_bitmaps.emplace_back();
+        m_icons.emplace_back();
         m_names.push_back(IconNames::customName(file));
         ++m_counts.custom;
     }
 }
 
-bool CImageLoader::makeVariant(const IconBitmaps& plain, IconBitmaps& variant) const
+IconImages CImageLoader::makeVariant(const IconImages& plain) const
 {
-    const IconBitmaps& sign = m_bitmaps[IconNames::kCategorySignIndex];
-    variant.smallColor = withSign(plain.smallColor.get(), sign.smallColor.get(), 32);
-    variant.smallMask = withSign(plain.smallMask.get(), sign.smallMask.get(), 1);
-    variant.bigColor = withSign(plain.bigColor.get(), sign.bigColor.get(), 32);
-    variant.bigMask = withSign(plain.bigMask.get(), sign.bigMask.get(), 1);
-    return variant.smallColor && variant.smallMask && variant.bigColor && variant.bigMask;
+    const IconImages& sign = m_icons[IconNames::kCategorySignIndex];
+    return IconImages{withSign(plain.small, sign.small), withSign(plain.big, sign.big)};
 }
 
-bool CImageLoader::makeCategoryVariants()
+void CImageLoader::makeCategoryVariants()
 {
     const int plainCount = m_counts.plainCount();
     for (int i = IconNames::kSpecialCount; i < plainCount; ++i) {
-        IconBitmaps variant;
-        if (m_bitmaps[static_cast<std::size_t>(i)].isLoaded()
-            && !makeVariant(m_bitmaps[static_cast<std::size_t>(i)], variant))
-            return false;
-        m_bitmaps.push_back(std::move(variant));
+        const IconImages& plain = m_icons[static_cast<std::size_t>(i)];
+        m_icons.push_back(plain.isLoaded() ? makeVariant(plain) : IconImages{});
         m_names.push_back(m_names[static_cast<std::size_t>(i)]);
     }
-    return true;
 }
 
 bool CImageLoader::fillLists()
 {
-    UniqueIcon missingSmall, missingBig;
-    for (std::size_t i = 0; i < m_bitmaps.size(); ++i) {
+    const IconImages& missing = m_icons[IconNames::kMissingIconIndex];
+    for (std::size_t i = 0; i < m_icons.size(); ++i) {
         const int index = static_cast<int>(i);
-        const IconBitmaps& bitmaps = m_bitmaps[i];
+        const bool loaded = m_icons[i].isLoaded();
+        const IconImages& icons = loaded ? m_icons[i] : missing;
         const CString& name = m_names[i];
-        UniqueIcon small, big;
-        if (bitmaps.isLoaded()) {
-            small = makeIcon(bitmaps.smallColor, bitmaps.smallMask);
-            if (!small) {
-                show(FormatString(ImageTexts::kCannotCreateListIcon, "small", index, name.GetString()));
-                return false;
-            }
-            big = makeIcon(bitmaps.bigColor, bitmaps.bigMask);
-            if (!big) {
-                show(FormatString(ImageTexts::kCannotCreateListIcon, "big", index, name.GetString()));
-                return false;
-            }
-            if (index == IconNames::kMissingIconIndex) {
-                missingSmall.reset(CopyIcon(small.get()));
-                missingBig.reset(CopyIcon(big.get()));
-            }
-        }
-        const bool loaded = bitmaps.isLoaded();
-        HICON smallImage = loaded ? small.get() : missingSmall.get();
-        HICON bigImage = loaded ? big.get() : missingBig.get();
-        if (m_smallAll->add(smallImage, name, loaded) < 0
-            || (isCardTypeIndex(index)
-                && m_smallTypes->addAt(smallImage, index - IconNames::kSpecialCount, name, loaded) < 0)
-            || m_bigAll->add(bigImage, name, loaded) < 0
-            || (isCardTypeIndex(index)
-                && m_bigTypes->addAt(bigImage, index - IconNames::kSpecialCount, name, loaded) < 0))
+        if (m_smallAll->add(icons.small, name, loaded) < 0 ||
+            (isCardTypeIndex(index) &&
+             m_smallTypes->addAt(icons.small, index - IconNames::kSpecialCount, name, loaded) < 0) ||
+            m_bigAll->add(icons.big, name, loaded) < 0 ||
+            (isCardTypeIndex(index) &&
+             m_bigTypes->addAt(icons.big, index - IconNames::kSpecialCount, name, loaded) < 0))
             return false;
     }
     return true;
 }
 
-bool CImageLoader::LoadBitmaps(const CString& fullPath, CIconLoader& iconLoader, IconBitmaps& out)
+bool CImageLoader::LoadBitmaps(const CString& fullPath, CIconLoader& iconLoader, IconImages& out)
 {
     static constexpr RequiredSizes iconSizes{{16, 16}, {32, 32}, 16, 32};
     return readImagePair(fullPath, iconLoader, iconSizes, out);
 }
 
-bool CImageLoader::LoadCategorySignBitmaps(const CString& fullPath, CIconLoader& iconLoader, IconBitmaps& out)
+bool CImageLoader::LoadCategorySignBitmaps(const CString& fullPath, CIconLoader& iconLoader, IconImages& out)
 {
     static constexpr RequiredSizes signSizes{{7, 9}, {11, 11}, 1, 2};
     return readImagePair(fullPath, iconLoader, signSizes, out);
 }
 
 bool CImageLoader::readImagePair(const CString& fullPath, CIconLoader& iconLoader, const RequiredSizes& sizes,
-                                 IconBitmaps& out)
+                                 IconImages& out)
 {
     if (!iconLoader.ReadIconFromICOFile(fullPath)) {
         show(FormatString(ImageTexts::kMissingStandardIcon, fullPath.GetString()));
@@ -229,16 +194,14 @@ bool CImageLoader::readImagePair(const CString& fullPath, CIconLoader& iconLoade
         show(FormatString(ImageTexts::kNeedsTwoSizes, fullPath.GetString()));
         return false;
     }
-    IconBitmaps read;
-    read.smallColor.reset(iconLoader.MakeBitmapFromResource(static_cast<unsigned>(small)));
-    read.smallMask.reset(read.smallColor ? iconLoader.MakeMaskBitmapFromResource(static_cast<unsigned>(small)) : nullptr);
-    if (!read.smallMask) {
+    IconImages read;
+    read.small = iconLoader.MakeIconFromResource(static_cast<unsigned>(small));
+    if (read.small.isNull()) {
         show(FormatString(ImageTexts::kCannotCreateIconOfSize, sizes.smallTag, sizes.smallTag, fullPath.GetString()));
         return false;
     }
-    read.bigColor.reset(iconLoader.MakeBitmapFromResource(static_cast<unsigned>(big)));
-    read.bigMask.reset(read.bigColor ? iconLoader.MakeMaskBitmapFromResource(static_cast<unsigned>(big)) : nullptr);
-    if (!read.bigMask) {
+    read.big = iconLoader.MakeIconFromResource(static_cast<unsigned>(big));
+    if (read.big.isNull()) {
         show(FormatString(ImageTexts::kCannotCreateIconOfSize, sizes.bigTag, sizes.bigTag, fullPath.GetString()));
         return false;
     }
@@ -252,45 +215,30 @@ bool CImageLoader::CreateIcon(const CString& name)
     if (index == CExtimageList::kNoImage)
         return false;
     const int plain = static_cast<int>(index);
-    const int variant = IconIndexing::variantIndex(m_counts.plainCount(), plain);
+    const int variantIndex = IconIndexing::variantIndex(m_counts.plainCount(), plain);
     const DWORD typeIndex = m_smallTypes->indexOfName(name, false);
 
     CString fullPath = m_baseDir;
     CUtil::AppendPath(fullPath, name);
     CIconLoader iconLoader;
-    IconBitmaps bitmaps, variantBitmaps;
-    if (!LoadBitmaps(fullPath, iconLoader, bitmaps))
+    IconImages icons;
+    if (!LoadBitmaps(fullPath, iconLoader, icons))
         return false;
-    if (!makeVariant(bitmaps, variantBitmaps)) {
-        show(FormatString(ImageTexts::kCannotCreateVariant, name.GetString()));
-        return false;
-    }
-    struct Size {
-        const char* word;
-        const UniqueBitmap& color;
-        const UniqueBitmap& mask;
-        const UniqueBitmap& variantColor;
-        const UniqueBitmap& variantMask;
+    const IconImages variant = makeVariant(icons);
+    const struct {
+        const Image& icon;
+        const Image& variant;
         CAllImageList& all;
         CNodeImageList& types;
+    } sizes[] = {
+        {icons.small, variant.small, *m_smallAll, *m_smallTypes},
+        {icons.big, variant.big, *m_bigAll, *m_bigTypes},
     };
-    const Size sizes[] = {
-        {"small", bitmaps.smallColor, bitmaps.smallMask, variantBitmaps.smallColor, variantBitmaps.smallMask,
-         *m_smallAll, *m_smallTypes},
-        {"big", bitmaps.bigColor, bitmaps.bigMask, variantBitmaps.bigColor, variantBitmaps.bigMask, *m_bigAll,
-         *m_bigTypes},
-    };
-    for (const Size& size : sizes) {
-        const UniqueIcon icon = makeIcon(size.color, size.mask);
-        const UniqueIcon variantIcon = makeIcon(size.variantColor, size.variantMask);
-        if (!icon || !variantIcon) {
-            show(FormatString(ImageTexts::kCannotCreateLoadedIcon, size.word, name.GetString()));
-            return false;
-        }
-        size.all.replace(plain, icon.get());
-        size.all.replace(variant, variantIcon.get());
+    for (const auto& size : sizes) {
+        size.all.replace(plain, size.icon);
+        size.all.replace(variantIndex, size.variant);
         if (typeIndex != CExtimageList::kNoImage)
-            size.types.replace(static_cast<int>(typeIndex), icon.get());
+            size.types.replace(static_cast<int>(typeIndex), size.icon);
     }
     return true;
 }

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "platform/CString.h"
-#include "platform/GdiBitmap.h"
+#include "platform/Image.h"
+#include "platform/WinTypes.h"
 
 #include <vector>
 
@@ -12,14 +13,12 @@ class CIconLoader;
 class CNodeImageList;
 class IUserInterface;
 
-// The colour and mask bitmaps of one catalogue entry, small and big; null when not loaded.
-struct IconBitmaps {
-    UniqueBitmap smallColor;
-    UniqueBitmap smallMask;
-    UniqueBitmap bigColor;
-    UniqueBitmap bigMask;
+// The icons of one catalogue entry, small and big; null pictures when not loaded.
+struct IconImages {
+    Image small;
+    Image big;
 
-    bool isLoaded() const { return smallColor != nullptr; }
+    bool isLoaded() const { return !small.isNull(); }
 };
 
 // The number of special, card-type and custom icons.
@@ -58,22 +57,23 @@ public:
 private:
     struct RequiredSizes;
 
-    bool readImagePair(const CString& fullPath, CIconLoader& iconLoader, const RequiredSizes& sizes, IconBitmaps& out);
+    bool readImagePair(const CString& fullPath, CIconLoader& iconLoader, const RequiredSizes& sizes, IconImages& out);
     // One icon file's 16x16 and 32x32 images, or the category sign's 7x9 and 11x11.
-    bool LoadBitmaps(const CString& fullPath, CIconLoader& iconLoader, IconBitmaps& out);
-    bool LoadCategorySignBitmaps(const CString& fullPath, CIconLoader& iconLoader, IconBitmaps& out);
+    bool LoadBitmaps(const CString& fullPath, CIconLoader& iconLoader, IconImages& out);
+    bool LoadCategorySignBitmaps(const CString& fullPath, CIconLoader& iconLoader, IconImages& out);
     bool loadSpecialIcons();
     void registerCardTypeIcons();
     void registerCustomIcons();
-    bool makeCategoryVariants();
+    void makeCategoryVariants();
     bool fillLists();
-    bool makeVariant(const IconBitmaps& plain, IconBitmaps& variant) const;
+    // The icons with the category sign in their lower-left corner.
+    IconImages makeVariant(const IconImages& plain) const;
     void release();
     void show(const CString& text);
 
     CString m_baseDir;
     IUserInterface& m_ui;
-    std::vector<IconBitmaps> m_bitmaps;
+    std::vector<IconImages> m_icons;
     std::vector<CString> m_names; // every catalogue entry: plain icons, then variants
     IconCounts m_counts;
     CAllImageList* m_bigAll = nullptr;

@@ -13,15 +13,6 @@ CImageServer::CImageServer(IUserInterface& ui) : m_ui(ui), m_lists(std::make_uni
 
 CImageServer::~CImageServer() { stopBackgroundLoading(); }
 
-bool CImageServer::createLists()
-{
-    m_lists = std::make_unique<Lists>(*this);
-    return m_lists->bigAll.Create(32, 32, ILC_COLORDDB | ILC_MASK, 100, 10)
-        && m_lists->smallAll.Create(16, 16, ILC_COLORDDB | ILC_MASK, 100, 10)
-        && m_lists->bigTypes.Create(32, 32, ILC_MASK, IconNames::kCardTypeCount, 0)
-        && m_lists->smallTypes.Create(16, 16, ILC_MASK, IconNames::kCardTypeCount, 0);
-}
-
 bool CImageServer::init(const CString& baseDir)
 {
     stopBackgroundLoading();
@@ -31,11 +22,7 @@ bool CImageServer::init(const CString& baseDir)
     m_counts = IconCounts{};
     m_allLoaded = false;
     m_allLoadedEvent.ResetEvent();
-    if (!createLists()) {
-        m_ui.messageBox(ImageTexts::kCannotCreateImageList, MB_OK | MB_ICONERROR);
-        m_loader.reset();
-        return false;
-    }
+    m_lists = std::make_unique<Lists>(*this);
     IconCounts counts;
     if (!m_loader->load(m_lists->bigAll, m_lists->smallAll, m_lists->bigTypes, m_lists->smallTypes, counts)) {
         m_loader.reset();
@@ -67,7 +54,7 @@ void CImageServer::loadInBackground()
     // they, with their category variants, keep the missing icon.
     std::set<CString> failed;
     CAllImageList& list = m_lists->bigAll;
-    const int count = list.GetImageCount();
+    const int count = list.imageCount();
     int cursor = 0;
     while (!m_stopWorker) {
         while (cursor < count && (list.isLoaded(cursor) || failed.count(iconName(cursor))))

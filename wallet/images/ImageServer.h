@@ -26,8 +26,8 @@ public:
     CImageServer& operator=(const CImageServer&) = delete;
 
     // Builds the catalogue from the icon folders below the Windows-form
-    // `baseDir` (ending in "\"). False, after its message, when a list cannot
-    // be made, a special icon is missing or bad, or there are too many icons.
+    // `baseDir` (ending in "\"). False, after its message, when a special
+    // icon is missing or bad, or there are too many icons.
     bool init(const CString& baseDir);
     // Starts the worker that loads every icon not loaded yet; the event is set when it is done.
     void startBackgroundLoading();
@@ -56,14 +56,18 @@ public:
 
 private:
     struct Lists {
-        explicit Lists(CImageServer& server) : bigAll(server), smallAll(server), bigTypes(server), smallTypes(server) {}
+        static constexpr int kSmall = 16;
+        static constexpr int kBig = 32;
+        explicit Lists(CImageServer& server)
+            : bigAll(server, kBig), smallAll(server, kSmall), bigTypes(server, kBig), smallTypes(server, kSmall)
+        {
+        }
         CAllImageList bigAll;
         CAllImageList smallAll;
         CNodeImageList bigTypes;
         CNodeImageList smallTypes;
     };
 
-    bool createLists();
     void loadInBackground();
     void stopBackgroundLoading();
 

@@ -6,14 +6,14 @@ bool inSlots(int i) { return i >= 0 && i < CNodeImageList::kSlots; }
 
 } // namespace
 
-CNodeImageList::CNodeImageList(CImageServer& server) : CExtimageList(server)
+CNodeImageList::CNodeImageList(CImageServer& server, int side) : CExtimageList(server, side)
 {
     m_positionToIndex.fill(-1);
     m_indexToPosition.fill(-1);
     m_nameMap.reserve(56);
 }
 
-int CNodeImageList::addAt(HICON icon, int position, const CString& name, bool loaded)
+int CNodeImageList::addAt(const Image& icon, int position, const CString& name, bool loaded)
 {
     if (!inSlots(position))
         return -1;

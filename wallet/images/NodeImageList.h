@@ -9,11 +9,11 @@ class CNodeImageList : public CExtimageList {
 public:
     static constexpr int kSlots = 28;
 
-    explicit CNodeImageList(CImageServer& server);
+    CNodeImageList(CImageServer& server, int side);
 
     // Appends `icon` for card-type `position` under `name` (a later add under
     // the same name takes the name over). The new index, or -1 at the image limit.
-    int addAt(HICON icon, int position, const CString& name, bool loaded);
+    int addAt(const Image& icon, int position, const CString& name, bool loaded);
     // The image index of a position, -1 when none was added there.
     int imageIndexAt(int position) const;
     int positionOf(int index) const;

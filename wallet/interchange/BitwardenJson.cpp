@@ -209,8 +209,44 @@ bool readIdentity(ItemReader& reader, const Json& identity)
 // The group each folder id names.
 using Folders = std::map<std::string, ImportedGroup*, std::less<>>;
 
+// An organisation's collections by id. A card belongs to one category, an
+// item to any number of collections: their names go into its card's notes,
+// and a collection no item is in is named in the summary.
+struct Collection {
+    std::string name;
+    std::string where;
+    bool used = false;
+};
+using Collections = std::map<std::string, Collection, std::less<>>;
+
+// Adds the names of the item's collections (the id of one the file does not
+// list) as one value.
+bool readCollectionIds(ItemReader& reader, const Json& ids, Collections& collections)
+{
+    if (ids.is_null())
+        return true;
+    if (!ids.is_array())
+        return reader.fail("\"collectionIds\" is not a list.");
+    std::string names;
+    for (const Json& id : ids) {
+        if (!id.is_string())
+            return reader.fail("\"collectionIds\" holds a value that is not a text.");
+        const std::string& key = id.get_ref<const std::string&>();
+        const auto found = collections.find(key);
+        if (found != collections.end())
+            found->second.used = true;
+        names += (names.empty() ? "" : ", ") + (found != collections.end() ? found->second.name : key);
+    }
+    if (names.size() > kMaxValueBytes)
+        return reader.fail("\"collectionIds\" names collections whose names come to more than " +
+                           std::to_string(kMaxValueBytes) + " bytes.");
+    reader.entry.add("", "Collections", names);
+    return true;
+}
+
 // `whole`: the item was kept whole; one too large for that is skipped.
-bool readItem(const Json& item, std::size_t number, bool whole, const Folders& folders, ImportSource& source, std::string& error)
+bool readItem(const Json& item, std::size_t number, bool whole, const Folders& folders, Collections& collections,
+              ImportSource& source, std::string& error)
 {
     ImportedEntry entry;
     entry.where = "item " + std::to_string(number);
@@ -280,6 +316,8 @@ bool readItem(const Json& item, std::size_t number, bool whole, const Folders& f
     }
     if (isTrue(member(item, "favorite"), true))
         entry.add("", "Favorite", "yes");
+    if (!readCollectionIds(reader, member(item, "collectionIds"), collections))
+        return false;
     std::string revised;
     if (!reader.add(item, "creationDate", "", "Created") || !reader.text(item, "revisionDate", revised))
         return false;
@@ -293,6 +331,33 @@ bool readItem(const Json& item, std::size_t number, bool whole, const Folders& f
         return reader.fail("\"folderId\" names no folder of the file.");
     addEntry(source, folderId.empty() ? source.root : *folder->second, entry);
     return true;
+}
+
+// The organisation's collections, which come before the items.
+bool readCollections(std::string_view text, Collections& collections, std::string& error)
+{
+    JsonTopLevel top;
+    const auto readCollection = [&](std::size_t index, Json& collection, bool) {
+        const std::string where = "collection " + std::to_string(index + 1);
+        if (!collection.is_object() || !member(collection, "id").is_string() ||
+            !member(collection, "name").is_string()) {
+            error = where + ": \"id\" and \"name\" must be texts.";
+            return false;
+        }
+        std::string& name = collection["name"].get_ref<std::string&>();
+        if (name.size() > kMaxValueBytes) {
+            error = where + ": \"name\" is longer than " + std::to_string(kMaxValueBytes) + " bytes.";
+            return false;
+        }
+        if (index >= kMaxGroups) {
+            error = where + ": more than " + std::to_string(kMaxGroups) + " collections.";
+            return false;
+        }
+        const std::string named = where + " (\"" + nameInMessage(name) + "\")";
+        collections[collection["id"].get<std::string>()] = {std::move(name), named};
+        return true;
+    };
+    return readJsonTopLevel(text, "collections", readCollection, top) == JsonReadResult::Read;
 }
 
 } // namespace
@@ -374,9 +439,21 @@ bool readBitwardenJson(std::string_view text, ImportSource& source, std::string&
         error = "The file holds no \"items\" array.";
         return false;
     }
+    Collections collections;
+    if (top.arrays.count("collections") && !readCollections(text, collections, error))
+        return false;
     JsonTopLevel again;
-    const auto readOneItem = [&](std::size_t index, Json& item, bool whole) { return readItem(item, index + 1, whole, folders, source, error); };
-    return readJsonTopLevel(text, "items", readOneItem, again) == JsonReadResult::Read;
+    const auto readOneItem = [&](std::size_t index, Json& item, bool whole) {
+        return readItem(item, index + 1, whole, folders, collections, source, error);
+    };
+    if (readJsonTopLevel(text, "items", readOneItem, again) != JsonReadResult::Read)
+        return false;
+    for (const auto& [id, collection] : collections) {
+        if (!collection.used)
+            source.skipped.push_back(
+                {collection.where, "a collection that holds no item, which the wallet has no place for"});
+    }
+    return true;
 }
 
 } // namespace Interchange

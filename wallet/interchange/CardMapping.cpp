@@ -302,6 +302,7 @@ public:
         std::vector<std::unique_ptr<CCategory>> children;
         for (const std::unique_ptr<ImportedGroup>& sub : group.groups) {
             auto& child = children.emplace_back(importCategory(walletText(sub->name), sealed, icons));
+            child->getNotes() = walletText(sub->notes);
             UnsealedPlace unsealedChild(unsealed, child->getName());
             fill(*sub, *child, unsealedChild);
             ++summary.categories;
@@ -360,6 +361,7 @@ MappedImport mapImport(ImportSource&& source, bool sealed, const IIconIndex& ico
 {
     MappedImport mapped;
     mapped.holder = std::make_unique<CCategory>(CString(), IconNames::kDefaultCategoryIndex, 0, sealed);
+    mapped.holder->getNotes() = walletText(source.root.notes);
     mapped.summary.skipped = std::move(source.skipped);
     UnsealedPlace unsealed(*mapped.holder, mapped.summary, icons);
     Mapper(sealed, mapped.summary, icons).fill(source.root, *mapped.holder, unsealed);

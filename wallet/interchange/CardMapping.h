@@ -41,7 +41,8 @@ struct ImportSummary {
 
 struct MappedImport {
     // The categories and cards made, below a category that stands for the
-    // file (its own name and settings are the caller's to give).
+    // file and holds the notes of its top group (its own name and settings
+    // are the caller's to give).
     std::unique_ptr<CCategory> holder;
     ImportSummary summary;
 };

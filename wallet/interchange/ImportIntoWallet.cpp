@@ -25,7 +25,6 @@ const char* const kStrongFormatOffer =
     "Yes: convert, then import. No: import into the classic wallet. Cancel: import nothing.";
 // "Cant" kept as the original wrote it, like every message the person sees.
 const char* const kCannotSaveCategory = "Cant save the category";
-const char* const kNothingImported = "Nothing was imported: the wallet is as it was.";
 
 bool holdsCategoryNamed(const CCategory& parent, const CString& name)
 {
@@ -68,6 +67,14 @@ bool addImportAsCategory(CWalletDoc& document, CCategory& target, MappedImport& 
     ++mapped.summary.categories;
     // Added as pasted: the new category brings every record below it.
     return document.addCategory(target, std::move(mapped.holder), true);
+}
+
+std::vector<std::unique_ptr<CNode>> takeImportedNodes(MappedImport& mapped)
+{
+    if (!mapped.holder->getNotes().IsEmpty())
+        mapped.summary.skipped.push_back(
+            {"the database's root group", "its notes, which an import into an existing category has no place for"});
+    return mapped.holder->takeChildren();
 }
 
 bool offerStrongFormat(CWalletDoc& document, IUserInterface& ui, FormatAnswer answer)

@@ -6,15 +6,21 @@
 #include "CardMapping.h"
 #include "ImportFormats.h"
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+class CNode;
 class CWalletDoc;
 class IUserInterface;
 
 namespace Interchange {
 
 class ImportFile;
+
+// What the person is told when an import stopped before the wallet changed.
+inline constexpr const char* kNothingImported = "Nothing was imported: the wallet is as it was.";
 
 // The name of the category an import makes below `parent`: the source
 // file's name without its extension ("passwords" for "passwords.xml"), or
@@ -27,6 +33,11 @@ std::string importCategoryName(const std::string& path, Format format, const CCa
 // that it is in the file whole or not at all. The categories keep the
 // marks mapImport gave them; the summary counts the new one.
 bool addImportAsCategory(CWalletDoc& document, CCategory& target, MappedImport& mapped, const std::string& name);
+
+// The categories and cards of the import, for a category of the wallet that
+// takes them as they are: the notes of the file's own top group, which have
+// no place there, are named in the summary.
+std::vector<std::unique_ptr<CNode>> takeImportedNodes(MappedImport& mapped);
 
 // What the person said beforehand about a classic wallet's format (the
 // tool's --strong and --classic); Ask: the import asks.

@@ -47,6 +47,7 @@ void liftDatabaseRoot(ImportSource& source)
     source.root.groups = std::move(databaseRoot->groups);
     source.root.cards = std::move(databaseRoot->cards);
     source.root.byName = std::move(databaseRoot->byName);
+    source.root.notes = std::move(databaseRoot->notes);
     --source.groupCount;
 }
 

@@ -63,6 +63,8 @@ struct ImportedCard {
 
 struct ImportedGroup {
     std::string name;
+    // What the source notes of the group itself: its category's notes.
+    std::string notes;
     // Each on its own, so that a group stays where it is while others are added.
     std::vector<std::unique_ptr<ImportedGroup>> groups;
     std::vector<ImportedCard> cards;
@@ -84,7 +86,8 @@ ImportedGroup* groupAtPath(ImportSource& source, const std::vector<std::string>&
 
 // A KeePass database keeps every group and entry in its one root group
 // ("Root" unless renamed), and the import's own category stands for that
-// group: what it holds comes up one level. A source with entries of its own
+// group: what it holds comes up one level, its notes become the source's
+// own (the import's category's). A source with entries of its own
 // at the top, or with more than one group there, stays as it is.
 void liftDatabaseRoot(ImportSource& source);
 

@@ -25,6 +25,8 @@ constexpr StandardString kStandardStrings[] = {
 };
 
 const char* const kNoDatabase = "The file holds no KeePass database (no KeePassFile/Root element).";
+const char* const kSecondDatabase = "The file holds more than one KeePass database (a second KeePassFile/Root "
+                                    "element), which no KeePass export has; export each database on its own.";
 
 // KeePass writes "True" and "False".
 bool isTrue(std::string_view value) { return !value.empty() && std::strchr("1tTyY", value.front()); }
@@ -89,15 +91,22 @@ public:
         }
         if (!xml.atElement("KeePassFile"))
             return fail(kNoDatabase);
+        // Every child is looked at: a second database is refused rather than left out.
         bool found = false;
         const bool read = xml.eachChildElement([&] {
-            found = xml.atElement("Root");
-            return !found && xml.skip();
+            if (!xml.atElement("Root"))
+                return xml.skip();
+            if (found)
+                return fail(kSecondDatabase);
+            found = true;
+            return readGroup(source.root, 0);
         });
+        if (!read)
+            return failed();
         if (!found)
-            return read ? fail(kNoDatabase) : failParse();
+            return fail(kNoDatabase);
         // The rest is read too: a file cut after its last entry is refused.
-        return readGroup(source.root, 0) && (xml.toEnd() || failParse());
+        return xml.toEnd() || failParse();
     }
 
 private:
@@ -124,26 +133,41 @@ private:
     // Keeps one byte beyond what a value may hold, so that `checked` tells a longer one.
     bool takeText(std::string& value) { return xml.takeText(value, kMaxValueBytes); }
 
-    // The reader stands on the group's element (or on Root).
+    // The reader stands on the group's element (or on Root). Its notes and
+    // tags become the notes of its category.
     bool readGroup(ImportedGroup& group, std::size_t depth)
     {
-        return xml.eachChildElement([&] {
+        std::string tags;
+        const bool read = xml.eachChildElement([&] {
             if (xml.atElement("Entry"))
                 return readEntry(group);
             if (xml.atElement("Group"))
                 return readSubgroup(group, depth);
-            if (xml.atElement("Name") && depth > 0)
-                return takeText(group.name) && checked(group.name, "group \"" + nameInMessage(group.name) + "\"");
-            return xml.skip();
-        }) || failed();
+            if (depth == 0)
+                return xml.skip();
+            std::string* text = xml.atElement("Name")    ? &group.name
+                                : xml.atElement("Notes") ? &group.notes
+                                : xml.atElement("Tags")  ? &tags
+                                                         : nullptr;
+            return text ? takeText(*text) && checked(*text, groupWhere(group)) : xml.skip();
+        });
+        if (!read)
+            return failed();
+        group.notes = normalizeLines(group.notes);
+        if (!tags.empty())
+            group.notes += (group.notes.empty() ? "Tags: " : "\nTags: ") + tags;
+        return checked(group.notes, groupWhere(group));
     }
+
+    static std::string groupWhere(const ImportedGroup& group) { return "group \"" + nameInMessage(group.name) + "\""; }
 
     bool readSubgroup(ImportedGroup& group, std::size_t depth)
     {
         if (++source.groupCount > kMaxGroups)
             return fail("more than " + std::to_string(kMaxGroups) + " groups.");
         if (depth + 1 > kMaxDepth)
-            return fail("group \"" + nameInMessage(group.name) + "\": groups are nested deeper than " + std::to_string(kMaxDepth) + " levels.");
+            return fail(groupWhere(group) + ": groups are nested deeper than " + std::to_string(kMaxDepth) +
+                        " levels.");
         return readGroup(*group.groups.emplace_back(std::make_unique<ImportedGroup>()), depth + 1);
     }
 

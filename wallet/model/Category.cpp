@@ -2,6 +2,7 @@
 
 #include "CardListReader.h"
 #include "CardSealer.h"
+#include "CategoryNesting.h"
 #include "NodeFactory.h"
 #include "OffsetSet.h"
 #include "SearchResult.h"
@@ -11,12 +12,11 @@
 #include "images/IconNames.h"
 
 #include <algorithm>
+#include <iterator>
 #include <type_traits>
+#include <unordered_set>
 
 namespace {
-
-// Deeper nesting than this is taken for a damaged file rather than followed.
-constexpr std::size_t kMaxNesting = 1024;
 
 // The records of the categories being loaded, outermost first.
 std::vector<std::uint32_t>& recordsBeingLoaded()
@@ -159,6 +159,24 @@ void CCategory::deleteAllCards() { cards.clear(); }
 
 void CCategory::deleteAllSubcategories() { subcategories.clear(); }
 
+std::vector<std::unique_ptr<CNode>> CCategory::takeChildren()
+{
+    std::vector<std::unique_ptr<CNode>> children;
+    children.reserve(subcategories.size() + cards.size());
+    std::move(subcategories.begin(), subcategories.end(), std::back_inserter(children));
+    std::move(cards.begin(), cards.end(), std::back_inserter(children));
+    subcategories.clear();
+    cards.clear();
+    return children;
+}
+
+void CCategory::removeChildren(const std::vector<CNode*>& children)
+{
+    const std::unordered_set<const CNode*> doomed(children.begin(), children.end());
+    std::erase_if(subcategories, [&](const auto& child) { return doomed.count(child.get()) != 0; });
+    std::erase_if(cards, [&](const auto& child) { return doomed.count(child.get()) != 0; });
+}
+
 CCard* CCategory::resortCard(CCard* card)
 {
     std::unique_ptr<CCard> taken = takeCard(card);
@@ -250,7 +268,8 @@ bool CCategory::saveCardForRewrite(COutputStream& out, const TreeContext& contex
 
 bool CCategory::load(ZenthoIO::CInputStream& in, unsigned int version, TreeContext& context)
 {
-    if (recordsBeingLoaded().size() >= kMaxNesting)
+    // Deeper nesting is taken for a damaged file rather than followed.
+    if (recordsBeingLoaded().size() >= kMaxCategoryLevels)
         return false;
     const LoadingRecord loading(position);
     formatVersion = version;

@@ -48,6 +48,10 @@ public:
     std::unique_ptr<CCategory> takeCategory(CCategory* category);
     void deleteAllCards();
     void deleteAllSubcategories();
+    // Takes every child out: the subcategories, then the cards, each list in its order.
+    std::vector<std::unique_ptr<CNode>> takeChildren();
+    // Deletes those of its children that are among `children`, in one pass over each list.
+    void removeChildren(const std::vector<CNode*>& children);
     // Puts a renamed card where its name now belongs; the neighbour as for insertCard.
     CCard* resortCard(CCard* card);
 

@@ -1,100 +1,61 @@
 #include "model/CryptUtil.h"
 
-#include "platform/LastError.h"
+#include "model/SecretBytes.h"
 #include "platform/SecureWipe.h"
 #include "platform/UnicodeText.h"
 #include "zenthoLib/Base/SizedArray.h"
-#include "zenthoLib/Base/TraceLog.h"
 
-#include <bit>
+#include <nettle/arcfour.h>
+#include <nettle/md5.h>
+
 #include <cstring>
 
 namespace {
 
-constexpr const char* kKeyContainer = "Wallet_App";
-
-// Logs which call failed and its code; never any key or password material.
-bool traceFailure(const char* call)
-{
-    TraceError("CCryptUtil: %s failed (0x%08X)", call, static_cast<unsigned>(GetLastError()));
-    return false;
-}
+// The bytes of the digest the key takes; the rest of the key is zero salt.
+constexpr std::size_t kDigestBytesInKey = 5;
 
 } // namespace
 
-CCryptUtil::~CCryptUtil() { cleanup(); }
-
-void CCryptUtil::cleanup()
+CCryptUtil::CCryptUtil(const CString& password)
 {
-    if (hKey != 0)
-        CryptDestroyKey(hKey);
-    if (hProv != 0)
-        CryptReleaseContext(hProv, 0);
-    hKey = 0;
-    hProv = 0;
+    // The digest covers the password's UTF-16LE units without a terminator;
+    // a text never has more units than UTF-8 bytes.
+    SecretBytes units(2 * password.view().size());
+    const std::size_t unitCount = utf8ToUnits(password.view(), units.data());
+    md5_ctx hash;
+    md5_init(&hash);
+    md5_update(&hash, 2 * unitCount, units.data());
+    unsigned char digest[MD5_DIGEST_SIZE];
+    md5_digest(&hash, sizeof digest, digest);
+    std::memcpy(m_key.data(), digest, kDigestBytesInKey);
+    secureWipe(digest, sizeof digest);
+    secureWipe(&hash, sizeof hash);
 }
 
-bool CCryptUtil::init(const CString& password)
-{
-    static_assert(std::endian::native == std::endian::little, "the password is hashed as UTF-16LE");
-    cleanup();
-    if (!CryptAcquireContextA(&hProv, kKeyContainer, MS_DEF_PROV_A, PROV_RSA_FULL, 0)) {
-        hProv = 0;
-        return traceFailure("CryptAcquireContextA");
-    }
-    // The digest covers the password's UTF-16 units without the terminator,
-    // two bytes per unit.
-    std::u16string units = utf8ToWide(password.view());
-    HCRYPTHASH hash = 0;
-    const char* failed = nullptr;
-    if (!CryptCreateHash(hProv, CALG_MD5, 0, 0, &hash))
-        failed = "CryptCreateHash";
-    else if (!CryptHashData(hash, reinterpret_cast<const BYTE*>(units.data()),
-                            static_cast<DWORD>(units.size() * sizeof(char16_t)), 0))
-        failed = "CryptHashData";
-    else if (!CryptDeriveKey(hProv, CALG_RC4, hash, 0, &hKey))
-        failed = "CryptDeriveKey";
-    secureWipe(units.data(), units.size() * sizeof(char16_t));
-    if (hash != 0)
-        CryptDestroyHash(hash);
-    if (failed) {
-        traceFailure(failed);
-        cleanup();
-        return false;
-    }
-    return true;
-}
+CCryptUtil::~CCryptUtil() { secureWipe(m_key.data(), m_key.size()); }
 
-bool CCryptUtil::encrypt(const CSizedArray& input, CSizedArray& output) const
+bool CCryptUtil::apply(const CSizedArray& input, CSizedArray& output) const
 {
-    DWORD length = input.getSize();
-    if (!CryptEncrypt(hKey, 0, TRUE, 0, nullptr, &length, 0))
-        return traceFailure("CryptEncrypt");
-    if (length == 0) {
+    if (input.getSize() == 0) {
         output.done();
         return true;
     }
-    if (!output.init(length + 1))
+    if (!output.init(input.getSize()))
         return false;
-    std::memcpy(output.getData(), input.getData(), input.getSize());
-    DWORD done = input.getSize();
-    if (!CryptEncrypt(hKey, 0, TRUE, 0, output.getData(), &done, length + 1))
-        return traceFailure("CryptEncrypt");
-    return output.setSize(done);
+    arcfour_ctx cipher;
+    arcfour_set_key(&cipher, m_key.size(), m_key.data());
+    arcfour_crypt(&cipher, input.getSize(), output.getData(), input.getData());
+    secureWipe(&cipher, sizeof cipher);
+    return true;
 }
 
-bool CCryptUtil::decrypt(const CSizedArray& input, CSizedArray& output) const
-{
-    if (!output.copyFrom(input))
-        return false;
-    DWORD done = output.getSize();
-    if (!CryptDecrypt(hKey, 0, TRUE, 0, output.getData(), &done))
-        return traceFailure("CryptDecrypt");
-    return output.setSize(done);
-}
+// RC4 is its own inverse: encrypting and decrypting are one operation.
+bool CCryptUtil::encrypt(const CSizedArray& input, CSizedArray& output) const { return apply(input, output); }
 
-CSmartPtr<CCryptUtil> makePasswordKey(const CString& password)
+bool CCryptUtil::decrypt(const CSizedArray& input, CSizedArray& output) const { return apply(input, output); }
+
+std::shared_ptr<const CCryptUtil> makePasswordKey(const CString& password)
 {
-    CSmartPtr<CCryptUtil> key(new CCryptUtil);
-    return key->init(password) ? key : CSmartPtr<CCryptUtil>();
+    return std::make_shared<const CCryptUtil>(password);
 }

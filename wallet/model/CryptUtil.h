@@ -1,39 +1,39 @@
-// One password's key: an MD5 digest of the password (its UTF-16 units) made
-// into an RC4 key by the cryptographic provider. The wallet holds one of
-// these, the document key, while it is unlocked.
+// One password's key in the classic format: the MD5 digest of the password's
+// UTF-16LE units, of which the first 5 bytes followed by 11 zero bytes make a
+// 16-byte RC4 key (the 40-bit key with its zero salt that the Windows
+// program's cryptographic provider derived, so that its wallets open). The
+// wallet holds one of these, the document key, while it is unlocked; holders
+// share it, and its bytes are wiped when the last one lets it go.
 #pragma once
 
 #include "platform/CString.h"
-#include "platform/CryptApi.h"
-#include "zenthoLib/Base/RefCntBase.h"
 
-#include "zenthoLib/Base/SmartPtr.h"
+#include <array>
+#include <memory>
 
 class CSizedArray;
 
-class CCryptUtil : public CRefCntBase {
+class CCryptUtil {
 public:
-    CCryptUtil() = default;
-    ~CCryptUtil() override;
+    static constexpr std::size_t kKeySize = 16;
+
+    // Derives the key from the password (UTF-8); its copies are wiped.
+    explicit CCryptUtil(const CString& password);
+    ~CCryptUtil();
     CCryptUtil(const CCryptUtil&) = delete;
     CCryptUtil& operator=(const CCryptUtil&) = delete;
 
-    // Builds the key from the password (text in the process code page); any
-    // earlier key is released first. The password's copies are wiped.
-    bool init(const CString& password);
-    // Destroys the key and releases the provider.
-    void cleanup();
-    bool hasKey() const { return hKey != 0; }
-
     // Each call starts from the freshly keyed cipher, so equal input gives
-    // equal output and every buffer decrypts alone.
+    // equal output and every buffer decrypts alone. False only when memory
+    // for the output cannot be had.
     bool encrypt(const CSizedArray& input, CSizedArray& output) const;
     bool decrypt(const CSizedArray& input, CSizedArray& output) const;
 
 private:
-    HCRYPTKEY hKey = 0;
-    HCRYPTPROV hProv = 0;
+    bool apply(const CSizedArray& input, CSizedArray& output) const;
+
+    std::array<unsigned char, kKeySize> m_key{};
 };
 
-// A key made from the password, or null when the provider failed.
-CSmartPtr<CCryptUtil> makePasswordKey(const CString& password);
+// A key made from the password, to be held by the document and its helpers.
+std::shared_ptr<const CCryptUtil> makePasswordKey(const CString& password);

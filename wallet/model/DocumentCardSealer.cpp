@@ -28,7 +28,7 @@ bool CDocumentCardSealer::hasDocumentKey() const { return documentKey() != nullp
 
 bool CDocumentCardSealer::openSealedCards(CCategory& category)
 {
-    const CCryptUtil* key = documentKey();
+    const auto key = documentKey();
     return !category.hasSealedCards() || (key && openSealedCardsWith(*key, category, context));
 }
 
@@ -57,7 +57,7 @@ bool openSealedCardsWith(const CCryptUtil& key, CCategory& category, TreeContext
 // card's position; the card keeps the offset of its record in the file.
 bool CDocumentCardSealer::sealCard(CCard& card, CSizedArray& sealed, const TreeContext& written, CodePage codePage)
 {
-    const CCryptUtil* key = documentKey();
+    const auto key = documentKey();
     const std::uint32_t position = card.positionIn(written);
     std::optional<char32_t> unencodable;
     const bool sealedOk =

@@ -2,21 +2,20 @@
 
 #include "model/CryptUtil.h"
 #include "zenthoLib/Base/SizedArray.h"
-#include "zenthoLib/Base/SmartPtr.h"
 
 namespace {
 
-CSmartPtr<CCryptUtil>& heldKey()
+std::shared_ptr<const CCryptUtil>& heldKey()
 {
-    static CSmartPtr<CCryptUtil> key;
+    static std::shared_ptr<const CCryptUtil> key;
     return key;
 }
 
 } // namespace
 
-CCryptUtil* documentKey() { return heldKey().get(); }
+std::shared_ptr<const CCryptUtil> documentKey() { return heldKey(); }
 
-void setDocumentKey(CCryptUtil* key) { heldKey() = key; }
+void setDocumentKey(std::shared_ptr<const CCryptUtil> key) { heldKey() = std::move(key); }
 
 CSizedArray& documentCheckBlock()
 {

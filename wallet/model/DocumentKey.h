@@ -3,13 +3,15 @@
 // (encrypted) one of the wallet file, empty when the wallet has no password.
 #pragma once
 
+#include <memory>
+
 class CCryptUtil;
 class CSizedArray;
 
 // The held key, or null.
-CCryptUtil* documentKey();
-// Replaces the held key (null drops it). A key stays alive while a caller
-// still holds a reference to it.
-void setDocumentKey(CCryptUtil* key);
+std::shared_ptr<const CCryptUtil> documentKey();
+// Replaces the held key (null drops it). A key stays alive while another
+// holder still has it.
+void setDocumentKey(std::shared_ptr<const CCryptUtil> key);
 
 CSizedArray& documentCheckBlock();

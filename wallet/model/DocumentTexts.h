@@ -29,6 +29,8 @@ inline constexpr const char* kFileReplaced =
 inline constexpr const char* kMergedReplaced = "The wallet file was replaced by another copy of the wallet.\nIt was merged into this one: ";
 inline constexpr const char* kMergedChanged = "The wallet file was changed by another program.\nIt was merged into this one: ";
 inline constexpr const char* kWrittenAnew = "The wallet file was removed by another program.\nThe wallet was written to it anew.";
+// Before the reason why another copy of the wallet was not merged.
+inline constexpr const char* kNotMerged = "The other copy of this wallet was not merged into it. ";
 // Before the password of another copy of the wallet is asked for.
 inline constexpr const char* kOtherPassword =
     "The other copy of this wallet has another password.\nEnter it to merge its encrypted categories.";
@@ -37,6 +39,8 @@ inline constexpr const char* kOtherPassword =
 inline constexpr const char* kPasswordInitError = "An error occured while initializing passwords!";
 inline constexpr const char* kPasswordIncorrect = "Password is incorrect!";
 inline constexpr const char* kWalletBlocked = "Wallet is blocked!";
+// A lock-out runs: the program does not start, no password is taken.
+inline constexpr const char* kWalletLocked = "Wallet is locked!";
 inline constexpr const char* kPasswordsDoNotMatch = "Passwords entered do not match!";
 // Kept as the original wrote it ("occured"), like every message the person sees.
 inline constexpr const char* kSetPasswordError = "An error has occured while attempting to set password!";

@@ -48,9 +48,10 @@ bool CFileInputStream::open(const CString& name, FileSharing sharing)
     error = 0;
     const std::string path = toNativePath(name);
     const bool readers = sharing == FileSharing::Readers;
-    int opened = readers ? api.open(path, O_RDONLY | O_NOATIME, 0) : -1;
+    // Without waiting: a named pipe in a wallet's place would hold the open until someone writes into it.
+    int opened = readers ? api.open(path, O_RDONLY | O_NONBLOCK | O_NOATIME, 0) : -1;
     if (opened < 0 && (!readers || errno == EPERM))
-        opened = api.open(path, O_RDONLY, 0);
+        opened = api.open(path, O_RDONLY | O_NONBLOCK, 0);
     if (opened < 0)
         return false;
     std::uint64_t size = 0;

@@ -236,11 +236,12 @@ private:
 };
 
 // Opens for reading without changing the access time where the system lets
-// this process ask for that (it owns the file).
+// this process ask for that (it owns the file), and without waiting for a
+// writer where a named pipe stands in the file's place.
 int openForReading(IFileApi& api, const std::string& path)
 {
-    const int opened = api.open(path, O_RDONLY | O_NOATIME, 0);
-    return opened >= 0 ? opened : api.open(path, O_RDONLY, 0);
+    const int opened = api.open(path, O_RDONLY | O_NONBLOCK | O_NOATIME, 0);
+    return opened >= 0 ? opened : api.open(path, O_RDONLY | O_NONBLOCK, 0);
 }
 
 void checksum(const unsigned char* header, unsigned char* out) { crypto_generichash(out, kChecksumSize, header, kChecksumAt, nullptr, 0); }

@@ -1,6 +1,7 @@
 #include "model/TreeMerge.h"
 
 #include "model/Category.h"
+#include "model/CategoryNesting.h"
 #include "model/NodeIdentity.h"
 #include "model/NodeValues.h"
 #include "model/TreeContext.h"
@@ -152,6 +153,8 @@ public:
 
     bool openWhatMustBeCompared(const SealedOpener& openSealed);
     void plan();
+    // The levels of categories of the merged tree, as planned.
+    std::size_t plannedLevels() const;
     void apply();
 
 private:
@@ -335,6 +338,31 @@ int TreeMerger::depthOf(std::uint64_t key) const
     return depth;
 }
 
+std::size_t TreeMerger::plannedLevels() const
+{
+    // Each category's level once, from the nearest one known above it.
+    std::unordered_map<std::uint64_t, std::size_t> levels;
+    std::vector<std::uint64_t> path;
+    std::size_t deepest = 0;
+    for (std::uint64_t key : order) {
+        if (!plans.at(key).alive || !mergedCategory(key))
+            continue;
+        path.clear();
+        std::size_t level = 0;
+        for (std::uint64_t at = key; at != 0; at = plans.at(at).parent) {
+            if (const auto known = levels.find(at); known != levels.end()) {
+                level = known->second;
+                break;
+            }
+            path.push_back(at);
+        }
+        for (auto step = path.rbegin(); step != path.rend(); ++step)
+            levels[*step] = ++level;
+        deepest = std::max(deepest, level);
+    }
+    return deepest;
+}
+
 CCategory* TreeMerger::mergedCategory(std::uint64_t key) const
 {
     const Plan& plan = plans.at(key);
@@ -494,12 +522,15 @@ CString conflictCopyName(const CString& name, std::time_t when)
     return name + " (conflict copy " + date + ")";
 }
 
-bool mergeTrees(const MergeInput& input, const SealedOpener& openSealed, std::vector<MergeChange>& changes)
+MergeResult mergeTrees(const MergeInput& input, const SealedOpener& openSealed, std::vector<MergeChange>& changes)
 {
     TreeMerger merger(input, changes);
     if (!merger.openWhatMustBeCompared(openSealed))
-        return false;
+        return {MergeOutcome::NotOpened};
     merger.plan();
+    const std::size_t levels = merger.plannedLevels();
+    if (levels > kMaxCategoryLevels)
+        return {MergeOutcome::TooDeep, levels};
     merger.apply();
-    return true;
+    return {MergeOutcome::Merged, levels};
 }

@@ -11,13 +11,16 @@
 //   theirs goes beside it, named as a conflict copy with the date;
 // - a deletion against a change keeps the changed node (and every category
 //   above it); a move on one side is taken, on both sides ours is kept, and
-//   a move that would put a category into itself is not taken.
+//   a move that would put a category into itself is not taken;
+// - a merge that would nest categories deeper than a wallet holds is
+//   refused whole.
 // The cards of an encrypted category are compared only when their sealed
 // records differ in a way that needs it; they are opened first.
 #pragma once
 
 #include "platform/CString.h"
 
+#include <cstddef>
 #include <ctime>
 #include <functional>
 #include <string>
@@ -74,7 +77,21 @@ struct MergeInput {
 // Opens the sealed cards of a category of one of the trees; false when it cannot.
 using SealedOpener = std::function<bool(CCategory& category, MergeSide side)>;
 
+enum class MergeOutcome {
+    Merged,
+    // A category that must be compared could not be opened.
+    NotOpened,
+    // Together the two would nest categories deeper than a wallet holds
+    // (kMaxCategoryLevels): moves on both sides may each be sound alone.
+    TooDeep,
+};
+
+struct MergeResult {
+    MergeOutcome outcome;
+    // How many levels of categories the merged tree has (or would have).
+    std::size_t levels = 0;
+};
+
 // Merges theirs into ours, as the header says; theirs is left in pieces.
-// False, with ours unchanged, when a category that must be compared could
-// not be opened.
-bool mergeTrees(const MergeInput& input, const SealedOpener& openSealed, std::vector<MergeChange>& changes);
+// Anything but Merged leaves ours unchanged.
+MergeResult mergeTrees(const MergeInput& input, const SealedOpener& openSealed, std::vector<MergeChange>& changes);

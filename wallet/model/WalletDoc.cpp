@@ -1,6 +1,7 @@
 #include "model/WalletDoc.h"
 
 #include "model/Category.h"
+#include "model/CategoryNesting.h"
 #include "model/CryptRecord.h"
 #include "model/CryptUtil.h"
 #include "model/DocumentCardSealer.h"
@@ -52,7 +53,7 @@ CNode* findIn(CCategory& category, std::uint32_t nodeId)
 
 CWalletDoc::CWalletDoc(IUserInterface& ui, CKeldraOptions& options, CKeldraRegistry& registry)
     : ui(ui), options(options), registry(registry), sealer(std::make_unique<CDocumentCardSealer>(context)),
-      rootPointerOffset(Serializable::kNoPosition)
+      rootPointerOffset(Serializable::kNoPosition), lockout(options, registry)
 {
     context.sealer = sealer.get();
     resetTree();
@@ -106,7 +107,7 @@ void CWalletDoc::deleteContents()
     viewed.reset();
     baseStorage.reset();
     storage.reset();
-    unlockingKey = CSmartPtr<CCryptUtil>();
+    unlockingKey.reset();
     setDocumentKey(nullptr);
     documentCheckBlock().done();
     rootPointerOffset = Serializable::kNoPosition;
@@ -114,13 +115,16 @@ void CWalletDoc::deleteContents()
     storageFailure = false;
     baseLength = 0;
     baseSlots.clear();
-    baseKey = CSmartPtr<CCryptUtil>();
-    otherKey = CSmartPtr<CCryptUtil>();
+    baseKey.reset();
+    otherKey.reset();
 }
 
 bool CWalletDoc::canEdit() const { return isFileOpen() && !storageFailure; }
 
-bool CWalletDoc::readyToWrite(std::initializer_list<const CNode*> pinned) { return canEdit() && followFileOnDisk(pinned); }
+bool CWalletDoc::readyToWrite(std::initializer_list<const CNode*> pinned)
+{
+    return canEdit() && followFileOnDisk(pinned) && compactWhenGrown();
+}
 
 void CWalletDoc::setClassicCodePage(CodePage codePage)
 {
@@ -194,6 +198,17 @@ bool CWalletDoc::appendCard(CCategory& category, CCard& card)
     return true;
 }
 
+bool CWalletDoc::appendNode(CCategory& category, CNode& node)
+{
+    if (node.isCard())
+        return appendCard(category, static_cast<CCard&>(node));
+    auto& subtree = static_cast<CCategory&>(node);
+    subtree.setWriteSubtree(true);
+    const bool written = store->seekToEnd() && subtree.save(*store, context);
+    subtree.setWriteSubtree(false);
+    return written;
+}
+
 bool CWalletDoc::updateSlot(CCategory* parent, CNode& child, bool writeChild, int childIndex)
 {
     if (writeChild) {
@@ -236,9 +251,18 @@ bool CWalletDoc::addCard(CCategory& category, std::unique_ptr<CCard> card)
     return true;
 }
 
+bool CWalletDoc::canNestIn(const CCategory& parent, const CNode& node)
+{
+    const std::size_t levels = levelsBelow(parent, node);
+    if (levels <= kMaxCategoryLevels)
+        return true;
+    ui.messageBox(CString(tooDeepMessage(levels)), MB_OK | MB_ICONWARNING);
+    return false;
+}
+
 bool CWalletDoc::addCategory(CCategory& parent, std::unique_ptr<CCategory> category, bool pasted)
 {
-    if (!category || !readyToWrite({&parent}))
+    if (!category || !readyToWrite({&parent}) || !canNestIn(parent, *category))
         return false;
     CCategory* added = category.get();
     added->setWriteSubtree(pasted);
@@ -252,6 +276,44 @@ bool CWalletDoc::addCategory(CCategory& parent, std::unique_ptr<CCategory> categ
         return failEdit();
     }
     notify({UpdateHint::CategoryAdded, &parent, neighbour, added, pasted});
+    return true;
+}
+
+bool CWalletDoc::addNodes(CCategory& category, std::vector<std::unique_ptr<CNode>> nodes)
+{
+    if (!readyToWrite({&category}) || !readyForCards(category))
+        return false;
+    for (const auto& node : nodes) {
+        if (!node || !canNestIn(category, *node))
+            return false;
+    }
+    // Until the category's record points at them, the records appended are
+    // dead space: the file holds the wallet as it was.
+    for (const auto& node : nodes) {
+        if (!appendNode(category, *node))
+            return failEdit();
+    }
+    // Cards by name, and categories by name from the last, find their places
+    // at once (CCategory's sorted inserts); equal names keep their order.
+    std::stable_sort(nodes.begin(), nodes.end(), [](const auto& a, const auto& b) {
+        if (a->isCard() != b->isCard())
+            return b->isCard();
+        const int order = a->getName().CompareNoCase(b->getName());
+        return a->isCard() ? order < 0 : order > 0;
+    });
+    std::vector<CNode*> added;
+    for (auto& node : nodes) {
+        added.push_back(node.get());
+        if (node->isCard())
+            category.insertCard(std::unique_ptr<CCard>(static_cast<CCard*>(node.release())));
+        else
+            category.insertCategory(std::unique_ptr<CCategory>(static_cast<CCategory*>(node.release())));
+    }
+    if (!store->seekToEnd() || !category.save(*store, context) || !updateSlot(category.getParent(), category, false)) {
+        category.removeChildren(added);
+        return failEdit();
+    }
+    notify({UpdateHint::TreeLoaded});
     return true;
 }
 
@@ -357,7 +419,7 @@ bool CWalletDoc::deleteCategory(CCategory* category)
 
 bool CWalletDoc::pasteNode(CNode& node, CCategory& target, bool moving)
 {
-    if (!canEdit())
+    if (!canEdit() || !canNestIn(target, node))
         return false;
     if (node.isCategory() && hasEncryptedCategory(static_cast<CCategory&>(node))) {
         if (obtainDocumentKey() != kKeyHeld)

@@ -9,9 +9,9 @@
 #include "model/TreeMerge.h"
 #include "model/UpdateHint.h"
 #include "model/WalletStorage.h"
+#include "settings/PasswordLockout.h"
 #include "platform/CString.h"
 #include "platform/CodePage.h"
-#include "zenthoLib/Base/SmartPtr.h"
 
 #include <cstdint>
 #include <functional>
@@ -43,6 +43,9 @@ struct WalletTree;
 
 class CWalletDoc {
 public:
+    // How much a file grows beyond twice its compacted length before an edit compacts it.
+    static constexpr std::uint32_t kCompactionSlack = 1024 * 1024;
+
     // What obtaining the document key gives.
     static constexpr int kKeyHeld = 1;    // the key is held, or the wallet has no password
     static constexpr int kKeyRefused = 3; // cancelled, wrong or failed
@@ -118,12 +121,23 @@ public:
 
     // --- Edits (false: the caller shows its own "Warning!..." message) ----
 
+    // Whether `node` may go into `parent` without nesting categories deeper
+    // than the wallet's reader takes (kMaxCategoryLevels, CategoryNesting.h);
+    // when not, the person is told. Every edit that adds a category asks it
+    // before it writes anything, and refuses what would not read back.
+    bool canNestIn(const CCategory& parent, const CNode& node);
     // The card goes into `category`, sorted; hint 0. A category that is
     // encrypted must have its sealed cards opened first.
     bool addCard(CCategory& category, std::unique_ptr<CCard> card);
     // The category goes into `parent`, sorted; hint 3. `pasted` when it
     // comes with a subtree (paste, drag and drop).
     bool addCategory(CCategory& parent, std::unique_ptr<CCategory> category, bool pasted = false);
+    // The nodes (cards, and categories with their subtrees) go into
+    // `category` as one edit: their records, then the category's record
+    // once, so that the file grows by what they hold, whatever their number,
+    // and holds all of them or none; hint 6. An encrypted category must have
+    // its sealed cards opened first.
+    bool addNodes(CCategory& category, std::vector<std::unique_ptr<CNode>> nodes);
     // After the card was changed in place: re-sorts it and writes it and its
     // category anew; hint 2 with the category, the neighbour and the card.
     bool updateCard(CCard& card);
@@ -233,15 +247,30 @@ private:
     // The key that opens a tree's sealed records: the document's, the one
     // before a password change, or the other copy's password, asked for
     // when `mayAsk`.
-    CSmartPtr<CCryptUtil> keyOfTree(const WalletTree& tree, bool mayAsk);
+    std::shared_ptr<const CCryptUtil> keyOfTree(const WalletTree& tree, bool mayAsk);
     // Writes the tree into a new file that takes the wallet's place and
-    // keeps it open, every node where it was.
+    // keeps it open, every node where it was; it becomes the base of the
+    // merges to come.
     bool writeMergedWallet();
+    // The same; with `newBase` false the base stays in the file replaced.
+    bool rewriteInPlace(bool newBase);
+    // Every record an edit replaced stays in the file until the next open,
+    // and a category's record lists the offsets of all its cards: each card
+    // added to a category of n cards writes 4n bytes more, and thousands of
+    // them (a Secret Service client's items) would grow the file with their
+    // square. Before an edit, a file grown to more than twice the length it
+    // had when it was opened or last written whole, and by at least
+    // kCompactionSlack, is written whole again (rewriteInPlace), as an open
+    // compacts it. False only when the wallet could not be kept open.
+    bool compactWhenGrown();
     // Whether cards may go into the category: a plain one, or an encrypted
     // one whose sealed cards are open under the held key.
     bool readyForCards(CCategory& category);
     // Appends the card's record (sealed in an encrypted category).
     bool appendCard(CCategory& category, CCard& card);
+    // Appends the records of a node on its way into `category`: a card's, or
+    // a category's with every record below it.
+    bool appendNode(CCategory& category, CNode& node);
     // Appends the node's record when `writeChild`, then points the slot of
     // the node in `parent` (the root pointer when none) at it.
     bool updateSlot(CCategory* parent, CNode& child, bool writeChild, int childIndex = -1);
@@ -301,8 +330,7 @@ private:
     // problem itself (`asking`) is told it there and may be asked again
     // (true); any other asker gets "Password is incorrect!" (false).
     bool countWrongPassword(PasswordEntry* asking = nullptr);
-    void lockOut();
-    bool reKey(CCryptUtil& newKey);
+    bool reKey(const std::shared_ptr<const CCryptUtil>& newKey);
     bool writeNewIndexBlock(CSizedArray& checkBlock, bool rewriteTree);
 
     // Writes the category and everything below it; false when a write
@@ -334,7 +362,7 @@ private:
     std::unique_ptr<SearchResult> searchResult;
     // The key of the password a strong file was opened with, taken as the
     // document key when the inner wallet's check block accepts it.
-    CSmartPtr<CCryptUtil> unlockingKey;
+    std::shared_ptr<const CCryptUtil> unlockingKey;
     std::vector<IDocumentObserver*> observers;
     CString pathName;
     // The wallet a password is asked for: the one being opened or created,
@@ -342,8 +370,12 @@ private:
     CString passwordWallet;
     std::uint32_t rootPointerOffset;
     std::uint32_t indexPointerOffset = 0;
+    // The file's length when the store was opened (after the open's
+    // compaction, a creation or a rewrite), against which compactWhenGrown measures.
+    std::uint32_t compactedLength = 0;
     unsigned int fileVersion = 3;
-    int wrongPasswordCount = 0;
+    // The wrong password entries and the lock-out, shared with every other process.
+    CPasswordLockout lockout;
     bool storageFailure = false;
     bool remembersLastFile = true;
     CodePage classicCodePage = codePageFromEnvironment();
@@ -357,7 +389,7 @@ private:
     // another one since (a conversion, a new strong password); null while
     // the open file holds it.
     std::unique_ptr<CWalletStorage> baseStorage;
-    CSmartPtr<CCryptUtil> baseKey;
+    std::shared_ptr<const CCryptUtil> baseKey;
     // The key of the password given for another copy of the wallet.
-    CSmartPtr<CCryptUtil> otherKey;
+    std::shared_ptr<const CCryptUtil> otherKey;
 };

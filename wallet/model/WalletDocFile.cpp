@@ -42,9 +42,53 @@ bool CWalletDoc::openStore(const CString& path, bool truncate)
     context.recordVersion = storage->recordVersion();
     store = std::make_unique<CFileOutputStream>(storage->files());
     store->setCodePage(codePageOf(*storage));
-    if (store->open(path, truncate))
+    std::uint32_t end = 0;
+    if (store->open(path, truncate)) {
+        compactedLength = store->seekToEnd() && store->getCurrentStreamPosition(end) ? end : 0;
         return true;
+    }
     store.reset();
+    return false;
+}
+
+bool CWalletDoc::rewriteInPlace(bool newBase)
+{
+    const std::string target = toNativePath(pathName);
+    std::string temporary;
+    std::unique_ptr<CWalletStorage> copyStorage;
+    std::unique_ptr<CFileOutputStream> copy;
+    WalletPointers pointers;
+    const StorageMaker makeCopy = [this](const std::string& path) { return storage->copyInto(path); };
+    if (!writeTemporaryCopy(target, makeCopy, temporary, copyStorage, copy, pointers) || !replaceWallet(target, temporary, *copy))
+        return false;
+    commitPendingPositions(*root);
+    copy.reset();
+    store.reset();
+    std::unique_ptr<CWalletStorage> replaced = std::exchange(storage, std::move(copyStorage));
+    // The base of the merges to come stays in the file replaced, which is held for it.
+    if (!newBase && baseLength != 0 && !baseStorage)
+        baseStorage = std::move(replaced);
+    rootPointerOffset = pointers.rootPointerOffset;
+    indexPointerOffset = pointers.indexPointerOffset;
+    if (!openStore(pathName, false))
+        return false;
+    storage->noteOwnWrites();
+    if (newBase)
+        takeAsBase();
+    return true;
+}
+
+bool CWalletDoc::compactWhenGrown()
+{
+    std::uint32_t end = 0;
+    if (!store->seekToEnd() || !store->getCurrentStreamPosition(end) || end < std::uint64_t{compactedLength} + kCompactionSlack ||
+        end <= 2 * std::uint64_t{compactedLength})
+        return true;
+    // A compaction that cannot be written leaves the file as it was, to be
+    // compacted by the next open; only a store lost on the way stops the edit.
+    if (rewriteInPlace(false) || isFileOpen())
+        return true;
+    storageFailure = true;
     return false;
 }
 
@@ -128,7 +172,7 @@ bool CWalletDoc::readWalletFrom(CFileInputStream& in, bool promptPassword, bool 
     if (unlockingKey) {
         if (testStoredCheckBlock(*unlockingKey, documentCheckBlock()) == CheckBlockResult::Accepted)
             setDocumentKey(unlockingKey);
-        unlockingKey = CSmartPtr<CCryptUtil>();
+        unlockingKey.reset();
     }
     fileVersion = header.fileVersion;
     rootPointerOffset = header.pointers.rootPointerOffset;

@@ -7,6 +7,7 @@
 
 #include "model/BaseImage.h"
 #include "model/Category.h"
+#include "model/CategoryNesting.h"
 #include "model/CheckBlock.h"
 #include "model/CryptUtil.h"
 #include "model/DocumentCardSealer.h"
@@ -14,6 +15,7 @@
 #include "model/DocumentTexts.h"
 #include "model/FileOutputStream.h"
 #include "model/OpenFailureTexts.h"
+#include "model/OutsideFile.h"
 #include "model/StrongFile.h"
 #include "model/WalletTree.h"
 #include "platform/FileApi.h"
@@ -47,7 +49,7 @@ void CWalletDoc::takeAsBase()
     baseLength = store && store->seekToEnd() && store->getCurrentStreamPosition(end) ? end : 0;
     baseSlots.clear();
     baseStorage.reset();
-    baseKey = CSmartPtr<CCryptUtil>();
+    baseKey.reset();
 }
 
 bool CWalletDoc::followFileOnDisk(std::initializer_list<const CNode*> pinned)
@@ -104,6 +106,10 @@ bool CWalletDoc::mergeWalletFile(const CString& otherPath, const CString* basePa
 bool CWalletDoc::readOtherWallet(const CString& path, WalletTree& tree)
 {
     const std::string native = toNativePath(path);
+    if (!isRegularFile(native)) {
+        showMessage(DocumentTexts::kCannotOpen);
+        return false;
+    }
     WalletHeaderResult result = WalletHeaderResult::ReadError;
     if (!CStrongFile::isStrongFile(native)) {
         result = readWalletTree(fileApi(), path, kWalletFileVersion, context, tree);
@@ -138,23 +144,23 @@ bool CWalletDoc::readBase(WalletTree& base)
     return readWalletTree(image, pathName, held.recordVersion(), context, base) == WalletHeaderResult::Read;
 }
 
-CSmartPtr<CCryptUtil> CWalletDoc::keyOfTree(const WalletTree& tree, bool mayAsk)
+std::shared_ptr<const CCryptUtil> CWalletDoc::keyOfTree(const WalletTree& tree, bool mayAsk)
 {
     if (hasPassword() && obtainDocumentKey() != kKeyHeld)
-        return CSmartPtr<CCryptUtil>();
-    for (CCryptUtil* key : {documentKey(), baseKey.get(), otherKey.get()})
+        return nullptr;
+    for (const std::shared_ptr<const CCryptUtil>& key : {documentKey(), baseKey, otherKey})
         if (key && testStoredCheckBlock(*key, tree.checkBlock) == CheckBlockResult::Accepted)
-            return CSmartPtr<CCryptUtil>(key);
+            return key;
     if (!mayAsk)
-        return CSmartPtr<CCryptUtil>();
+        return nullptr;
     showMessage(DocumentTexts::kOtherPassword);
     PasswordEntry entry;
     if (!ui.askPassword(PasswordMode::Enter, entry))
-        return CSmartPtr<CCryptUtil>();
-    CSmartPtr<CCryptUtil> key = makePasswordKey(entry.first);
-    if (!key || testStoredCheckBlock(*key, tree.checkBlock) != CheckBlockResult::Accepted) {
+        return nullptr;
+    std::shared_ptr<const CCryptUtil> key = makePasswordKey(entry.first);
+    if (testStoredCheckBlock(*key, tree.checkBlock) != CheckBlockResult::Accepted) {
         showMessage(DocumentTexts::kPasswordIncorrect);
-        return CSmartPtr<CCryptUtil>();
+        return nullptr;
     }
     otherKey = key;
     return key;
@@ -172,17 +178,20 @@ bool CWalletDoc::mergeIntoTree(WalletTree& theirs, WalletTree* base, bool askFor
                                sameBytes(theirs.checkBlock, documentCheckBlock()) && theirs.version == recordVersion,
                            .pinned = std::move(pinned),
                            .now = std::time(nullptr)};
-    CSmartPtr<CCryptUtil> theirsKey, baseTreeKey;
+    std::shared_ptr<const CCryptUtil> theirsKey, baseTreeKey;
     const auto openSealed = [&](CCategory& category, MergeSide side) {
         if (side == MergeSide::Ours)
             return obtainDocumentKey() == kKeyHeld && sealer->openSealedCards(category);
-        CSmartPtr<CCryptUtil>& key = side == MergeSide::Theirs ? theirsKey : baseTreeKey;
+        std::shared_ptr<const CCryptUtil>& key = side == MergeSide::Theirs ? theirsKey : baseTreeKey;
         WalletTree& tree = side == MergeSide::Theirs ? theirs : *base;
         if (!key)
             key = keyOfTree(tree, side == MergeSide::Theirs || askForBaseKey);
         return key && openSealedCardsWith(*key, category, tree.context);
     };
-    if (!::mergeTrees(input, openSealed, changes))
+    const MergeResult merged = ::mergeTrees(input, openSealed, changes);
+    if (merged.outcome == MergeOutcome::TooDeep)
+        ui.messageBox(CString(DocumentTexts::kNotMerged + tooDeepMessage(merged.levels)), MB_OK | MB_ICONWARNING);
+    if (merged.outcome != MergeOutcome::Merged)
         return false;
     // A wallet without a password takes the other copy's with its encrypted cards.
     if (!hasPassword() && theirsKey) {
@@ -192,25 +201,4 @@ bool CWalletDoc::mergeIntoTree(WalletTree& theirs, WalletTree* base, bool askFor
     return true;
 }
 
-bool CWalletDoc::writeMergedWallet()
-{
-    const std::string target = toNativePath(pathName);
-    std::string temporary;
-    std::unique_ptr<CWalletStorage> copyStorage;
-    std::unique_ptr<CFileOutputStream> copy;
-    WalletPointers pointers;
-    const StorageMaker makeCopy = [this](const std::string& path) { return storage->copyInto(path); };
-    if (!writeTemporaryCopy(target, makeCopy, temporary, copyStorage, copy, pointers) || !replaceWallet(target, temporary, *copy))
-        return false;
-    commitPendingPositions(*root);
-    copy.reset();
-    store.reset();
-    storage = std::move(copyStorage);
-    rootPointerOffset = pointers.rootPointerOffset;
-    indexPointerOffset = pointers.indexPointerOffset;
-    if (!openStore(pathName, false))
-        return false;
-    storage->noteOwnWrites();
-    takeAsBase();
-    return true;
-}
+bool CWalletDoc::writeMergedWallet() { return rewriteInPlace(true); }

@@ -14,7 +14,6 @@
 #include "settings/KeldraOptions.h"
 #include "settings/KeldraRegistry.h"
 #include "zenthoLib/Base/SizedArray.h"
-#include "zenthoLib/Base/SmartPtr.h"
 #include "zenthoLib/Base/UserInterface.h"
 
 bool CWalletDoc::hasPassword() const { return documentCheckBlock().getSize() != 0; }
@@ -23,11 +22,9 @@ bool CWalletDoc::isUnlocked() const { return documentKey() != nullptr; }
 
 int CWalletDoc::obtainDocumentKey()
 {
-    if (!hasPassword()) {
-        wrongPasswordCount = 0;
+    if (!hasPassword())
         return kKeyHeld;
-    }
-    if (CCryptUtil* held = documentKey()) {
+    if (const auto held = documentKey()) {
         const CheckBlockResult result = testStoredCheckBlock(*held, documentCheckBlock());
         if (result == CheckBlockResult::DecryptFailed) {
             showMessage(DocumentTexts::kPasswordInitError);
@@ -42,22 +39,24 @@ int CWalletDoc::obtainDocumentKey()
 
 bool CWalletDoc::askPassword(PasswordMode mode, PasswordEntry& entry)
 {
+    // Another process (the tool, a second window) may have started a lock-out since this one began.
+    if (mode == PasswordMode::Enter && lockout.running()) {
+        showMessage(DocumentTexts::kWalletLocked);
+        quit();
+        return false;
+    }
     entry.wallet = passwordWallet;
     return ui.askPassword(mode, entry);
 }
 
 int CWalletDoc::enterPassword()
 {
-    CSmartPtr<CCryptUtil> key;
+    std::shared_ptr<const CCryptUtil> key;
     PasswordEntry entry;
     for (;;) {
         if (!askPassword(PasswordMode::Enter, entry))
             return kKeyRefused;
         key = makePasswordKey(entry.first);
-        if (!key) {
-            showMessage(DocumentTexts::kPasswordInitError);
-            return kKeyRefused;
-        }
         const CheckBlockResult result = testStoredCheckBlock(*key, documentCheckBlock());
         if (result == CheckBlockResult::DecryptFailed) {
             showMessage(DocumentTexts::kPasswordInitError);
@@ -70,7 +69,7 @@ int CWalletDoc::enterPassword()
     }
     entry.wipe();
     setDocumentKey(key);
-    wrongPasswordCount = 0;
+    lockout.countRight();
     for (IDocumentObserver* observer : observers)
         observer->onUnlocked();
     return kKeyHeld;
@@ -82,8 +81,9 @@ bool CWalletDoc::countWrongPassword(PasswordEntry* asking)
     const bool again = asking && asking->showsProblem;
     if (!again)
         showMessage(DocumentTexts::kPasswordIncorrect);
-    if (options.lockoutEnabled() && ++wrongPasswordCount >= options.attempts() && options.attempts() != 0) {
-        lockOut();
+    if (lockout.countWrong(ui)) {
+        showMessage(DocumentTexts::kWalletBlocked);
+        quit();
         return false;
     }
     if (!again)
@@ -91,14 +91,6 @@ bool CWalletDoc::countWrongPassword(PasswordEntry* asking)
     asking->wipe();
     asking->problem = DocumentTexts::kPasswordIncorrect;
     return true;
-}
-
-void CWalletDoc::lockOut()
-{
-    options.startLockout(CKeldraOptions::currentTime());
-    registry.saveSettings(options, ui);
-    showMessage(DocumentTexts::kWalletBlocked);
-    quit();
 }
 
 bool CWalletDoc::ensureKeyForEncryption()
@@ -136,14 +128,11 @@ bool CWalletDoc::setPassword(bool mayConvert)
     entry.offerStrong = mayConvert && offersStrongFormat();
     if (!askNewPassword(entry))
         return false;
-    CSmartPtr<CCryptUtil> key = makePasswordKey(entry.first);
-    if (key && storage && !storage->stagePassword(entry.first))
-        key = CSmartPtr<CCryptUtil>();
-    if (!key) {
+    if (storage && !storage->stagePassword(entry.first)) {
         showMessage(DocumentTexts::kSetPasswordError);
         return false;
     }
-    if (reKey(*key))
+    if (reKey(makePasswordKey(entry.first)))
         return renewFileForPassword(entry, entry.first);
     if (storage)
         storage->dropStagedPassword();
@@ -162,17 +151,13 @@ bool CWalletDoc::changePassword()
         showMessage(DocumentTexts::kRetypedDiffers);
         return false;
     }
-    CSmartPtr<CCryptUtil> oldKey = makePasswordKey(entry.first);
-    CSmartPtr<CCryptUtil> newKey = makePasswordKey(entry.second);
-    if (oldKey && newKey && storage && !storage->stagePassword(entry.second))
-        newKey = CSmartPtr<CCryptUtil>();
-    if (!oldKey || !newKey) {
+    if (storage && !storage->stagePassword(entry.second)) {
         showMessage(DocumentTexts::kChangePasswordError);
         return false;
     }
-    CSmartPtr<CCryptUtil> previous(documentKey());
-    setDocumentKey(oldKey);
-    if (reKey(*newKey))
+    const std::shared_ptr<const CCryptUtil> previous = documentKey();
+    setDocumentKey(makePasswordKey(entry.first));
+    if (reKey(makePasswordKey(entry.second)))
         return renewFileForPassword(entry, entry.second);
     setDocumentKey(previous);
     if (storage)
@@ -180,7 +165,7 @@ bool CWalletDoc::changePassword()
     return false;
 }
 
-bool CWalletDoc::reKey(CCryptUtil& newKey)
+bool CWalletDoc::reKey(const std::shared_ptr<const CCryptUtil>& newKey)
 {
     if (!readyToWrite()) {
         showMessage(DocumentTexts::kRekeyInternalError);
@@ -188,7 +173,7 @@ bool CWalletDoc::reKey(CCryptUtil& newKey)
     }
     const bool hasEncrypted = hasEncryptedCategory(*root);
     if (hasPassword()) {
-        const CCryptUtil* current = documentKey();
+        const auto current = documentKey();
         const CheckBlockResult result =
             current ? testStoredCheckBlock(*current, documentCheckBlock()) : CheckBlockResult::DecryptFailed;
         if (result != CheckBlockResult::Accepted) {
@@ -205,19 +190,19 @@ bool CWalletDoc::reKey(CCryptUtil& newKey)
         return false;
     }
     CSizedArray checkBlock;
-    if (!makeStoredCheckBlock(newKey, checkBlock)) {
+    if (!makeStoredCheckBlock(*newKey, checkBlock)) {
         showMessage(DocumentTexts::kRekeyInternalError);
         return false;
     }
-    CSmartPtr<CCryptUtil> previous(documentKey());
+    const std::shared_ptr<const CCryptUtil> previous = documentKey();
     // The base of a merge keeps its cards sealed under the key before.
     const bool firstChange = !baseKey;
     if (firstChange)
         baseKey = previous;
-    setDocumentKey(&newKey);
+    setDocumentKey(newKey);
     if (!writeNewIndexBlock(checkBlock, hasEncrypted)) {
         if (firstChange)
-            baseKey = CSmartPtr<CCryptUtil>();
+            baseKey.reset();
         setDocumentKey(previous);
         failEdit();
         showMessage(DocumentTexts::kRekeyInternalError);

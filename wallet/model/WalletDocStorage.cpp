@@ -41,7 +41,7 @@ bool CWalletDoc::openStorage(const CString& path, FileSharing sharing)
             showMessage(strongOpenMessage(result));
         return false;
     }
-    CSmartPtr<CCryptUtil> key;
+    std::shared_ptr<const CCryptUtil> key;
     {
         PasswordEntry entry;
         do {
@@ -58,7 +58,7 @@ bool CWalletDoc::openStorage(const CString& path, FileSharing sharing)
         showMessage(strongOpenMessage(result));
         return false;
     }
-    wrongPasswordCount = 0;
+    lockout.countRight();
     unlockingKey = key;
     storage = strongWalletStorage(std::move(file));
     return true;
@@ -74,9 +74,9 @@ bool CWalletDoc::createStrongStorage(const CString& path, const CString* passwor
             return false;
         password = &entry.first;
     }
-    CSmartPtr<CCryptUtil> key = makePasswordKey(*password);
+    const std::shared_ptr<const CCryptUtil> key = makePasswordKey(*password);
     CSizedArray checkBlock;
-    if (!key || !makeStoredCheckBlock(*key, checkBlock)) {
+    if (!makeStoredCheckBlock(*key, checkBlock)) {
         showMessage(DocumentTexts::kSetPasswordError);
         return false;
     }
@@ -97,12 +97,7 @@ bool CWalletDoc::strongFilePassword(CString& password)
         PasswordEntry entry;
         if (!askNewPassword(entry))
             return false;
-        CSmartPtr<CCryptUtil> key = makePasswordKey(entry.first);
-        if (!key) {
-            showMessage(DocumentTexts::kSetPasswordError);
-            return false;
-        }
-        if (!reKey(*key))
+        if (!reKey(makePasswordKey(entry.first)))
             return false;
         password = entry.first;
         return true;
@@ -110,8 +105,8 @@ bool CWalletDoc::strongFilePassword(CString& password)
     PasswordEntry entry;
     if (!askPassword(PasswordMode::Enter, entry))
         return false;
-    CSmartPtr<CCryptUtil> key = makePasswordKey(entry.first);
-    const CheckBlockResult result = key ? testStoredCheckBlock(*key, documentCheckBlock()) : CheckBlockResult::DecryptFailed;
+    std::shared_ptr<const CCryptUtil> key = makePasswordKey(entry.first);
+    const CheckBlockResult result = testStoredCheckBlock(*key, documentCheckBlock());
     if (result == CheckBlockResult::DecryptFailed) {
         showMessage(DocumentTexts::kPasswordInitError);
         return false;
@@ -120,7 +115,7 @@ bool CWalletDoc::strongFilePassword(CString& password)
         countWrongPassword();
         return false;
     }
-    wrongPasswordCount = 0;
+    lockout.countRight();
     setDocumentKey(key);
     password = entry.first;
     return true;

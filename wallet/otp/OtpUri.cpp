@@ -265,8 +265,10 @@ const char* otpAlgorithmName(OtpAlgorithm algorithm)
 
 std::string otpUri(const OtpParameters& parameters)
 {
+    // The colon is left out only where no reader could take a part of the
+    // account for an issuer: without an issuer, and an account without one.
     std::string label = percentEncoded(parameters.issuer);
-    if (!parameters.issuer.empty() && !parameters.account.empty())
+    if (!parameters.issuer.empty() || parameters.account.find(':') != std::string::npos)
         label += ':';
     label += percentEncoded(parameters.account);
     std::string secret = otpSecretBase32(parameters);

@@ -40,6 +40,41 @@ std::int64_t CSecretCollection::modifiedTime() const
     return found ? found->getModifiedTime() : 0;
 }
 
+std::string CSecretCollection::label() const
+{
+    const CCategory* found = category();
+    return found && !found->getNotes().IsEmpty() ? found->getNotes().str() : std::string(kCategoryName);
+}
+
+CSecretCollection::Outcome CSecretCollection::setLabel(const std::string& label)
+{
+    if (!hasWallet())
+        return Outcome::NoWallet;
+    if (isLocked())
+        return Outcome::Locked;
+    // The category's own name as the label leaves the notes empty.
+    const std::optional<CString> notes = walletTextOf(label == kCategoryName ? std::string_view() : std::string_view(label));
+    if (!notes)
+        return Outcome::NotText;
+    CCategory* target = category();
+    if (!target && notes->IsEmpty())
+        return Outcome::Done;
+    if (!target && needsPassword())
+        return Outcome::NoCategoryYet;
+    if (!target)
+        target = makeCategory();
+    if (!target)
+        return Outcome::StorageFailed;
+    if (target->getNotes() == *notes)
+        return Outcome::Done;
+    const CString previous = target->getNotes();
+    target->getNotes() = *notes;
+    if (m_document.updateCategory(*target))
+        return Outcome::Done;
+    target->getNotes() = previous;
+    return Outcome::StorageFailed;
+}
+
 CCategory* CSecretCollection::category() const
 {
     if (!hasWallet())

@@ -1,7 +1,9 @@
 // The wallet's one collection of desktop secrets: the Password cards of the
 // category "Secret Service" right below the root (made when the first item
 // is stored; marked "Encrypt" in a classic wallet, whose file keeps other
-// categories in clear). Every card of that kind there is an item, with a
+// categories in clear). The collection's label is the category's notes (its
+// name while they are empty): the category keeps the name by which the
+// collection finds it. Every card of that kind there is an item, with a
 // number that stays its own for the run, through locking and unlocking:
 // while the card is sealed, the offset of its record carries the number.
 // A client sees nothing outside the category, and every change goes through
@@ -14,6 +16,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 class CCardPassword;
@@ -43,6 +46,9 @@ public:
         NotText,       // a text the wallet cannot keep
         Refused,       // the person did not give the password
         StorageFailed, // the document could not store the change
+        // The category is made with the first item, which sets the
+        // wallet's first password (a classic wallet without one).
+        NoCategoryYet,
     };
 
     struct Item {
@@ -68,6 +74,9 @@ public:
     bool needsPassword() const;
     // The time of the category's last change (0 before it exists).
     std::int64_t modifiedTime() const;
+    // UTF-8.
+    std::string label() const;
+    Outcome setLabel(const std::string& label);
 
     std::vector<ItemId> items() const;
     // The known items whose attributes hold all of `wanted`.

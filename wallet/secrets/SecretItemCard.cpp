@@ -25,15 +25,6 @@ constexpr FieldAttribute kFieldAttributes[] = {
     {"server", CCardPassword::field("accessInfo")},
 };
 
-// The client's text as a wallet text; none when it is no text the wallet
-// can keep unchanged (not UTF-8, or holding a zero byte).
-std::optional<CString> walletTextOf(std::string_view utf8)
-{
-    if (!Interchange::isUtf8(utf8) || utf8.find('\0') != std::string_view::npos)
-        return std::nullopt;
-    return CString(utf8);
-}
-
 // A name or a value on one line of the notes: the escape character, line
 // breaks and, in a name, the separator are escaped.
 std::string escaped(std::string_view text, bool isName)
@@ -95,6 +86,13 @@ std::vector<std::string_view> linesOf(std::string_view text)
 
 } // namespace
 
+std::optional<CString> walletTextOf(std::string_view utf8)
+{
+    if (!Interchange::isUtf8(utf8) || utf8.find('\0') != std::string_view::npos)
+        return std::nullopt;
+    return CString(utf8);
+}
+
 bool isSecretItemCard(const CCard& card) { return card.getTypeId() == typeIdOf(CardType::Password); }
 
 SecretItemText itemTextOf(const CCardPassword& card)
@@ -128,8 +126,10 @@ bool writeItemText(CCardPassword& card, const SecretItemText& text)
             notes.append(line).append("\n");
     }
     for (const auto& [name, value] : text.attributes) {
-        const auto own = std::find_if(std::begin(kFieldAttributes), std::end(kFieldAttributes),
-                                      [&name](const FieldAttribute& attribute) { return name == attribute.name; });
+        const std::string_view attributeName = name;
+        const auto own =
+            std::find_if(std::begin(kFieldAttributes), std::end(kFieldAttributes),
+                         [attributeName](const FieldAttribute& attribute) { return attributeName == attribute.name; });
         if (own != std::end(kFieldAttributes) && !value.empty()) {
             const std::optional<CString> field = walletTextOf(value);
             if (!field)

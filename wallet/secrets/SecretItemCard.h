@@ -7,9 +7,12 @@
 
 #include "model/SecretBytes.h"
 
+#include "platform/CString.h"
+
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class CCard;
 class CCardPassword;
@@ -38,6 +41,10 @@ SecretBytes secretOf(const CCardPassword& card);
 // False, with the card unchanged, when the secret is no text the wallet can
 // keep (it is not UTF-8, holds a zero byte, or does not fit the code page).
 bool writeSecret(CCardPassword& card, const SecretBytes& secret);
+
+// A client's text as a wallet text; none when it is no text the wallet can
+// keep unchanged (not UTF-8, or holding a zero byte).
+std::optional<CString> walletTextOf(std::string_view utf8);
 
 // Whether `attributes` holds every name of `wanted` with the same value.
 bool attributesMatch(const SecretAttributes& attributes, const SecretAttributes& wanted);

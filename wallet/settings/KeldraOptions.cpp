@@ -74,4 +74,14 @@ LockoutState CKeldraOptions::lockoutStateAt(DWORD now) const
     return now < m_lockedUntil ? LockoutState::Running : LockoutState::Expired;
 }
 
+void CKeldraOptions::takeRunningLockout(const CKeldraOptions& other, DWORD now)
+{
+    if (other.lockoutStateAt(now) != LockoutState::Running)
+        return;
+    if (lockoutStateAt(now) == LockoutState::Running && m_lockedUntil >= other.m_lockedUntil)
+        return;
+    m_lockedOut = 1;
+    m_lockedUntil = other.m_lockedUntil;
+}
+
 DWORD CKeldraOptions::currentTime() { return static_cast<DWORD>(std::time(nullptr)); }

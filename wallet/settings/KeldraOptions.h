@@ -66,6 +66,9 @@ public:
     LockoutState lockoutStateAt(DWORD now) const;
     // Ends the lock-out mark; the end time stays as it was.
     void clearLockout() { m_lockedOut = 0; }
+    // Takes the lock-out of `other` (the settings as another process saved
+    // them) when it runs at `now` and ends after this one's.
+    void takeRunningLockout(const CKeldraOptions& other, DWORD now);
 
     // The current time in seconds since 1 January 1970 (UTC).
     static DWORD currentTime();

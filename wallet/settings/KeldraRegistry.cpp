@@ -6,6 +6,7 @@ namespace {
 
 constexpr const char* kLastFileValue = "lastFile";
 constexpr const char* kDefaultWalletDirValue = "defaultWalletDir";
+constexpr const char* kWrongPasswordsValue = "wrongPasswords";
 
 } // namespace
 
@@ -37,5 +38,26 @@ bool CKeldraRegistry::saveSettings(CKeldraOptions& options, IUserInterface& ui)
         ui.messageBox("Application is not installed properly!", MB_OK | MB_ICONWARNING);
         return false;
     }
+    // The settings in memory were read at the start: a lock-out started since
+    // by another process (the tool, a second window) must not be undone here.
+    readLockout(options);
     return saveOptions(&options) == 0;
+}
+
+void CKeldraRegistry::readLockout(CKeldraOptions& options)
+{
+    CKeldraOptions stored;
+    if (readOptions(&stored) == 0)
+        options.takeRunningLockout(stored, CKeldraOptions::currentTime());
+}
+
+DWORD CKeldraRegistry::wrongPasswords()
+{
+    DWORD count = 0;
+    return isOpened() && m_key.QueryValue(count, kWrongPasswordsValue) == ERROR_SUCCESS ? count : 0;
+}
+
+bool CKeldraRegistry::setWrongPasswords(DWORD count)
+{
+    return isOpened() && m_key.SetValue(count, kWrongPasswordsValue) == ERROR_SUCCESS;
 }

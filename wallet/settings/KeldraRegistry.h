@@ -11,9 +11,9 @@ class IUserInterface;
 class CKeldraRegistry : public CAppRegistry {
 public:
     // For CAppRegistry::isInstalledProperly.
-    static CAppRegistry* make() { return new CKeldraRegistry; }
+    static std::unique_ptr<CAppRegistry> make() { return std::make_unique<CKeldraRegistry>(); }
 
-    void createOptions(CSmartPtr<CAppOptions>& out) override { out = new CKeldraOptions; }
+    std::unique_ptr<CAppOptions> createOptions() override { return std::make_unique<CKeldraOptions>(); }
     const char* getKeyPath() override { return "SOFTWARE\\Quorvex\\Keldra"; }
     const char* getOptionsValueName() override { return "options"; }
     const char* getProgramDirValueName() override { return "home"; }
@@ -26,8 +26,18 @@ public:
     // The folder below which the icon folders lie, ending with a backslash; false when not set.
     bool getDefaultWalletDir(CString& folder);
 
-    // Opens the key afresh and writes the settings. When the key cannot be
-    // opened, tells the person "Application is not installed properly!" and
-    // the settings stay in memory only. True when they were written.
+    // Opens the key afresh and writes the settings. A lock-out that another
+    // process saved and that still runs is kept (taken into `options`).
+    // When the key cannot be opened, tells the person "Application is not
+    // installed properly!" and the settings stay in memory only. True when
+    // they were written.
     bool saveSettings(CKeldraOptions& options, IUserInterface& ui);
+    // Takes into `options` a running lock-out that the stored settings hold
+    // (another process may have started one since they were read).
+    void readLockout(CKeldraOptions& options);
+
+    // The wrong password entries since the last right one, in every process
+    // of the person: the DWORD value "wrongPasswords" (0 when absent).
+    DWORD wrongPasswords();
+    bool setWrongPasswords(DWORD count);
 };

@@ -5,9 +5,8 @@
 
 #include "InputStream.h"
 #include "OutputStream.h"
-#include "RefCntBase.h"
 
-class CAppOptions : public CRefCntBase {
+class CAppOptions {
 public:
     // The flags-word bit that marks the first start.
     static constexpr int kFirstRunFlag = 0x40;
@@ -15,6 +14,7 @@ public:
     CAppOptions() = default;
     CAppOptions(const CAppOptions& other) = default;
     CAppOptions& operator=(const CAppOptions& other) = default;
+    virtual ~CAppOptions() = default;
 
     // Writes and reads the derived part after the base fields; a failure is
     // reported by setting the stream's error. The results are not used.

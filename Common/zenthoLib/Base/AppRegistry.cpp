@@ -47,10 +47,9 @@ int CAppRegistry::ClearOptions()
 {
     if (!init())
         return 1;
-    CSmartPtr<CAppOptions> options;
-    createOptions(options);
+    const std::unique_ptr<CAppOptions> options = createOptions();
     options->setFirstRun(1);
-    return saveOptions(options);
+    return saveOptions(options.get());
 }
 
 int CAppRegistry::GetString(CString name, CString& out)
@@ -80,7 +79,7 @@ int CAppRegistry::getProgramDir(CString& out) { return GetString(getProgramDirVa
 
 int CAppRegistry::isInstalledProperly(AppRegistryFactory create)
 {
-    CSmartPtr<CAppRegistry> registry = create();
+    const std::unique_ptr<CAppRegistry> registry = create();
     if (!registry || !registry->init())
         return 0;
     RegKey key;

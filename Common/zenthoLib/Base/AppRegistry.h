@@ -5,15 +5,15 @@
 
 #include "AppOptions.h"
 #include "RegKey.h"
-#include "RefCntBase.h"
-#include "SmartPtr.h"
 #include "platform/CString.h"
+
+#include <memory>
 
 class CAppRegistry;
 // Makes a new object of a class derived from CAppRegistry.
-using AppRegistryFactory = CAppRegistry* (*)();
+using AppRegistryFactory = std::unique_ptr<CAppRegistry> (*)();
 
-class CAppRegistry : public CRefCntBase {
+class CAppRegistry {
 public:
     // The largest options record, in bytes.
     static constexpr DWORD kOptionsCapacity = 2048;
@@ -21,11 +21,12 @@ public:
     static constexpr DWORD kStringCapacity = MAX_PATH;
 
     CAppRegistry() = default;
-    ~CAppRegistry() override = default;
+    virtual ~CAppRegistry() = default;
     CAppRegistry(const CAppRegistry&) = delete;
     CAppRegistry& operator=(const CAppRegistry&) = delete;
 
-    virtual void createOptions(CSmartPtr<CAppOptions>& out) = 0;
+    // A new options record of the application's own class.
+    virtual std::unique_ptr<CAppOptions> createOptions() = 0;
     virtual const char* getKeyPath() = 0;
     virtual const char* getOptionsValueName() = 0;
     virtual const char* getProgramDirValueName() = 0;

@@ -1,11 +1,11 @@
 #include "IconLoader.h"
 
 #include "LibMessage.h"
-#include "platform/LastError.h"
 #include "platform/NativePath.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
+#include <iterator>
 #include <new>
 #include <sys/stat.h>
 
@@ -18,6 +18,9 @@ constexpr DWORD largestHeader = 124;
 // The largest image an icon file describes: 256 x 256.
 constexpr LONG largestSide = 256;
 constexpr DWORD largestColorTable = 256;
+// What the person reads when a colour picture cannot be made of an image: the
+// system's text for an invalid parameter.
+constexpr const char* kUnsupportedDepthText = "The parameter is incorrect.";
 
 class CFileHandle {
 public:
@@ -134,12 +137,59 @@ bool readImage(CFileHandle& file, std::uint64_t fileSize, const BYTE* entry, ICO
         && AdjustIconImagePointers(image);
 }
 
-std::vector<RGBQUAD> colorTable(const ICONIMAGE& image)
+// The depths a colour picture is made from: through a colour table up to 8
+// bits, 5-5-5, 24- and 32-bit colour above.
+bool supportedDepth(const BITMAPINFOHEADER& header)
 {
-    std::vector<RGBQUAD> colors(DIBNumColors(image.lpbi));
-    if (!colors.empty())
-        std::memcpy(colors.data(), image.lpBits.data() + image.lpbi.biSize, colors.size() * sizeof(RGBQUAD));
-    return colors;
+    constexpr WORD kDepths[] = {1, 4, 8, 16, 24, 32};
+    return header.biPlanes == 1 && std::ranges::find(kDepths, header.biBitCount) != std::end(kDepths);
+}
+
+// Index `x` of a row of 1, 4 or 8 bits per pixel, the leftmost pixel in the high bits.
+unsigned paletteIndex(const BYTE* row, int x, unsigned bitCount)
+{
+    const unsigned bitPos = static_cast<unsigned>(x) * bitCount;
+    const unsigned shift = 8 - bitCount - bitPos % 8;
+    return (row[bitPos / 8] >> shift) & ((1u << bitCount) - 1);
+}
+
+BYTE expand5(unsigned v) { return static_cast<BYTE>((v << 3) | (v >> 2)); }
+
+std::uint32_t argb(unsigned alpha, unsigned red, unsigned green, unsigned blue)
+{
+    return (std::uint32_t{alpha} << 24) | (red << 16) | (green << 8) | blue;
+}
+
+// Pixel `x` of a colour row, its alpha as stored for 32 bits and opaque
+// otherwise. A palette index past the image's colour table reads as black.
+std::uint32_t colourPixel(const ICONIMAGE& image, const BYTE* row, int x)
+{
+    const BYTE* p = nullptr;
+    switch (image.lpbi.biBitCount) {
+    case 16: {
+        const unsigned v = row[x * 2] | (row[x * 2 + 1] << 8);
+        return argb(0xFF, expand5((v >> 10) & 31), expand5((v >> 5) & 31), expand5(v & 31));
+    }
+    case 24:
+        p = row + x * 3;
+        return argb(0xFF, p[2], p[1], p[0]);
+    case 32:
+        p = row + x * 4;
+        return argb(p[3], p[2], p[1], p[0]);
+    default: {
+        const unsigned index = paletteIndex(row, x, image.lpbi.biBitCount);
+        if (index >= DIBNumColors(image.lpbi))
+            return argb(0xFF, 0, 0, 0);
+        p = image.lpBits.data() + image.lpbi.biSize + std::size_t{index} * 4;
+        return argb(0xFF, p[2], p[1], p[0]);
+    }
+    }
+}
+
+// Row y of the picture, counted from the top: the file keeps its rows bottom-up.
+const BYTE* rowFromTop(const BYTE* rows, std::size_t rowBytes, UINT height, int y)
+{
+    return rows + (height - 1 - static_cast<std::size_t>(y)) * rowBytes;
 }
 
 } // namespace
@@ -192,53 +242,65 @@ bool CIconLoader::GetSize(unsigned index, SIZE& out) const
     return icon != nullptr;
 }
 
-HBITMAP CIconLoader::MakeBitmapFromResource(unsigned index)
+Image CIconLoader::MakeBitmapFromResource(unsigned index)
 {
     const ICONIMAGE* icon = image(index);
     if (!icon)
-        return nullptr;
-    // The stored header counts colour and mask rows; the colour bitmap has the colour rows only.
-    BITMAPINFOHEADER header = icon->lpbi;
-    header.biHeight = static_cast<LONG>(icon->Height);
-    const std::vector<RGBQUAD> colors = colorTable(*icon);
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(header, colors.empty() ? nullptr : colors.data(), &bits);
-    if (!bitmap) {
-        LibMessageBox(SystemErrorText(GetLastError()), "Error");
-        return nullptr;
+        return {};
+    if (!supportedDepth(icon->lpbi)) {
+        LibMessageBox(kUnsupportedDepthText, "Error");
+        return {};
     }
     // Whole padded rows: the loader made sure the file holds every one of them.
-    std::memcpy(bits, icon->lpXOR(), icon->andOffset - icon->xorOffset);
-    return bitmap;
+    const std::size_t rowBytes = BytesPerLine(icon->lpbi);
+    Image picture(static_cast<int>(icon->Width), static_cast<int>(icon->Height));
+    bool hasAlpha = false;
+    for (int y = 0; y < picture.height; ++y) {
+        const BYTE* row = rowFromTop(icon->lpXOR(), rowBytes, icon->Height, y);
+        for (int x = 0; x < picture.width; ++x) {
+            const std::uint32_t pixel = colourPixel(*icon, row, x);
+            hasAlpha = hasAlpha || (pixel >> 24) != 0;
+            picture.setPixel(x, y, pixel);
+        }
+    }
+    // A 32-bit image whose alpha bytes are all 0 carries no alpha: it is opaque.
+    if (!hasAlpha)
+        for (std::uint32_t& pixel : picture.pixels)
+            pixel |= 0xFF000000u;
+    return picture;
 }
 
-HBITMAP CIconLoader::MakeMaskBitmapFromResource(unsigned index)
+Image CIconLoader::MakeMaskBitmapFromResource(unsigned index)
 {
     const ICONIMAGE* icon = image(index);
     if (!icon)
-        return nullptr;
-    const BITMAPINFOHEADER header{smallestHeader, icon->lpbi.biWidth, static_cast<LONG>(icon->Height), 1, 1, BI_RGB,
-                                  0, 0, 0, 0, 0};
-    static const RGBQUAD blackAndWhite[2] = {{0, 0, 0, 0}, {255, 255, 255, 0}};
-    void* bits = nullptr;
-    UniqueBitmap mask(CreateDIBSection(header, blackAndWhite, &bits));
-    if (!mask)
-        return nullptr;
+        return {};
     // A full mask has one padded 1-bit row per line; a file may store less,
-    // but no less than half of it.
-    const std::size_t full = std::size_t{DibRowBytes(header.biWidth, 1)} * icon->Height;
-    const std::size_t stored = icon->dwNumBytes - icon->andOffset;
+    // but no less than half of it. Rows it lacks are opaque.
+    const std::size_t rowBytes = (std::size_t{icon->Width} + 31) / 32 * 4;
+    const std::size_t full = rowBytes * icon->Height;
+    const std::size_t stored = std::min<std::size_t>(full, icon->dwNumBytes - icon->andOffset);
     if (stored < full / 2)
-        return nullptr;
-    std::memcpy(bits, icon->lpAND(), std::min(full, stored));
-    return mask.release();
+        return {};
+    std::vector<BYTE> bits(icon->lpAND(), icon->lpAND() + stored);
+    bits.resize(full, 0);
+    Image mask(static_cast<int>(icon->Width), static_cast<int>(icon->Height));
+    for (int y = 0; y < mask.height; ++y) {
+        const BYTE* row = rowFromTop(bits.data(), rowBytes, icon->Height, y);
+        for (int x = 0; x < mask.width; ++x)
+            mask.setPixel(x, y, paletteIndex(row, x, 1) ? 0xFFFFFFFFu : 0xFF000000u);
+    }
+    return mask;
 }
 
-HICON CIconLoader::MakeIconFromResource(unsigned index)
+Image CIconLoader::MakeIconFromResource(unsigned index)
 {
-    UniqueBitmap color(MakeBitmapFromResource(index));
-    UniqueBitmap mask(MakeMaskBitmapFromResource(index));
-    if (!color || !mask)
-        return nullptr;
-    return CreateIconIndirect(ICONINFO{TRUE, 16, 16, mask.get(), color.get()});
+    Image icon = MakeBitmapFromResource(index);
+    const Image mask = icon.isNull() ? Image() : MakeMaskBitmapFromResource(index);
+    if (mask.isNull())
+        return {};
+    for (std::size_t i = 0; i < icon.pixels.size(); ++i)
+        if ((mask.pixels[i] & 0xFFFFFF) != 0)
+            icon.pixels[i] = 0;
+    return icon;
 }

@@ -1,13 +1,32 @@
 // Reading icon files (.ico): the directory and every image of a file, and
-// colour, mask and icon objects made from any one image.
+// the colour picture, the mask and the icon of any one image.
 #pragma once
 
 #include "platform/CString.h"
-#include "platform/GdiIcon.h"
+#include "platform/Image.h"
 #include "platform/WinTypes.h"
 
 #include <memory>
 #include <vector>
+
+// The header of an image in an icon file: a device-independent bitmap's.
+struct BITMAPINFOHEADER {
+    DWORD biSize;
+    LONG biWidth;
+    LONG biHeight;
+    WORD biPlanes;
+    WORD biBitCount;
+    DWORD biCompression;
+    DWORD biSizeImage;
+    LONG biXPelsPerMeter;
+    LONG biYPelsPerMeter;
+    DWORD biClrUsed;
+    DWORD biClrImportant;
+};
+static_assert(sizeof(BITMAPINFOHEADER) == 40);
+
+// The only compression an icon image may have: none.
+constexpr DWORD BI_RGB = 0;
 
 // One image of an icon file, kept as the file stores it: a bitmap header, a
 // colour table, the colour rows and the 1-bit transparency mask rows.
@@ -48,10 +67,14 @@ public:
     UINT GetIconsCount() const;
     // Width and height of image `index`; false (and 0 x 0) for an index out of range.
     bool GetSize(unsigned index, SIZE& out) const;
-    // New objects of image `index`, owned by the caller; null on failure.
-    HBITMAP MakeBitmapFromResource(unsigned index);
-    HBITMAP MakeMaskBitmapFromResource(unsigned index);
-    HICON MakeIconFromResource(unsigned index);
+    // The pictures of image `index`; a null picture on failure. The colour
+    // picture is opaque unless a 32-bit image carries alpha; its failure (a
+    // depth other than 1, 4, 8, 16, 24 or 32 bits) is shown to the person. The
+    // mask is white where the icon is transparent, black elsewhere. The icon
+    // is the colour picture with the mask's pixels transparent.
+    Image MakeBitmapFromResource(unsigned index);
+    Image MakeMaskBitmapFromResource(unsigned index);
+    Image MakeIconFromResource(unsigned index);
 
 private:
     void cleanup();

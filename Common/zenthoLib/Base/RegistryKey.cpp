@@ -3,13 +3,16 @@
 #include <cstring>
 #include <vector>
 
-CSmartPtr<CRegistryKey> CRegistryKey::HK_CLASSES_ROOT;
-CSmartPtr<CRegistryKey> CRegistryKey::HK_CURRENT_USER;
-CSmartPtr<CRegistryKey> CRegistryKey::HK_LOCAL_MACHINE;
-CSmartPtr<CRegistryKey> CRegistryKey::HK_USERS;
+std::shared_ptr<CRegistryKey> CRegistryKey::HK_CLASSES_ROOT;
+std::shared_ptr<CRegistryKey> CRegistryKey::HK_CURRENT_USER;
+std::shared_ptr<CRegistryKey> CRegistryKey::HK_LOCAL_MACHINE;
+std::shared_ptr<CRegistryKey> CRegistryKey::HK_USERS;
 bool CRegistryKey::m_bPropagetErrOnDestruct = false;
 
-CSmartPtr<CRegistryKey> CRegistryKey::makeRoot(HKEY predefined) { return new CRegistryKey(predefined, nullptr); }
+std::shared_ptr<CRegistryKey> CRegistryKey::makeRoot(HKEY predefined)
+{
+    return std::shared_ptr<CRegistryKey>(new CRegistryKey(predefined, nullptr));
+}
 
 CRegistryKey::~CRegistryKey()
 {
@@ -19,9 +22,9 @@ CRegistryKey::~CRegistryKey()
         m_parent->fail(m_error);
 }
 
-CSmartPtr<CRegistryKey> CRegistryKey::child(const char* name, DWORD access, bool create)
+std::shared_ptr<CRegistryKey> CRegistryKey::child(const char* name, DWORD access, bool create)
 {
-    CSmartPtr<CRegistryKey> key = new CRegistryKey(nullptr, this);
+    std::shared_ptr<CRegistryKey> key(new CRegistryKey(nullptr, shared_from_this()));
     if (failed()) {
         key->fail(E_FAIL);
         return key;
@@ -37,13 +40,19 @@ CSmartPtr<CRegistryKey> CRegistryKey::child(const char* name, DWORD access, bool
     return key;
 }
 
-CSmartPtr<CRegistryKey> CRegistryKey::OpenKey(const char* name, DWORD access) { return child(name, access, false); }
+std::shared_ptr<CRegistryKey> CRegistryKey::OpenKey(const char* name, DWORD access)
+{
+    return child(name, access, false);
+}
 
-CSmartPtr<CRegistryKey> CRegistryKey::CreateKey(const char* name, DWORD access) { return child(name, access, true); }
+std::shared_ptr<CRegistryKey> CRegistryKey::CreateKey(const char* name, DWORD access)
+{
+    return child(name, access, true);
+}
 
-CRegistryValue CRegistryKey::GetVals(const char* name) { return CRegistryValue(this, name); }
+CRegistryValue CRegistryKey::GetVals(const char* name) { return CRegistryValue(shared_from_this(), name); }
 
-CRegistryValue CRegistryKey::GetDefaultVal() { return CRegistryValue(this, ""); }
+CRegistryValue CRegistryKey::GetDefaultVal() { return CRegistryValue(shared_from_this(), ""); }
 
 void CRegistryKey::PutVals(const char* name, const char* text) { GetVals(name) = text; }
 

@@ -1,32 +1,38 @@
-// A reference-counted registry key tree with value proxies. A key keeps its
+// A registry key tree with value proxies. Keys are shared: a child key keeps
+// its parent, and a value its key, for as long as it lives. A key keeps its
 // first failure as a result code (a Windows error e becomes
 // 0x80070000 | (e & 0xFFFF)); while that code is negative, the key and its
 // values do nothing and reads give "" or 0. Nothing throws.
 #pragma once
 
-#include "RefCntBase.h"
-#include "SmartPtr.h"
 #include "platform/CString.h"
 #include "platform/Registry.h"
 
+#include <memory>
+
 class CRegistryValue;
 
-class CRegistryKey : public CRefCntBase {
+class CRegistryKey : public std::enable_shared_from_this<CRegistryKey> {
 public:
     // The four roots, made by InitLib.
-    static CSmartPtr<CRegistryKey> HK_CLASSES_ROOT;
-    static CSmartPtr<CRegistryKey> HK_CURRENT_USER;
-    static CSmartPtr<CRegistryKey> HK_LOCAL_MACHINE;
-    static CSmartPtr<CRegistryKey> HK_USERS;
+    static std::shared_ptr<CRegistryKey> HK_CLASSES_ROOT;
+    static std::shared_ptr<CRegistryKey> HK_CURRENT_USER;
+    static std::shared_ptr<CRegistryKey> HK_LOCAL_MACHINE;
+    static std::shared_ptr<CRegistryKey> HK_USERS;
     static bool m_bPropagetErrOnDestruct;
 
     // A new root key over one of the predefined handles.
-    static CSmartPtr<CRegistryKey> makeRoot(HKEY predefined);
+    static std::shared_ptr<CRegistryKey> makeRoot(HKEY predefined);
     // Copy a child's failure into its parent when the child goes.
     static void PropagateErrorOnDestruction(bool propagate) { m_bPropagetErrOnDestruct = propagate; }
 
-    CSmartPtr<CRegistryKey> OpenKey(const char* name, DWORD access = KEY_ALL_ACCESS);
-    CSmartPtr<CRegistryKey> CreateKey(const char* name, DWORD access = KEY_ALL_ACCESS);
+    // Closes the key; a failed key hands its failure to its parent when told to.
+    ~CRegistryKey();
+    CRegistryKey(const CRegistryKey&) = delete;
+    CRegistryKey& operator=(const CRegistryKey&) = delete;
+
+    std::shared_ptr<CRegistryKey> OpenKey(const char* name, DWORD access = KEY_ALL_ACCESS);
+    std::shared_ptr<CRegistryKey> CreateKey(const char* name, DWORD access = KEY_ALL_ACCESS);
 
     CRegistryValue GetVals(const char* name);
     CRegistryValue GetDefaultVal();
@@ -46,23 +52,22 @@ public:
 private:
     friend class CRegistryValue;
 
-    CRegistryKey(HKEY key, CRegistryKey* parent) : m_hKey(key), m_parent(parent) {}
-    ~CRegistryKey() override;
+    CRegistryKey(HKEY key, std::shared_ptr<CRegistryKey> parent) : m_hKey(key), m_parent(std::move(parent)) {}
     bool failed() const { return m_error < 0; }
     void fail(HRESULT code) { m_error = code; }
     void failWin32(LONG error) { m_error = HRESULT_FROM_WIN32(static_cast<DWORD>(error)); }
-    CSmartPtr<CRegistryKey> child(const char* name, DWORD access, bool create);
+    std::shared_ptr<CRegistryKey> child(const char* name, DWORD access, bool create);
 
     HKEY m_hKey;
     HRESULT m_error = 0;
-    CSmartPtr<CRegistryKey> m_parent;
+    std::shared_ptr<CRegistryKey> m_parent;
 };
 
 // One value of a key; an empty name stands for the key's default value.
-class CRegistryValue : public CRefCntBase {
+class CRegistryValue {
 public:
-    CRegistryValue(CRegistryKey* key, const char* name) : m_key(key), m_name(name) {}
-    CRegistryValue(const CRegistryValue& other) : CRefCntBase(other), m_key(other.m_key), m_name(other.m_name) {}
+    CRegistryValue(std::shared_ptr<CRegistryKey> key, const char* name) : m_key(std::move(key)), m_name(name) {}
+    CRegistryValue(const CRegistryValue& other) = default;
 
     // A REG_SZ value's text; any other type records DISP_E_TYPEMISMATCH.
     operator CString() const;
@@ -80,6 +85,6 @@ private:
     bool describe(DWORD& type, DWORD& size) const;
     void write(DWORD type, const BYTE* data, DWORD size);
 
-    CSmartPtr<CRegistryKey> m_key;
+    std::shared_ptr<CRegistryKey> m_key;
     CString m_name;
 };

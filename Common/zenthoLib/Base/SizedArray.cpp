@@ -4,7 +4,7 @@
 #include <new>
 #include <utility>
 
-CSizedArray::CSizedArray(const CSizedArray& other) : CRefCntBase() { copyFrom(other); }
+CSizedArray::CSizedArray(const CSizedArray& other) { copyFrom(other); }
 
 CSizedArray& CSizedArray::operator=(const CSizedArray& other)
 {
@@ -13,7 +13,10 @@ CSizedArray& CSizedArray::operator=(const CSizedArray& other)
     return *this;
 }
 
-CSizedArray::CSizedArray(CSizedArray&& other) noexcept : CRefCntBase(), size(std::exchange(other.size, 0)), data(std::exchange(other.data, nullptr)) {}
+CSizedArray::CSizedArray(CSizedArray&& other) noexcept
+    : size(std::exchange(other.size, 0)), data(std::exchange(other.data, nullptr))
+{
+}
 
 CSizedArray& CSizedArray::operator=(CSizedArray&& other) noexcept
 {

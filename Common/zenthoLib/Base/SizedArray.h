@@ -1,11 +1,9 @@
 // An owned byte block with its size.
 #pragma once
 
-#include "RefCntBase.h"
-
 #include <cstdint>
 
-class CSizedArray : public CRefCntBase {
+class CSizedArray {
 public:
     CSizedArray() = default;
     CSizedArray(const CSizedArray& other);
@@ -13,7 +11,7 @@ public:
     // The block moves over; `other` is left empty.
     CSizedArray(CSizedArray&& other) noexcept;
     CSizedArray& operator=(CSizedArray&& other) noexcept;
-    ~CSizedArray() override;
+    ~CSizedArray();
 
     // Frees the old block and allocates n uninitialised bytes; false (and empty) when that fails.
     bool init(std::uint32_t n);

@@ -23,12 +23,12 @@ TEST_F(QtCatalogueTest, IconsHoldTheCataloguesPixelsAtBothSizes)
     const QIcon icon = catalogueIcon(server, bank);
     ASSERT_EQ(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
     const QImage big = listPixmap(server.bigImages(), bank).toImage().convertToFormat(QImage::Format_ARGB32);
-    const std::vector<DWORD> expected = server.bigImages().GetImagePixels(bank);
-    ASSERT_EQ(expected.size(), 32u * 32u);
+    const Image expected = server.bigImages().image(bank);
+    ASSERT_EQ(std::make_pair(expected.width, expected.height), std::make_pair(32, 32));
     // A pixmap keeps colours premultiplied: opaque pixels come back exactly.
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
-            const QRgb want = expected[static_cast<std::size_t>(y * 32 + x)];
+            const QRgb want = expected.pixel(x, y);
             ASSERT_EQ(qAlpha(big.pixel(x, y)), qAlpha(want)) << x << "," << y;
             if (qAlpha(want) == 255) {
                 ASSERT_EQ(big.pixel(x, y), want) << x << "," << y;

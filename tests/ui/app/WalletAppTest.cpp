@@ -1,5 +1,7 @@
 #include "ui/frame/FrameFixture.h"
 
+#include "cli/CliRun.h"
+
 #include "app/AppDialogs.h"
 #include "app/WalletApp.h"
 #include "zenthoLib/Base/RegKey.h"
@@ -192,6 +194,61 @@ TEST_F(WalletAppTest, StartUpStopsWithItsMessage)
     EXPECT_FALSE(start());
     ASSERT_FALSE(ui.messages.empty());
     EXPECT_EQ(ui.messages.back(), "Cannot read Wallet Images");
+}
+
+// Wrong passwords count in every process: the tool's runs and the window's
+// entries add up to the lock-out, and a lock-out the tool starts stops a
+// window that runs already at its next password, and every new start.
+TEST_F(WalletAppTest, TheToolsWrongPasswordsLockTheWindowOutAndTheWindowsCountWithThem)
+{
+    CKeldraOptions options;
+    options.setLockoutEnabled(true);
+    options.setAttempts(3);
+    options.setLockoutMinutes(10);
+    const EnvScope cheapKdf("KELDRA_STRONG_KDF", "3,65536");
+    const std::string vaultPassword = base.file("vault-pw"), wrongPassword = base.file("wrong-pw");
+    std::ofstream(vaultPassword) << "pw\n";
+    std::ofstream(wrongPassword) << "not it\n";
+    // The window's wallet has a sealed category; the tool works on another wallet (the window holds its own).
+    const std::string windowWallet = nativeFile("window.wal"), toolWallet = nativeFile("tool.wal");
+    for (const std::vector<std::string>& made : {std::vector<std::string>{"create", windowWallet, "--classic"},
+                                                 {"add-category", windowWallet, "Vault", "--encrypt", "on", "--new-password-file", vaultPassword},
+                                                 {"create", toolWallet, "--password-file", vaultPassword}})
+        ASSERT_EQ(runCli(made).status, 0) << made[0];
+    const auto toolRun = [&] { return runCli({"tree", toolWallet, "--password-file", wrongPassword}); };
+    install(walletFile("window.wal"), options);
+    ASSERT_TRUE(start());
+    CWalletDoc& doc = *app->document();
+
+    // Two wrong passwords in two runs of the tool, the third in the window.
+    for (int run = 0; run < 2; ++run)
+        EXPECT_EQ(toolRun().err, "Password is incorrect!\n");
+    ui.passwordAnswers.push_back({true, "not it", "", ""});
+    EXPECT_EQ(doc.obtainDocumentKey(), CWalletDoc::kKeyRefused);
+    EXPECT_EQ(ui.messages, (std::vector<std::string>{"Password is incorrect!", "Wallet is blocked!"}));
+    EXPECT_EQ(ui.quitRequests, std::vector<int>{-1});
+    EXPECT_EQ(toolRun().err, "Wallet is locked!\n");
+    app.reset();
+
+    // The lock-out is over; a new window runs. Three wrong passwords in three runs of the tool.
+    options.setLockoutEnabled(true);
+    install(walletFile("window.wal"), options);
+    ui = ScriptedUserInterface();
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(ui.messages.empty());
+    for (int run = 0; run < 2; ++run)
+        EXPECT_EQ(toolRun().err, "Password is incorrect!\n");
+    EXPECT_EQ(toolRun().err, "Password is incorrect!\nWallet is blocked!\n");
+    // The running window takes no password any more.
+    EXPECT_EQ(app->document()->obtainDocumentKey(), CWalletDoc::kKeyRefused);
+    EXPECT_TRUE(ui.passwordModes.empty()) << "no password dialog";
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Wallet is locked!"});
+    EXPECT_EQ(ui.quitRequests, std::vector<int>{-1});
+    app.reset();
+    // Nor does it start.
+    ui.messages.clear();
+    EXPECT_FALSE(start());
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Wallet is locked!"});
 }
 
 TEST_F(WalletAppTest, AnEndedLockoutIsClearedAndShortOptionsAreRepaired)

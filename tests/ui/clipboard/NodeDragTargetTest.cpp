@@ -5,12 +5,16 @@
 #include "cards/CardPassword.h"
 #include "clipboard/NodeDragTarget.h"
 #include "clipboard/NodeMimeData.h"
+#include "model/CategoryNesting.h"
 #include "views/CardListModel.h"
 #include "views/CategoryTreeModel.h"
 #include "views/WalletListView.h"
 #include "views/WalletTreeView.h"
 
 #include <QDropEvent>
+
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -188,6 +192,42 @@ TEST_F(DragTest, EncryptedCategoriesLeaveTheListOnlyAndBehindThePassword)
     ASSERT_NE(moved, nullptr);
     EXPECT_EQ(names(*moved), (std::vector<std::string>{"Bank login"}));
     EXPECT_EQ(failureMessages(), 1);
+}
+
+// Paste and a drop that would nest categories deeper than a wallet holds
+// are refused with the document's message alone, and write nothing.
+TEST_F(DragTest, NestingDeeperThanAWalletHoldsIsRefusedWithTheDocumentsMessage)
+{
+    sampleWallet();
+    // Work is level 2: the chain below it reaches the last level the reader takes.
+    std::unique_ptr<CCategory> chain;
+    for (std::size_t level = kMaxCategoryLevels; level-- > 2;) {
+        auto category = std::make_unique<CCategory>(("c" + std::to_string(level)).c_str(), 1, 0, false);
+        if (chain)
+            category->insertCategory(std::move(chain));
+        chain = std::move(category);
+    }
+    ASSERT_TRUE(doc->addCategory(*work, std::move(chain), true));
+    reopen();
+    CCategory* deepest = work;
+    while (!deepest->getSubcategories().empty())
+        deepest = deepest->getSubcategories().front().get();
+    ASSERT_EQ(categoryLevel(*deepest), kMaxCategoryLevels);
+    std::ifstream file(base.file("wallet.wal"), std::ios::binary);
+    const std::string before{std::istreambuf_iterator<char>(file), {}};
+    ui.messages.clear();
+
+    runOn(garden, CommandId::Copy);
+    runOn(deepest, CommandId::Paste);
+    frame->select(nullptr, deepest, nullptr, nullptr);
+    QApplication::processEvents();
+    EXPECT_FALSE(dropOnList(*garden, belowRows(), Qt::CopyAction));
+    EXPECT_FALSE(dropOnList(*garden, belowRows()));
+    EXPECT_EQ(ui.messages, std::vector<std::string>(3, tooDeepMessage(kMaxCategoryLevels + 1)));
+    EXPECT_TRUE(deepest->getSubcategories().empty());
+    EXPECT_EQ(names(*home), (std::vector<std::string>{"Garden/", "Bike"}));
+    std::ifstream after(base.file("wallet.wal"), std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(after), {}) == before);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "health/HealthCommands.h"
 #include "health/HealthReportDlg.h"
 #include "health/HealthReportModel.h"
+#include "support/NamedPipe.h"
 #include "support/ShotFolder.h"
 
 #include <QCheckBox>
@@ -101,7 +102,7 @@ TEST_F(HealthReportTest, FindingsAreGroupedByKindAndADoubleClickGoesToTheCard)
     EXPECT_EQ(frame->shownCard(), &passport);
 }
 
-TEST_F(HealthReportTest, ABreachListIsSearchedAndARefusedOneSaysWhy)
+TEST_F(HealthReportTest, ABreachListIsSearchedAndARefusedOneOrAPipeSaysWhy)
 {
     openFrame();
     card(doc->getRoot(), 19, "Leaked", "password", "K7!pw#Leaked-2019");
@@ -109,6 +110,8 @@ TEST_F(HealthReportTest, ABreachListIsSearchedAndARefusedOneSaysWhy)
     std::ofstream(sorted, std::ios::binary) << "11DECE74C213F5870292DE15B619783678B4E342:52\r\n5BAA61E4C9B93F3F0682250B6CF8331B7EE68FD8:9\r\n";
     const std::string unsorted = base.file("unsorted.txt");
     std::ofstream(unsorted, std::ios::binary) << "5BAA61E4C9B93F3F0682250B6CF8331B7EE68FD8:9\r\n11DECE74C213F5870292DE15B619783678B4E342:52\r\n";
+    const NamedPipe pipe(base.file("breaches.fifo"));
+    ASSERT_TRUE(pipe.made());
 
     CHealthCommands commands(services, *frame);
     commands.setDialogRunner([&](CHealthReportDlg& dialog) {
@@ -120,6 +123,10 @@ TEST_F(HealthReportTest, ABreachListIsSearchedAndARefusedOneSaysWhy)
         EXPECT_EQ(dialog.model().rowCount(), 0);
         EXPECT_EQ(dialog.summary().text().toStdString(),
                   "The breach list is not sorted by hash (at byte 44): sort it, or use the list as it is published.");
+        // A named pipe would have held the whole program in its open.
+        dialog.breachList().setText(QString::fromStdString(pipe.path()));
+        dialog.check();
+        EXPECT_EQ(dialog.summary().text().toStdString(), "Cannot read the breach list " + pipe.path() + ": not a regular file.");
         return static_cast<int>(QDialog::Rejected);
     });
     EXPECT_TRUE(commands.runCommand(CommandId::HealthReport));

@@ -38,6 +38,21 @@ inline ToolResult runClient(const QString& program, const QStringList& arguments
 // The first of the bus and the clients the tests run that is not installed.
 inline const char* missingClient() { return missingProgram({"dbus-daemon", "dbus-monitor", "secret-tool", "gdbus"}); }
 
+// Debian's Python, for which python3-secretstorage (and jeepney with it) is installed.
+inline const char* const kPython = "/usr/bin/python3";
+
+// Runs a script of clients/ with Debian's Python; its standard output.
+inline ToolResult runPythonClient(const char* script, const QStringList& arguments = {})
+{
+    return runClient(QLatin1String(kPython), QStringList{QStringLiteral(KELDRA_SECRET_CLIENTS "/") + QLatin1String(script)} + arguments);
+}
+
+// Whether python3-secretstorage is missing (then its name, for the skip).
+inline const char* missingSecretStorage()
+{
+    return runClient(QLatin1String(kPython), {"-c", "import secretstorage"}).status == 0 ? nullptr : "python3-secretstorage";
+}
+
 class SecretServiceTest : public FrameTest {
 protected:
     SecretServiceTest() { options.setServesSecrets(true); }

@@ -339,12 +339,108 @@ TEST_F(SecretServiceClientTest, ClientsRenameAndRetagItemsThroughTheirProperties
     EXPECT_NE(wrong.status, 0);
     EXPECT_TRUE(wrong.err.contains("InvalidArgs")) << wrong.err.toStdString();
 
+    // secret-tool and gdbus meet the bounds and the types too.
+    const ToolResult tooLong = secretTool({"store", "--label=" + QString(4097, 'x'), "service", "smtp"}, "pw");
+    EXPECT_NE(tooLong.status, 0);
+    EXPECT_TRUE(tooLong.err.contains("The label is longer than 4096 bytes.")) << tooLong.err.toStdString();
+    const ToolResult collectionLabel = runClient("gdbus", {"call", "--session", "--dest", "org.freedesktop.secrets", "--object-path",
+                                                           "/org/freedesktop/secrets/collection/wallet", "--method",
+                                                           "org.freedesktop.DBus.Properties.Set", "org.freedesktop.Secret.Collection", "Label", "<42>"});
+    EXPECT_TRUE(collectionLabel.err.contains("org.freedesktop.DBus.Error.InvalidArgs")) << collectionLabel.err.toStdString();
+
+    ASSERT_EQ(secretsCategory()->getCards().size(), 1u);
     const auto& card = static_cast<const CCardPassword&>(*secretsCategory()->getCards().at(0));
     EXPECT_EQ(card.getName().str(), "Work mail");
     EXPECT_EQ(card.text(CCardPassword::field("system")).str(), "imap");
     EXPECT_EQ(card.text(CCardPassword::field("username")).str(), "ann");
     EXPECT_TRUE(card.getNotes().IsEmpty()) << "the port went with the attributes";
     EXPECT_EQ(secretTool({"lookup", "user", "ann"}).out, "hunter2");
+}
+
+// Python programs keep their passwords through python3-secretstorage: the
+// operations of its own test suite, the collection's label among them.
+TEST_F(SecretServiceClientTest, SecretStoragesOwnOperationsPass)
+{
+    KELDRA_SKIP_IF_MISSING(missingSecretStorage());
+    openAndServe();
+    const ToolResult ran = runPythonClient("secretstorage_operations.py");
+    EXPECT_EQ(ran.status, 0) << ran.err.toStdString();
+    EXPECT_EQ(ran.out.toStdString(), "collection label: ok\n"
+                                     "all collections: ok\n"
+                                     "default collection: ok\n"
+                                     "empty item: ok\n"
+                                     "items differ: ok\n"
+                                     "searchable: ok\n"
+                                     "in all items: ok\n"
+                                     "attributes: ok\n"
+                                     "label: ok\n"
+                                     "secret: ok\n"
+                                     "content type: ok\n"
+                                     "modified: ok\n"
+                                     "created: ok\n"
+                                     "unlock: ok\n"
+                                     "delete: ok\n"
+                                     "delete twice: ok\n"
+                                     "no such item: ok\n"
+                                     "no such alias: ok\n");
+    // The label was set and put back: the category keeps its name and no notes.
+    ASSERT_NE(secretsCategory(), nullptr);
+    EXPECT_TRUE(secretsCategory()->getNotes().IsEmpty());
+    EXPECT_TRUE(secretsCategory()->getCards().empty());
+}
+
+// What one client connection may send and hold is bounded, and a value of
+// the wrong type is refused as gnome-keyring refuses it: nothing of a refused
+// call reaches the wallet.
+TEST_F(SecretServiceStrongTest, EveryInputIsBoundedAndWrongTypesAreInvalidArgs)
+{
+    KELDRA_SKIP_IF_MISSING(missingSecretStorage());
+    ui.passwordAnswers.push_back({true, "pw", "pw", ""});
+    ASSERT_TRUE(doc->createWalletFile(walletPath(), "Test", WalletFormat::Strong));
+    makeFrame();
+    serve();
+    const char* const kLimits = "org.freedesktop.DBus.Error.LimitsExceeded";
+    const char* const kInvalid = "org.freedesktop.DBus.Error.InvalidArgs";
+    const std::string answers[] = {
+        "a session: ok",
+        "sessions opened: 64",
+        std::string("one session more: ") + kLimits,
+        std::string("attributes of the wrong type: ") + kInvalid,
+        std::string("a label of the wrong type: ") + kInvalid,
+        std::string("a label too long: ") + kLimits,
+        std::string("too many attributes: ") + kLimits,
+        std::string("an attribute too long: ") + kLimits,
+        std::string("a secret too long: ") + kLimits,
+        "an item at every bound: ok",
+        std::string("a search with too many attributes: ") + kLimits,
+        std::string("the collection searched with too many attributes: ") + kLimits,
+        std::string("too many paths to unlock: ") + kLimits,
+        "as many paths as taken: ok",
+        "objects unlocked: 1",
+        std::string("too many secrets asked for: ") + kLimits,
+        std::string("an alias too long: ") + kLimits,
+        std::string("a public key of the wrong type: ") + kInvalid,
+        std::string("item attributes set to a number: ") + kInvalid,
+        std::string("item label set to a number: ") + kInvalid,
+        std::string("collection label set to a number: ") + kInvalid,
+        std::string("collection label set too long: ") + kLimits,
+        "item deleted: ok",
+    };
+    std::string expected;
+    for (const std::string& answer : answers)
+        expected += answer + "\n";
+    const ToolResult unlocked = runPythonClient("hostile_calls.py");
+    EXPECT_EQ(unlocked.status, 0) << unlocked.err.toStdString();
+    EXPECT_EQ(unlocked.out.toStdString(), expected);
+    // Only the item at the bounds was made, and it is gone again.
+    ASSERT_NE(secretsCategory(), nullptr);
+    EXPECT_TRUE(secretsCategory()->getCards().empty());
+    EXPECT_EQ(service->provider()->collection().label(), CSecretCollection::kCategoryName);
+
+    lockWallet();
+    const ToolResult locked = runPythonClient("hostile_calls.py", {"locked"});
+    EXPECT_EQ(locked.status, 0) << locked.err.toStdString();
+    EXPECT_EQ(locked.out.toStdString(), std::string("prompts waiting: 64\none prompt more: ") + kLimits + "\n");
 }
 
 TEST_F(SecretServiceClientTest, EachObjectTellsAClientItsInterfaces)

@@ -35,9 +35,9 @@ public:
 
 class TestRegistry : public CAppRegistry {
 public:
-    static CAppRegistry* make() { return new TestRegistry; }
+    static std::unique_ptr<CAppRegistry> make() { return std::make_unique<TestRegistry>(); }
 
-    void createOptions(CSmartPtr<CAppOptions>& out) override { out = new ListOptions; }
+    std::unique_ptr<CAppOptions> createOptions() override { return std::make_unique<ListOptions>(); }
     const char* getKeyPath() override { return kKeyPath; }
     const char* getOptionsValueName() override { return "options"; }
     const char* getProgramDirValueName() override { return "home"; }

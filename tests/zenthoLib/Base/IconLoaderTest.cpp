@@ -87,7 +87,7 @@ TEST_F(IconLoaderTest, CountZeroIsAValidFileWithoutImages)
     SIZE size{1, 1};
     EXPECT_FALSE(loader.GetSize(0, size));
     EXPECT_EQ(size.cx, 0);
-    EXPECT_EQ(loader.MakeIconFromResource(0), nullptr);
+    EXPECT_TRUE(loader.MakeIconFromResource(0).isNull());
 }
 
 TEST_F(IconLoaderTest, RefusesImagesOutsideTheFile)
@@ -132,22 +132,34 @@ TEST_F(IconLoaderTest, IconsKeepPictureAndTransparencyAtEveryDepth)
     for (unsigned i = 0; i < images.size(); ++i) {
         const int w = images[i].width, h = images[i].height;
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " at " + std::to_string(images[i].bitCount));
-        UniqueIcon icon(loader.MakeIconFromResource(i));
-        ASSERT_TRUE(icon);
-        const SIZE size = GetIconSize(icon.get());
-        ASSERT_EQ(std::make_pair(size.cx, size.cy), std::make_pair(w, h));
-        const std::vector<DWORD>& pixels = GetIconPixels(icon.get());
-        EXPECT_EQ(pixels[0], ico::green);
-        EXPECT_EQ(pixels[static_cast<std::size_t>(h - 1) * w], ico::red);
-        EXPECT_EQ(pixels[static_cast<std::size_t>(w - 1)], 0u);
-        EXPECT_EQ(pixels[static_cast<std::size_t>(h) * w - 1], 0u);
+        const Image icon = loader.MakeIconFromResource(i);
+        ASSERT_EQ(std::make_pair(icon.width, icon.height), std::make_pair(w, h));
+        EXPECT_EQ(icon.pixel(0, 0), ico::green);
+        EXPECT_EQ(icon.pixel(0, h - 1), ico::red);
+        EXPECT_EQ(icon.pixel(w - 1, 0), 0u);
+        EXPECT_EQ(icon.pixel(w - 1, h - 1), 0u);
 
-        UniqueBitmap color(loader.MakeBitmapFromResource(i));
-        BITMAP info{};
-        ASSERT_TRUE(GetBitmapInfo(color.get(), info));
-        EXPECT_EQ(info.bmBitsPixel, images[i].bitCount);
-        EXPECT_EQ(GetBitmapPixel(color.get(), w - 1, h - 1) & 0xFFFFFF, ico::red & 0xFFFFFF);
+        // The colour picture is opaque where the mask makes the icon transparent.
+        const Image color = loader.MakeBitmapFromResource(i);
+        ASSERT_EQ(std::make_pair(color.width, color.height), std::make_pair(w, h));
+        EXPECT_EQ(color.pixel(w - 1, h - 1), ico::red);
     }
+}
+
+// A 32-bit image whose alpha bytes are not all 0 keeps its alpha, where the
+// mask leaves it; one whose alpha bytes are all 0 is opaque (the 32-bit case above).
+TEST_F(IconLoaderTest, ThirtyTwoBitImagesKeepTheirAlpha)
+{
+    Bytes image = ico::bitmapImage({4, 2, 32});
+    const std::size_t bottomRowFirstPixelAlpha = 40 + 3; // rows are stored bottom-up
+    image[bottomRowFirstPixelAlpha] = 0x80;
+    ASSERT_TRUE(load(ico::iconFile({{image}})));
+    const Image icon = loader.MakeIconFromResource(0);
+    ASSERT_EQ(std::make_pair(icon.width, icon.height), std::make_pair(4, 2));
+    EXPECT_EQ(icon.pixel(0, 1), (ico::red & 0xFFFFFF) | 0x80000000u);
+    EXPECT_EQ(icon.pixel(1, 1), ico::red & 0xFFFFFF) << "alpha 0 is transparent in an image with alpha";
+    EXPECT_EQ(icon.pixel(0, 0), ico::green & 0xFFFFFF);
+    EXPECT_EQ(icon.pixel(3, 1), 0u) << "the mask's transparent half";
 }
 
 TEST_F(IconLoaderTest, ShortMaskIsUsedDownToHalfItsSize)
@@ -156,18 +168,16 @@ TEST_F(IconLoaderTest, ShortMaskIsUsedDownToHalfItsSize)
     // Without its last byte (row padding) the top row is still there; with half, only the bottom rows are.
     for (const auto& [stored, topRowStored] : {std::pair{full - 1, true}, std::pair{full / 2, false}}) {
         ASSERT_TRUE(load(ico::iconFile({{ico::bitmapImage({16, 16, 4, 40, 0, stored})}})));
-        UniqueBitmap mask(loader.MakeMaskBitmapFromResource(0));
-        ASSERT_TRUE(mask) << stored;
-        BITMAP info{};
-        ASSERT_TRUE(GetBitmapInfo(mask.get(), info));
-        EXPECT_EQ(std::make_pair(info.bmWidth, info.bmHeight), std::make_pair(16, 16));
-        EXPECT_EQ(GetBitmapPixel(mask.get(), 15, 15) & 0xFFFFFF, 0xFFFFFFu);
+        const Image mask = loader.MakeMaskBitmapFromResource(0);
+        ASSERT_EQ(std::make_pair(mask.width, mask.height), std::make_pair(16, 16)) << stored;
+        EXPECT_EQ(mask.pixel(15, 15), 0xFFFFFFFFu);
+        EXPECT_EQ(mask.pixel(0, 15), 0xFF000000u);
         // Rows the file lacks stay opaque.
-        EXPECT_EQ(GetBitmapPixel(mask.get(), 15, 0) & 0xFFFFFF, topRowStored ? 0xFFFFFFu : 0u) << stored;
+        EXPECT_EQ(mask.pixel(15, 0), topRowStored ? 0xFFFFFFFFu : 0xFF000000u) << stored;
     }
     ASSERT_TRUE(load(ico::iconFile({{ico::bitmapImage({16, 16, 4, 40, 0, full / 2 - 1})}})));
-    EXPECT_EQ(loader.MakeMaskBitmapFromResource(0), nullptr);
-    EXPECT_EQ(loader.MakeIconFromResource(0), nullptr);
+    EXPECT_TRUE(loader.MakeMaskBitmapFromResource(0).isNull());
+    EXPECT_TRUE(loader.MakeIconFromResource(0).isNull());
 }
 
 TEST_F(IconLoaderTest, RefusesImagesThatAreNotPlainBitmaps)
@@ -199,17 +209,14 @@ TEST_F(IconLoaderTest, FailedColourBitmapShowsTheSystemErrorAndLeavesTheImageInt
     MessageCatcher catcher;
     // Two bits per pixel loads, but no display can make a bitmap of it.
     ASSERT_TRUE(load(ico::iconFile({{ico::bitmapImage({16, 16, 2})}})));
-    EXPECT_EQ(loader.MakeBitmapFromResource(0), nullptr);
-    EXPECT_EQ(loader.MakeBitmapFromResource(0), nullptr);
-    EXPECT_EQ(loader.MakeIconFromResource(0), nullptr);
+    EXPECT_TRUE(loader.MakeBitmapFromResource(0).isNull());
+    EXPECT_TRUE(loader.MakeBitmapFromResource(0).isNull());
+    EXPECT_TRUE(loader.MakeIconFromResource(0).isNull());
     ASSERT_EQ(catcher.messages.size(), 3u);
     EXPECT_EQ(catcher.messages[0], std::make_pair(std::string("The parameter is incorrect."), std::string("Error")));
 
     // The header still counts colour and mask rows: the mask is the full image height.
-    UniqueBitmap mask(loader.MakeMaskBitmapFromResource(0));
-    BITMAP info{};
-    ASSERT_TRUE(GetBitmapInfo(mask.get(), info));
-    EXPECT_EQ(info.bmHeight, 16);
+    EXPECT_EQ(loader.MakeMaskBitmapFromResource(0).height, 16);
     SIZE size{};
     ASSERT_TRUE(loader.GetSize(0, size));
     EXPECT_EQ(size.cy, 16);
@@ -232,8 +239,8 @@ TEST_F(IconLoaderTest, SurvivesEveryTruncationAndByteChange)
             if (!load(changed))
                 continue;
             for (unsigned i = 0; i < loader.GetIconsCount(); ++i) {
-                UniqueIcon icon(loader.MakeIconFromResource(i));
-                UniqueBitmap mask(loader.MakeMaskBitmapFromResource(i));
+                loader.MakeIconFromResource(i);
+                loader.MakeMaskBitmapFromResource(i);
             }
         }
 }

@@ -20,10 +20,9 @@ protected:
 
 TEST_F(RegistryKeyTest, InitLibMakesTheFourRootsAfresh)
 {
-    CRegistryKey* before = CRegistryKey::HK_LOCAL_MACHINE;
-    const CSmartPtr<CRegistryKey> kept = before;
+    const std::shared_ptr<CRegistryKey> before = CRegistryKey::HK_LOCAL_MACHINE;
     InitLib("");
-    EXPECT_NE(CRegistryKey::HK_LOCAL_MACHINE.get(), before);
+    EXPECT_NE(CRegistryKey::HK_LOCAL_MACHINE, before);
     EXPECT_EQ(CRegistryKey::HK_CLASSES_ROOT->handle(), HKEY_CLASSES_ROOT);
     EXPECT_EQ(CRegistryKey::HK_CURRENT_USER->handle(), HKEY_CURRENT_USER);
     EXPECT_EQ(CRegistryKey::HK_LOCAL_MACHINE->handle(), HKEY_LOCAL_MACHINE);
@@ -32,7 +31,7 @@ TEST_F(RegistryKeyTest, InitLibMakesTheFourRootsAfresh)
 
 TEST_F(RegistryKeyTest, ValuesRoundTripThroughTheProxies)
 {
-    CSmartPtr<CRegistryKey> key = CRegistryKey::HK_CURRENT_USER->CreateKey("Software\\Proxy");
+    std::shared_ptr<CRegistryKey> key = CRegistryKey::HK_CURRENT_USER->CreateKey("Software\\Proxy");
     ASSERT_EQ(key->GetError(), 0);
     key->PutVals("text", "hello");
     key->PutVals("number", DWORD{42});
@@ -47,7 +46,7 @@ TEST_F(RegistryKeyTest, ValuesRoundTripThroughTheProxies)
 
 TEST_F(RegistryKeyTest, TypeMismatchStopsTheKeyUntilCleared)
 {
-    CSmartPtr<CRegistryKey> key = CRegistryKey::HK_CURRENT_USER->CreateKey("Mismatch");
+    std::shared_ptr<CRegistryKey> key = CRegistryKey::HK_CURRENT_USER->CreateKey("Mismatch");
     key->PutVals("text", "not a number");
     key->PutVals("number", DWORD{7});
     EXPECT_EQ(static_cast<DWORD>(key->GetVals("text")), 0u);
@@ -64,10 +63,10 @@ TEST_F(RegistryKeyTest, TypeMismatchStopsTheKeyUntilCleared)
 
 TEST_F(RegistryKeyTest, WindowsErrorsBecomeResultCodes)
 {
-    CSmartPtr<CRegistryKey> missing = CRegistryKey::HK_LOCAL_MACHINE->OpenKey("No\\Such\\Key");
+    std::shared_ptr<CRegistryKey> missing = CRegistryKey::HK_LOCAL_MACHINE->OpenKey("No\\Such\\Key");
     EXPECT_EQ(missing->GetError(), static_cast<HRESULT>(0x80070002u));
     EXPECT_EQ(missing->handle(), nullptr);
-    CSmartPtr<CRegistryKey> parent = CRegistryKey::HK_LOCAL_MACHINE->CreateKey("Parent");
+    std::shared_ptr<CRegistryKey> parent = CRegistryKey::HK_LOCAL_MACHINE->CreateKey("Parent");
     parent->CreateKey("Child\\Grandchild");
     EXPECT_EQ(parent->Delete("Child"), S_OK);
     EXPECT_EQ(parent->GetError(), static_cast<HRESULT>(0x80070005u)) << "a key with subkeys is refused";
@@ -75,7 +74,7 @@ TEST_F(RegistryKeyTest, WindowsErrorsBecomeResultCodes)
 
 TEST_F(RegistryKeyTest, ChildFailuresReachTheParentOnlyWhenAsked)
 {
-    CSmartPtr<CRegistryKey> parent = CRegistryKey::HK_LOCAL_MACHINE->CreateKey("Parent");
+    std::shared_ptr<CRegistryKey> parent = CRegistryKey::HK_LOCAL_MACHINE->CreateKey("Parent");
     parent->OpenKey("missing");
     EXPECT_EQ(parent->GetError(), 0);
     CRegistryKey::PropagateErrorOnDestruction(true);

@@ -1,5 +1,4 @@
 #include "zenthoLib/Base/SizedArray.h"
-#include "zenthoLib/Base/SmartPtr.h"
 
 #include <gtest/gtest.h>
 
@@ -38,37 +37,6 @@ TEST(SizedArray, CopiesOwnTheirBytes)
     ASSERT_TRUE(c.copyFrom(a));
     EXPECT_NE(c.getData(), a.getData());
     EXPECT_EQ(c.getData()[1], 2);
-}
-
-class Counted : public CRefCntBase {
-public:
-    explicit Counted(int& destroyed) : m_destroyed(destroyed) {}
-    ~Counted() override { ++m_destroyed; }
-    int count() const { return refCount; }
-
-private:
-    int& m_destroyed;
-};
-
-TEST(RefCounting, ReleaseAtZeroDestroysAndSmartPointersShareOwnership)
-{
-    int destroyed = 0;
-    auto* object = new Counted(destroyed);
-    EXPECT_EQ(object->AddRef(), 0);
-    EXPECT_EQ(object->AddRef(), 1);
-    EXPECT_EQ(object->Release(), 1);
-    {
-        CSmartPtr<Counted> first(object);
-        EXPECT_EQ(object->count(), 2);
-        CSmartPtr<Counted> second = first;
-        EXPECT_EQ(object->count(), 3);
-        second = nullptr;
-        EXPECT_EQ(object->count(), 2);
-        CSmartPtr<Counted> moved(std::move(first));
-        EXPECT_EQ(object->count(), 2);
-        EXPECT_EQ(object->Release(), 1);
-    }
-    EXPECT_EQ(destroyed, 1);
 }
 
 } // namespace

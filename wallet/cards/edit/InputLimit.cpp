@@ -173,14 +173,16 @@ void CInputLimit::showMark()
 
 void CInputLimit::placeMarkLabel()
 {
-    const QWidget& viewport = *m_text->viewport();
+    const QWidget& viewport = *m_markLabel->parentWidget();
     m_markLabel->adjustSize();
     m_markLabel->move(viewport.width() - m_markLabel->width() - 2, 2);
 }
 
 bool CInputLimit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_markLabel && watched == m_text->viewport() && event->type() == QEvent::Resize)
+    // Only the viewport is watched, and only its resizes: while the edit is
+    // destroyed, its viewport's last events come when it is no edit any more.
+    if (event->type() == QEvent::Resize && m_markLabel && watched == m_markLabel->parentWidget())
         placeMarkLabel();
     return QObject::eventFilter(watched, event);
 }

@@ -3,23 +3,21 @@
 #include "images/ImageServer.h"
 #include "model/Node.h"
 
-#include <QImage>
-
-QPixmap listPixmap(const CImageList& list, int index)
+QImage toQImage(const Image& image)
 {
-    const std::vector<DWORD> pixels = list.GetImagePixels(index);
-    const SIZE size = list.GetImageSize();
-    if (pixels.empty() || pixels.size() != static_cast<std::size_t>(size.cx) * static_cast<std::size_t>(size.cy))
+    if (image.isNull())
         return {};
-    // The list keeps 0xAARRGGBB rows from the top, the layout of Format_ARGB32.
-    const QImage view(reinterpret_cast<const uchar*>(pixels.data()), static_cast<int>(size.cx), static_cast<int>(size.cy),
-                      static_cast<qsizetype>(size.cx) * 4, QImage::Format_ARGB32);
-    return QPixmap::fromImage(view.copy());
+    // The picture keeps 0xAARRGGBB rows from the top, the layout of Format_ARGB32.
+    const QImage view(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
+                      static_cast<qsizetype>(image.width) * 4, QImage::Format_ARGB32);
+    return view.copy();
 }
+
+QPixmap listPixmap(const CExtimageList& list, int index) { return QPixmap::fromImage(toQImage(list.image(index))); }
 
 namespace {
 
-QIcon iconOf(const CImageList& small, const CImageList& big, int smallIndex, int bigIndex)
+QIcon iconOf(const CExtimageList& small, const CExtimageList& big, int smallIndex, int bigIndex)
 {
     QIcon icon;
     for (const QPixmap& pixmap : {listPixmap(small, smallIndex), listPixmap(big, bigIndex)})

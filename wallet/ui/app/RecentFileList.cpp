@@ -14,7 +14,7 @@ std::string valueName(int index) { return "File" + std::to_string(index + 1); }
 void CRecentFileList::load()
 {
     m_files.clear();
-    CSmartPtr<CRegistryKey> key = CRegistryKey::HK_CURRENT_USER->OpenKey(kKeyPath, KEY_READ);
+    const auto key = CRegistryKey::HK_CURRENT_USER->OpenKey(kKeyPath, KEY_READ);
     for (int index = 0; index < kSize; ++index) {
         CRegistryValue value = key->GetVals(valueName(index).c_str());
         if (!value.IsPresent())
@@ -36,7 +36,7 @@ void CRecentFileList::add(const CString& path)
 
 void CRecentFileList::save() const
 {
-    CSmartPtr<CRegistryKey> key = CRegistryKey::HK_CURRENT_USER->CreateKey(kKeyPath);
+    const auto key = CRegistryKey::HK_CURRENT_USER->CreateKey(kKeyPath);
     for (std::size_t index = 0; index < m_files.size(); ++index)
         key->PutVals(valueName(static_cast<int>(index)).c_str(), m_files[index].GetString());
 }

@@ -263,7 +263,7 @@ bool CWalletApp::createWallet(const QString& path, const QString& name, const CS
 
 QString CWalletApp::aboutLink()
 {
-    CSmartPtr<CRegistryKey> key = CRegistryKey::HK_LOCAL_MACHINE->OpenKey(m_registry.getKeyPath(), KEY_READ);
+    const auto key = CRegistryKey::HK_LOCAL_MACHINE->OpenKey(m_registry.getKeyPath(), KEY_READ);
     CRegistryValue site = key->GetVals("ResellerSite");
     if (!site.IsPresent())
         return QString::fromLatin1(kMakerSite);

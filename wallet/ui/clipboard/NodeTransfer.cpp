@@ -20,6 +20,9 @@ bool transferNode(UiServices& services, CNode& node, CCategory& target, bool mov
     if (!canReceive(target, node))
         return false;
     CWalletDoc& document = services.document;
+    // Nesting deeper than a wallet holds is refused with the document's own message.
+    if (!document.canNestIn(target, node))
+        return false;
     bool done = document.pasteNode(node, target, move);
     if (done && move)
         done = node.isCard() ? document.deleteCard(static_cast<CCard*>(&node)) : document.deleteCategory(static_cast<CCategory*>(&node));

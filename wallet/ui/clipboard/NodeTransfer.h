@@ -13,7 +13,8 @@ bool canReceive(const CCategory& target, const CNode& node);
 
 // Copies `node` into `target` (the password is asked for when an encrypted
 // category is to be copied or filled) and, when `move`, deletes `node`
-// afterwards. A node that cannot go there is refused quietly; any other
-// failure is told with "Clipboard operation fail!". False unless all of it
-// was done.
+// afterwards. A node that cannot go there is refused quietly, one that
+// would nest categories deeper than a wallet holds with the document's
+// message; any other failure is told with "Clipboard operation fail!".
+// False unless all of it was done.
 bool transferNode(UiServices& services, CNode& node, CCategory& target, bool move);

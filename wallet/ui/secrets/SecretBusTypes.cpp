@@ -1,6 +1,7 @@
 #include "secrets/SecretBusTypes.h"
 
 #include <QDBusMetaType>
+#include <QDBusVariant>
 
 QDBusArgument& operator<<(QDBusArgument& out, const BusSecret& secret)
 {
@@ -25,51 +26,52 @@ void registerSecretBusTypes()
     qDBusRegisterMetaType<BusSecrets>();
 }
 
-namespace SecretPaths {
-
 namespace {
 
-// The kinds whose objects are numbered below a folder of their own.
-struct NumberedKind {
-    Object::Kind kind;
-    const char* folder;
-};
-const NumberedKind kNumbered[] = {
-    {Object::Item, kCollection},
-    {Object::Session, "/org/freedesktop/secrets/session"},
-    {Object::Prompt, "/org/freedesktop/secrets/prompt"},
-};
-
-QString numbered(Object::Kind kind, quint32 id)
-{
-    for (const NumberedKind& numberedKind : kNumbered)
-        if (numberedKind.kind == kind)
-            return QStringLiteral("%1/%2").arg(QLatin1String(numberedKind.folder)).arg(id);
-    return QString::fromLatin1(kNone);
-}
+ByteVector bytesOf(const QByteArray& bytes) { return ByteVector(bytes.begin(), bytes.end()); }
 
 } // namespace
 
-Object parse(const QString& path)
+ClientVariant clientVariantOf(const QVariant& value)
 {
-    if (path == QLatin1String(kService))
-        return {Object::Service};
-    if (path == QLatin1String(kCollection) || path == QLatin1String(kDefaultAlias))
-        return {Object::Collection};
-    for (const NumberedKind& numberedKind : kNumbered) {
-        const QString folder = QLatin1String(numberedKind.folder) + QLatin1Char('/');
-        if (!path.startsWith(folder))
-            continue;
-        bool number = false;
-        const quint32 id = path.mid(folder.size()).toUInt(&number);
-        if (number && numbered(numberedKind.kind, id) == path)
-            return {numberedKind.kind, id};
+    ClientVariant client;
+    // Basic types come as themselves, containers and structures as an argument still to be read.
+    if (value.metaType() == QMetaType::fromType<QDBusArgument>()) {
+        client.signature = value.value<QDBusArgument>().currentSignature().toStdString();
+    } else if (value.isValid()) {
+        const char* signature = QDBusMetaType::typeToSignature(value.metaType());
+        client.signature = signature ? signature : "";
     }
-    return {};
+    if (client.signature == "s")
+        client.text = value.toString().toStdString();
+    else if (client.signature == "ay")
+        client.bytes = bytesOf(value.toByteArray());
+    else if (client.signature == "a{ss}")
+        client.attributes = clientAttributesOf(value);
+    return client;
 }
 
-QString itemPath(quint32 id) { return numbered(Object::Item, id); }
-QString sessionPath(quint32 id) { return numbered(Object::Session, id); }
-QString promptPath(quint32 id) { return numbered(Object::Prompt, id); }
+ClientProperties clientPropertiesOf(const QVariant& argument)
+{
+    ClientProperties properties;
+    const QVariantMap given = qdbus_cast<QVariantMap>(argument);
+    for (auto it = given.cbegin(); it != given.cend(); ++it)
+        properties.emplace_back(it.key().toStdString(), clientVariantOf(it.value()));
+    return properties;
+}
 
-} // namespace SecretPaths
+ClientSecret clientSecretOf(const QVariant& argument)
+{
+    const BusSecret secret = qdbus_cast<BusSecret>(argument);
+    return {secret.session.path().toStdString(), bytesOf(secret.parameters), SecretBytes(secret.value.begin(), secret.value.end()),
+            secret.contentType.toStdString()};
+}
+
+SecretAttributes clientAttributesOf(const QVariant& argument)
+{
+    SecretAttributes attributes;
+    const BusAttributes given = qdbus_cast<BusAttributes>(argument);
+    for (auto it = given.cbegin(); it != given.cend(); ++it)
+        attributes.emplace(it.key().toStdString(), it.value().toStdString());
+    return attributes;
+}

@@ -1,8 +1,11 @@
 // The Secret Service's types on the bus: the secret struct (oayays), the
-// lookup attributes (a{ss}), the secrets of several items (a{o(oayays)}) and
-// the object paths of the service, its one collection, items, sessions and
-// prompts.
+// lookup attributes (a{ss}), the secrets of several items (a{o(oayays)}),
+// and what a client sent taken off the bus into the plain types that
+// SecretArguments.h checks.
 #pragma once
+
+#include "secrets/SecretArguments.h"
+#include "secrets/SecretObjectPaths.h"
 
 #include <QByteArray>
 #include <QDBusArgument>
@@ -30,25 +33,16 @@ const QDBusArgument& operator>>(const QDBusArgument& in, BusSecret& secret);
 // Makes the types above known to Qt's D-Bus marshalling; once is enough.
 void registerSecretBusTypes();
 
-namespace SecretPaths {
+// A variant's value as the client gave it: its type's signature and, for
+// the types the service reads, the value.
+ClientVariant clientVariantOf(const QVariant& value);
+// An a{sv} argument (CreateItem's properties).
+ClientProperties clientPropertiesOf(const QVariant& argument);
+// An (oayays) argument.
+ClientSecret clientSecretOf(const QVariant& argument);
+// An a{ss} argument (a search's attributes).
+SecretAttributes clientAttributesOf(const QVariant& argument);
 
-inline constexpr const char* kServiceName = "org.freedesktop.secrets";
-inline constexpr const char* kService = "/org/freedesktop/secrets";
-inline constexpr const char* kCollection = "/org/freedesktop/secrets/collection/wallet";
-inline constexpr const char* kDefaultAlias = "/org/freedesktop/secrets/aliases/default";
-// The path that stands for no object (no prompt, no collection).
-inline constexpr const char* kNone = "/";
-
-// What a path names below the service.
-struct Object {
-    enum Kind { Unknown, Service, Collection, Item, Session, Prompt };
-    Kind kind = Unknown;
-    quint32 id = 0;
-};
-
-Object parse(const QString& path);
-QString itemPath(quint32 id);
-QString sessionPath(quint32 id);
-QString promptPath(quint32 id);
-
-} // namespace SecretPaths
+// The service's object paths on the bus.
+inline QDBusObjectPath busPath(const std::string& path) { return QDBusObjectPath(QString::fromStdString(path)); }
+inline SecretPaths::Object parseBusPath(const QString& path) { return SecretPaths::parse(path.toStdString()); }

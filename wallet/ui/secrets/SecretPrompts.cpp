@@ -7,6 +7,8 @@
 #include <QDBusVariant>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::chrono::milliseconds kBusyRetry(250);
@@ -16,7 +18,12 @@ constexpr std::chrono::milliseconds kBusyRetry(250);
 QString CSecretPrompts::add(const QString& owner, Action action, const QVariant& nothing)
 {
     m_prompts.emplace(++m_lastId, Prompt{owner, std::move(action), nothing});
-    return SecretPaths::promptPath(m_lastId);
+    return QString::fromStdString(SecretPaths::promptPath(m_lastId));
+}
+
+std::size_t CSecretPrompts::countOf(const QString& owner) const
+{
+    return static_cast<std::size_t>(std::count_if(m_prompts.begin(), m_prompts.end(), [&owner](const auto& pair) { return pair.second.owner == owner; }));
 }
 
 bool CSecretPrompts::belongsTo(quint32 id, const QString& caller) const
@@ -93,7 +100,7 @@ void CSecretPrompts::complete(quint32 id, const std::optional<QVariant>& result)
     const auto found = m_prompts.find(id);
     if (found == m_prompts.end())
         return;
-    QDBusMessage completed = QDBusMessage::createTargetedSignal(found->second.owner, SecretPaths::promptPath(id),
+    QDBusMessage completed = QDBusMessage::createTargetedSignal(found->second.owner, QString::fromStdString(SecretPaths::promptPath(id)),
                                                                 QStringLiteral("org.freedesktop.Secret.Prompt"), QStringLiteral("Completed"));
     completed << !result.has_value() << QVariant::fromValue(QDBusVariant(result.value_or(found->second.nothing)));
     m_prompts.erase(found);

@@ -26,6 +26,8 @@ public:
     // A new prompt of the client `owner`; its path. A dismissed prompt
     // still completes with a result of the operation's type: `nothing`.
     QString add(const QString& owner, Action action, const QVariant& nothing);
+    // How many prompts of the client `owner` wait or run.
+    std::size_t countOf(const QString& owner) const;
     // Whether prompt `id` exists and belongs to `caller`.
     bool belongsTo(quint32 id, const QString& caller) const;
     // Prompt(): the prompt runs once those before it have ended.

@@ -7,28 +7,24 @@
 #include <QDBusMetaType>
 #include <QDBusVariant>
 
+#include <algorithm>
+
 namespace {
 
 const char* const kNotSupported = "org.freedesktop.DBus.Error.NotSupported";
 const char* const kNoSuchObject = "org.freedesktop.Secret.Error.NoSuchObject";
-const char* const kLabelProperty = "org.freedesktop.Secret.Item.Label";
-const char* const kAttributesProperty = "org.freedesktop.Secret.Item.Attributes";
 const char* const kDefaultAlias = "default";
 
 using Outcome = CSecretCollection::Outcome;
 
-SecretAttributes attributesOf(const QVariant& value)
+QVariant pathValue(const std::string& path) { return QVariant::fromValue(busPath(path)); }
+
+QVariant noObject() { return pathValue(SecretPaths::kNone); }
+
+QString tooManyOpen(const char* what, std::size_t limit)
 {
-    SecretAttributes attributes;
-    const BusAttributes given = qdbus_cast<BusAttributes>(value);
-    for (auto it = given.cbegin(); it != given.cend(); ++it)
-        attributes.emplace(it.key().toStdString(), it.value().toStdString());
-    return attributes;
+    return QStringLiteral("A client holds at most %1 %2 at once.").arg(limit).arg(QLatin1String(what));
 }
-
-QVariant pathValue(const QString& path) { return QVariant::fromValue(QDBusObjectPath(path)); }
-
-QVariant noObject() { return pathValue(QLatin1String(SecretPaths::kNone)); }
 
 } // namespace
 
@@ -58,14 +54,35 @@ const CSecretServiceProvider::Method CSecretServiceProvider::kMethods[] = {
 
 std::span<const CSecretServiceProvider::Method> CSecretServiceProvider::methods() { return kMethods; }
 
+bool CSecretServiceProvider::pathsOf(const QDBusMessage& call, const QVariant& argument, BusPaths& own)
+{
+    const BusPaths paths = qdbus_cast<BusPaths>(argument);
+    if (refused(call, checkPathCount(static_cast<std::size_t>(paths.size()))))
+        return false;
+    own = ownObjects(paths);
+    return true;
+}
+
+bool CSecretServiceProvider::mayAddPrompt(const QDBusMessage& call)
+{
+    if (m_prompts.countOf(call.service()) < SecretLimits::kPromptsPerClient)
+        return true;
+    fail(call, kLimitsExceeded, tooManyOpen("prompts", SecretLimits::kPromptsPerClient));
+    return false;
+}
+
 // --- org.freedesktop.Secret.Service -----------------------------------------
 
 void CSecretServiceProvider::openSession(const QDBusMessage& call, const Object&)
 {
     const QString algorithm = call.arguments().at(0).toString();
-    const QVariant input = call.arguments().at(1).value<QDBusVariant>().variant();
-    const QByteArray bytes = input.metaType() == QMetaType::fromType<QByteArray>() ? input.toByteArray() : QByteArray();
-    auto started = startSession(algorithm.toStdString(), ByteVector(bytes.begin(), bytes.end()));
+    const ClientVariant input = clientVariantOf(call.arguments().at(1).value<QDBusVariant>().variant());
+    if (refused(call, checkSessionInput(algorithm.toStdString(), input)))
+        return;
+    const auto held = std::count_if(m_sessions.begin(), m_sessions.end(), [&call](const auto& pair) { return pair.second.owner == call.service(); });
+    if (static_cast<std::size_t>(held) >= SecretLimits::kSessionsPerClient)
+        return fail(call, kLimitsExceeded, tooManyOpen("sessions", SecretLimits::kSessionsPerClient));
+    auto started = startSession(algorithm.toStdString(), input.bytes);
     if (const SessionRefusal* refusal = std::get_if<SessionRefusal>(&started)) {
         if (*refusal == SessionRefusal::UnknownAlgorithm)
             return fail(call, kNotSupported, QStringLiteral("The wallet does not know the algorithm %1").arg(algorithm));
@@ -84,13 +101,16 @@ void CSecretServiceProvider::createCollection(const QDBusMessage& call, const Ob
 {
     // Asked for the default collection, a client gets the one there is.
     if (call.arguments().at(1).toString() == QLatin1String(kDefaultAlias) && m_collection.hasWallet())
-        return reply(call, {pathValue(QLatin1String(SecretPaths::kCollection)), noObject()});
+        return reply(call, {pathValue(SecretPaths::kCollection), noObject()});
     fail(call, kNotSupported, QStringLiteral("The wallet keeps one collection, the default one."));
 }
 
 void CSecretServiceProvider::searchAll(const QDBusMessage& call, const Object&)
 {
-    const BusPaths found = itemPaths(m_collection.search(attributesOf(call.arguments().at(0))));
+    const SecretAttributes wanted = clientAttributesOf(call.arguments().at(0));
+    if (refused(call, checkAttributes(wanted)))
+        return;
+    const BusPaths found = itemPaths(m_collection.search(wanted));
     const BusPaths none;
     const bool locked = m_collection.isLocked();
     reply(call, {QVariant::fromValue(locked ? none : found), QVariant::fromValue(locked ? found : none)});
@@ -98,23 +118,29 @@ void CSecretServiceProvider::searchAll(const QDBusMessage& call, const Object&)
 
 void CSecretServiceProvider::unlock(const QDBusMessage& call, const Object&)
 {
-    const BusPaths own = ownObjects(qdbus_cast<BusPaths>(call.arguments().at(0)));
+    BusPaths own;
+    if (!pathsOf(call, call.arguments().at(0), own))
+        return;
     if (own.isEmpty() || !m_collection.isLocked()) {
         // With the key held, sealed cards open without a word.
         const bool open = own.isEmpty() || m_collection.unlock();
         return reply(call, {QVariant::fromValue(open ? own : BusPaths()), noObject()});
     }
+    if (!mayAddPrompt(call))
+        return;
     const QString prompt = m_prompts.add(call.service(), [this, own]() -> std::optional<QVariant> {
         if (!m_collection.unlock())
             return std::nullopt;
         return QVariant::fromValue(own);
     }, QVariant::fromValue(BusPaths()));
-    reply(call, {QVariant::fromValue(BusPaths()), pathValue(prompt)});
+    reply(call, {QVariant::fromValue(BusPaths()), pathValue(prompt.toStdString())});
 }
 
 void CSecretServiceProvider::lock(const QDBusMessage& call, const Object&)
 {
-    const BusPaths own = ownObjects(qdbus_cast<BusPaths>(call.arguments().at(0)));
+    BusPaths own;
+    if (!pathsOf(call, call.arguments().at(0), own))
+        return;
     // A wallet without a password has nothing to lock.
     if (!own.isEmpty() && m_document.isUnlocked())
         m_lockWallet();
@@ -124,15 +150,18 @@ void CSecretServiceProvider::lock(const QDBusMessage& call, const Object&)
 void CSecretServiceProvider::getSecrets(const QDBusMessage& call, const Object&)
 {
     const QDBusObjectPath session = qdbus_cast<QDBusObjectPath>(call.arguments().at(1));
+    BusPaths own;
+    if (!pathsOf(call, call.arguments().at(0), own))
+        return;
     const SessionCipher* cipher = sessionOf(call, session);
     if (!cipher)
         return;
     // Items that are locked or not the collection's are left out.
     BusSecrets secrets;
-    for (const QDBusObjectPath& path : qdbus_cast<BusPaths>(call.arguments().at(0))) {
-        const Object item = SecretPaths::parse(path.path());
+    for (const QDBusObjectPath& path : own) {
+        const Object item = parseBusPath(path.path());
         SecretBytes secret;
-        if (item.kind == Object::Item && exists(item) && m_collection.secret(item.id, secret) == Outcome::Done)
+        if (item.kind == Object::Item && m_collection.secret(item.id, secret) == Outcome::Done)
             secrets.insert(path, sealSecret(session, *cipher, secret));
     }
     reply(call, {QVariant::fromValue(secrets)});
@@ -141,12 +170,12 @@ void CSecretServiceProvider::getSecrets(const QDBusMessage& call, const Object&)
 void CSecretServiceProvider::readAlias(const QDBusMessage& call, const Object&)
 {
     const bool known = call.arguments().at(0).toString() == QLatin1String(kDefaultAlias) && m_collection.hasWallet();
-    reply(call, {known ? pathValue(QLatin1String(SecretPaths::kCollection)) : noObject()});
+    reply(call, {known ? pathValue(SecretPaths::kCollection) : noObject()});
 }
 
 void CSecretServiceProvider::setAlias(const QDBusMessage& call, const Object&)
 {
-    const Object named = SecretPaths::parse(qdbus_cast<QDBusObjectPath>(call.arguments().at(1)).path());
+    const Object named = parseBusPath(qdbus_cast<QDBusObjectPath>(call.arguments().at(1)).path());
     if (call.arguments().at(0).toString() == QLatin1String(kDefaultAlias) && named.kind == Object::Collection)
         return reply(call);
     fail(call, kNotSupported, QStringLiteral("The wallet's one collection is the default one."));
@@ -162,19 +191,23 @@ void CSecretServiceProvider::deleteCollection(const QDBusMessage& call, const Ob
 
 void CSecretServiceProvider::searchCollection(const QDBusMessage& call, const Object&)
 {
-    reply(call, {QVariant::fromValue(itemPaths(m_collection.search(attributesOf(call.arguments().at(0)))))});
+    const SecretAttributes wanted = clientAttributesOf(call.arguments().at(0));
+    if (!refused(call, checkAttributes(wanted)))
+        reply(call, {QVariant::fromValue(itemPaths(m_collection.search(wanted)))});
 }
 
 void CSecretServiceProvider::createItem(const QDBusMessage& call, const Object&)
 {
-    const QVariantMap properties = qdbus_cast<QVariantMap>(call.arguments().at(0));
-    const SecretItemText text{properties.value(QLatin1String(kLabelProperty)).toString().toStdString(),
-                              attributesOf(properties.value(QLatin1String(kAttributesProperty)))};
+    SecretItemText text;
+    if (refused(call, readItemProperties(clientPropertiesOf(call.arguments().at(0)), text)))
+        return;
     const bool replace = call.arguments().at(2).toBool();
     SecretBytes secret;
-    if (!openSecret(call, qdbus_cast<BusSecret>(call.arguments().at(1)), secret))
+    if (!openSecret(call, call.arguments().at(1), secret))
         return;
     if (m_collection.needsPassword()) {
+        if (!mayAddPrompt(call))
+            return;
         // The wallet's first password comes from the person, when the client asks for the prompt.
         const QString prompt = m_prompts.add(call.service(), [this, text, secret, replace]() -> std::optional<QVariant> {
             CSecretCollection::ItemId made = 0;
@@ -182,7 +215,7 @@ void CSecretServiceProvider::createItem(const QDBusMessage& call, const Object&)
                 return std::nullopt;
             return pathValue(SecretPaths::itemPath(made));
         }, noObject());
-        return reply(call, {noObject(), pathValue(prompt)});
+        return reply(call, {noObject(), pathValue(prompt.toStdString())});
     }
     CSecretCollection::ItemId made = 0;
     const Outcome outcome = m_collection.create(text, secret, replace, made);
@@ -215,7 +248,7 @@ void CSecretServiceProvider::getSecret(const QDBusMessage& call, const Object& t
 void CSecretServiceProvider::setSecret(const QDBusMessage& call, const Object& target)
 {
     SecretBytes secret;
-    if (!openSecret(call, qdbus_cast<BusSecret>(call.arguments().at(0)), secret))
+    if (!openSecret(call, call.arguments().at(0), secret))
         return;
     const Outcome outcome = m_collection.setSecret(target.id, secret);
     outcome == Outcome::Done ? reply(call) : failWith(call, outcome);

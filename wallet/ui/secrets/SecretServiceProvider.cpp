@@ -8,6 +8,8 @@
 #include <QDBusVariant>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 const char* const kServiceInterface = "org.freedesktop.Secret.Service";
@@ -15,7 +17,6 @@ const char* const kCollectionInterface = "org.freedesktop.Secret.Collection";
 const char* const kItemInterface = "org.freedesktop.Secret.Item";
 const char* const kPropertiesInterface = "org.freedesktop.DBus.Properties";
 
-const char* const kInvalidArgs = "org.freedesktop.DBus.Error.InvalidArgs";
 const char* const kDialogOpen = "The wallet has a dialog open; try again once it is closed.";
 
 using Outcome = CSecretCollection::Outcome;
@@ -33,6 +34,8 @@ constexpr OutcomeError kOutcomeErrors[] = {
     {Outcome::NotText, kInvalidArgs, "The wallet keeps only texts in its own code page, without zero bytes."},
     {Outcome::Refused, "org.freedesktop.DBus.Error.AccessDenied", "The person did not give the wallet's password."},
     {Outcome::StorageFailed, "org.freedesktop.DBus.Error.Failed", "The wallet could not store the change."},
+    {Outcome::NoCategoryYet, "org.freedesktop.DBus.Error.Failed",
+     "The collection is made with its first item, which sets the wallet's first password: store an item first."},
 };
 
 } // namespace
@@ -72,7 +75,7 @@ bool CSecretServiceProvider::handleMessage(const QDBusMessage& message, const QD
     // Introspect() is Qt's to answer, with introspect() below.
     if (message.type() != QDBusMessage::MethodCallMessage || message.interface() == QLatin1String("org.freedesktop.DBus.Introspectable"))
         return false;
-    const Object target = SecretPaths::parse(message.path());
+    const Object target = parseBusPath(message.path());
     if (!exists(target)) {
         fail(message, "org.freedesktop.Secret.Error.NoSuchObject", QStringLiteral("No such object: %1").arg(message.path()));
         return true;
@@ -85,7 +88,7 @@ bool CSecretServiceProvider::handleMessage(const QDBusMessage& message, const QD
             fail(message, kInvalidArgs, QStringLiteral("%1 takes (%2)").arg(message.member(), QLatin1String(method.signature)));
         else if (method.changes && QApplication::activeModalWidget())
             fail(message, "org.freedesktop.DBus.Error.Failed", QLatin1String(kDialogOpen));
-        else
+        else if (!refused(message, checkTextArguments(message)))
             (this->*method.handle)(message, target);
         return true;
     }
@@ -95,7 +98,7 @@ bool CSecretServiceProvider::handleMessage(const QDBusMessage& message, const QD
 
 QString CSecretServiceProvider::introspect(const QString& path) const
 {
-    const Object target = SecretPaths::parse(path);
+    const Object target = parseBusPath(path);
     return exists(target) ? interfaceXmlOf(target.kind) : QString();
 }
 
@@ -137,9 +140,31 @@ void CSecretServiceProvider::failWith(const QDBusMessage& call, Outcome outcome)
             return fail(call, known.error, QLatin1String(known.text));
 }
 
+bool CSecretServiceProvider::refused(const QDBusMessage& call, const SecretCheck& check)
+{
+    if (check)
+        fail(call, check->error, QString::fromStdString(check->text));
+    return check.has_value();
+}
+
+SecretCheck CSecretServiceProvider::checkTextArguments(const QDBusMessage& call)
+{
+    // The texts and paths a call carries itself; those inside its containers are checked where they are read.
+    for (const QVariant& argument : call.arguments()) {
+        QString text;
+        if (argument.metaType() == QMetaType::fromType<QString>())
+            text = argument.toString();
+        else if (argument.metaType() == QMetaType::fromType<QDBusObjectPath>())
+            text = argument.value<QDBusObjectPath>().path();
+        if (SecretCheck refusal = checkText("An argument", text.toStdString()))
+            return refusal;
+    }
+    return std::nullopt;
+}
+
 const SessionCipher* CSecretServiceProvider::sessionOf(const QDBusMessage& call, const QDBusObjectPath& path)
 {
-    const Object session = SecretPaths::parse(path.path());
+    const Object session = parseBusPath(path.path());
     const auto found = session.kind == Object::Session ? m_sessions.find(session.id) : m_sessions.end();
     if (found == m_sessions.end() || found->second.owner != call.service()) {
         fail(call, "org.freedesktop.Secret.Error.NoSession", QStringLiteral("No session %1 of this client").arg(path.path()));
@@ -148,13 +173,15 @@ const SessionCipher* CSecretServiceProvider::sessionOf(const QDBusMessage& call,
     return found->second.cipher.get();
 }
 
-bool CSecretServiceProvider::openSecret(const QDBusMessage& call, const BusSecret& sealed, SecretBytes& secret)
+bool CSecretServiceProvider::openSecret(const QDBusMessage& call, const QVariant& argument, SecretBytes& secret)
 {
-    const SessionCipher* cipher = sessionOf(call, sealed.session);
+    const ClientSecret sealed = clientSecretOf(argument);
+    if (refused(call, checkSecret(sealed)))
+        return false;
+    const SessionCipher* cipher = sessionOf(call, busPath(sealed.session));
     if (!cipher)
         return false;
-    const std::optional<SecretBytes> opened = cipher->open(
-        {ByteVector(sealed.parameters.begin(), sealed.parameters.end()), SecretBytes(sealed.value.begin(), sealed.value.end())});
+    const std::optional<SecretBytes> opened = cipher->open({sealed.parameters, sealed.value});
     if (!opened) {
         fail(call, kInvalidArgs, QStringLiteral("The secret does not open with its session."));
         return false;
@@ -173,11 +200,16 @@ BusSecret CSecretServiceProvider::sealSecret(const QDBusObjectPath& session, con
 
 BusPaths CSecretServiceProvider::ownObjects(const BusPaths& paths) const
 {
+    // Each object once, however often it is named (the collection also by its alias).
     BusPaths own;
+    std::vector<Object> seen;
     for (const QDBusObjectPath& path : paths) {
-        const Object object = SecretPaths::parse(path.path());
-        if ((object.kind == Object::Collection || object.kind == Object::Item) && exists(object))
+        const Object object = parseBusPath(path.path());
+        if ((object.kind == Object::Collection || object.kind == Object::Item) && exists(object) &&
+            std::find(seen.begin(), seen.end(), object) == seen.end()) {
+            seen.push_back(object);
             own.push_back(path);
+        }
     }
     return own;
 }
@@ -186,7 +218,7 @@ BusPaths CSecretServiceProvider::itemPaths(const std::vector<CSecretCollection::
 {
     BusPaths paths;
     for (CSecretCollection::ItemId id : ids)
-        paths.push_back(QDBusObjectPath(SecretPaths::itemPath(id)));
+        paths.push_back(busPath(SecretPaths::itemPath(id)));
     return paths;
 }
 
@@ -250,7 +282,7 @@ QVariant CSecretServiceProvider::collections(const Object&) const
 
 QVariant CSecretServiceProvider::collectionItems(const Object&) const { return QVariant::fromValue(itemPaths(m_collection.items())); }
 
-QVariant CSecretServiceProvider::collectionLabel(const Object&) const { return QString::fromLatin1(CSecretCollection::kCategoryName); }
+QVariant CSecretServiceProvider::collectionLabel(const Object&) const { return QString::fromStdString(m_collection.label()); }
 
 QVariant CSecretServiceProvider::locked(const Object&) const { return m_collection.isLocked(); }
 
@@ -277,49 +309,47 @@ QVariant CSecretServiceProvider::itemTime(const Object& target) const
     return QVariant::fromValue(static_cast<qulonglong>(m_collection.item(target.id)->modified));
 }
 
-void CSecretServiceProvider::setCollectionLabel(const QDBusMessage& call, const Object&, const QVariant&)
+void CSecretServiceProvider::setCollectionLabel(const QDBusMessage& call, const Object&, const QVariant& value)
 {
-    fail(call, "org.freedesktop.DBus.Error.AccessDenied", QStringLiteral("The collection is the wallet's category \"%1\"; rename it in the program.")
-                                                               .arg(QLatin1String(CSecretCollection::kCategoryName)));
+    std::string label;
+    if (refused(call, readLabel(clientVariantOf(value), label)))
+        return;
+    const Outcome outcome = m_collection.setLabel(label);
+    outcome == Outcome::Done ? reply(call) : failWith(call, outcome);
 }
 
 void CSecretServiceProvider::setItemAttributes(const QDBusMessage& call, const Object& target, const QVariant& value)
 {
-    if (value.metaType() != QMetaType::fromType<QDBusArgument>() || value.value<QDBusArgument>().currentSignature() != QLatin1String("a{ss}"))
-        return fail(call, kInvalidArgs, QStringLiteral("Attributes are a{ss}."));
     SecretItemText text = m_collection.item(target.id)->text;
-    text.attributes.clear();
-    const BusAttributes attributes = qdbus_cast<BusAttributes>(value);
-    for (auto it = attributes.cbegin(); it != attributes.cend(); ++it)
-        text.attributes.emplace(it.key().toStdString(), it.value().toStdString());
+    if (refused(call, readAttributes(clientVariantOf(value), text.attributes)))
+        return;
     const Outcome outcome = m_collection.setText(target.id, text);
     outcome == Outcome::Done ? reply(call) : failWith(call, outcome);
 }
 
 void CSecretServiceProvider::setItemLabel(const QDBusMessage& call, const Object& target, const QVariant& value)
 {
-    if (value.metaType() != QMetaType::fromType<QString>())
-        return fail(call, kInvalidArgs, QStringLiteral("A label is a string."));
     SecretItemText text = m_collection.item(target.id)->text;
-    text.label = value.toString().toStdString();
+    if (refused(call, readLabel(clientVariantOf(value), text.label)))
+        return;
     const Outcome outcome = m_collection.setText(target.id, text);
     outcome == Outcome::Done ? reply(call) : failWith(call, outcome);
 }
 
 // --- Signals ----------------------------------------------------------------
 
-void CSecretServiceProvider::emitCollectionSignal(const char* name, const QString& path)
+void CSecretServiceProvider::emitItemSignal(const char* name, CSecretCollection::ItemId id)
 {
     QDBusMessage signal = QDBusMessage::createSignal(QLatin1String(SecretPaths::kCollection), QLatin1String(kCollectionInterface), QLatin1String(name));
-    signal << QVariant::fromValue(QDBusObjectPath(path));
+    signal << QVariant::fromValue(busPath(SecretPaths::itemPath(id)));
     m_bus.send(signal);
 }
 
-void CSecretServiceProvider::itemCreated(CSecretCollection::ItemId id) { emitCollectionSignal("ItemCreated", SecretPaths::itemPath(id)); }
+void CSecretServiceProvider::itemCreated(CSecretCollection::ItemId id) { emitItemSignal("ItemCreated", id); }
 
-void CSecretServiceProvider::itemDeleted(CSecretCollection::ItemId id) { emitCollectionSignal("ItemDeleted", SecretPaths::itemPath(id)); }
+void CSecretServiceProvider::itemDeleted(CSecretCollection::ItemId id) { emitItemSignal("ItemDeleted", id); }
 
-void CSecretServiceProvider::itemChanged(CSecretCollection::ItemId id) { emitCollectionSignal("ItemChanged", SecretPaths::itemPath(id)); }
+void CSecretServiceProvider::itemChanged(CSecretCollection::ItemId id) { emitItemSignal("ItemChanged", id); }
 
 void CSecretServiceProvider::onUpdate(const UpdateHint& hint)
 {

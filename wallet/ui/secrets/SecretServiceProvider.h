@@ -76,14 +76,24 @@ private:
     void reply(const QDBusMessage& call, const QVariantList& values = {});
     void fail(const QDBusMessage& call, const char* error, const QString& text);
     void failWith(const QDBusMessage& call, CSecretCollection::Outcome outcome);
+    // Fails the call when the check refused what the client sent; whether it did.
+    bool refused(const QDBusMessage& call, const SecretCheck& check);
+    // The texts and paths among the call's own arguments.
+    static SecretCheck checkTextArguments(const QDBusMessage& call);
     // The object `target` names, when it exists now.
     bool exists(const Object& target) const;
     // The caller's session `path`; null (after the error reply) when it is no session of the caller's.
     const SessionCipher* sessionOf(const QDBusMessage& call, const QDBusObjectPath& path);
-    bool openSecret(const QDBusMessage& call, const BusSecret& sealed, SecretBytes& secret);
+    // The secret of an (oayays) argument, checked and opened with the caller's session.
+    bool openSecret(const QDBusMessage& call, const QVariant& argument, SecretBytes& secret);
     BusSecret sealSecret(const QDBusObjectPath& session, const SessionCipher& cipher, const SecretBytes& secret) const;
-    // Of `paths`, those that name the collection or one of its items.
+    // Of `paths`, those that name the collection or one of its items, each once.
     BusPaths ownObjects(const BusPaths& paths) const;
+    // The own objects among the paths of an ao argument; false after the
+    // refusal when it names too many.
+    bool pathsOf(const QDBusMessage& call, const QVariant& argument, BusPaths& own);
+    // Whether the caller may wait on one more prompt; false after the refusal.
+    bool mayAddPrompt(const QDBusMessage& call);
     BusPaths itemPaths(const std::vector<CSecretCollection::ItemId>& ids) const;
     void watchClient(const QString& client);
     void clientGone(const QString& client);
@@ -111,7 +121,7 @@ private:
     void onUpdate(const UpdateHint& hint) override;
     void onLocking() override;
     void onUnlocked() override;
-    void emitCollectionSignal(const char* name, const QString& path);
+    void emitItemSignal(const char* name, CSecretCollection::ItemId id);
     // Asks for the password when the collection holds cards sealed since
     // the wallet was opened, whose attributes no search could match.
     void revealSealedItems();

@@ -56,8 +56,10 @@ void CSecretServiceSwitch::start()
         return tellOnce(QLatin1String(kNoBus));
     }
     m_provider = std::make_unique<CSecretServiceProvider>(m_document, bus, m_lockWallet);
-    // The objects are there before the name, so that no client finds the name without them.
-    bus.registerVirtualObject(QLatin1String(SecretPaths::kService), m_provider.get(), QDBusConnection::SubPath);
+    // The objects are there before the name, so that no client finds the name without them. The
+    // connection is the service's own: every path on it reaches the provider, which answers a path
+    // outside the service with NoSuchObject, as the clients expect of a Secret Service.
+    bus.registerVirtualObject(QStringLiteral("/"), m_provider.get(), QDBusConnection::SubPath);
     const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> asked = bus.interface()->registerService(
         QLatin1String(SecretPaths::kServiceName), QDBusConnectionInterface::DontQueueService, QDBusConnectionInterface::DontAllowReplacement);
     if (asked.isValid() && asked.value() == QDBusConnectionInterface::ServiceRegistered)
@@ -72,7 +74,7 @@ void CSecretServiceSwitch::stop()
     if (!m_provider)
         return;
     QDBusConnection bus(m_connectionName);
-    bus.unregisterObject(QLatin1String(SecretPaths::kService), QDBusConnection::UnregisterTree);
+    bus.unregisterObject(QStringLiteral("/"), QDBusConnection::UnregisterTree);
     bus.unregisterService(QLatin1String(SecretPaths::kServiceName));
     m_provider.reset();
     QDBusConnection::disconnectFromBus(m_connectionName);
