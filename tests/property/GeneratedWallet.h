@@ -13,7 +13,7 @@
 #include "model/CryptRecord.h"
 #include "model/TreeContext.h"
 #include "model/WalletDoc.h"
-#include "zenthoLib/Base/ByteOutputStream.h"
+#include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -70,17 +70,23 @@ public:
     int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random); }
     bool chance(int percent) { return below(100) < percent; }
 
-    // A text of about `length` pieces; `lines` puts line ends (CR LF or LF) between some.
+    // A text of about `length` pieces; `lines` puts line ends (CR LF or LF)
+    // between some. In Windows-1252 a piece whose bytes would form UTF-8 with
+    // those before it ("ß€" is DF 80) is left out, since such a text cannot
+    // be sealed in that code page.
     std::string text(Alphabet alphabet, int length, bool lines = false)
     {
         std::string made;
         for (int i = 0; i < length; ++i) {
+            std::string piece;
             if (lines && chance(4))
-                made += chance(50) ? "\r\n" : "\n";
+                piece = chance(50) ? "\r\n" : "\n";
             else if (alphabet == Alphabet::Unicode && chance(25))
-                made += kPiecesBeyond1252[below(static_cast<int>(std::size(kPiecesBeyond1252)))];
+                piece = kPiecesBeyond1252[below(static_cast<int>(std::size(kPiecesBeyond1252)))];
             else
-                made += kPieces1252[below(static_cast<int>(std::size(kPieces1252)))];
+                piece = kPieces1252[below(static_cast<int>(std::size(kPieces1252)))];
+            if (alphabet == Alphabet::Unicode || readsBackIn1252(made + piece))
+                made += piece;
         }
         return made;
     }
@@ -125,21 +131,24 @@ public:
                 break;
             }
         }
-        fields.applyEditRules();
         while (sealed && !fitsSealedRecord(*card))
             shortenLongestText(fields, alphabet);
+        fields.applyEditRules();
         return card;
     }
 
 private:
+    static bool readsBackIn1252(const std::string& text)
+    {
+        const EncodedText encoded = encodeText(text, CodePage::Windows1252);
+        return !encoded.unencodable && !firstMisreadCharacter(text, encoded.bytes);
+    }
     // Whether the card's record fits the buffer it is sealed from.
     static bool fitsSealedRecord(CCard& card)
     {
-        std::vector<unsigned char> buffer(kSealBufferSize);
-        CByteOutputStream out(buffer.data(), kSealBufferSize);
         TreeContext context;
         const std::uint32_t position = card.getPosition();
-        const bool fits = card.save(out, context) && out.getError() == 0;
+        const bool fits = fitsSealBuffer(CodePage::Utf8, [&](COutputStream& out) { return card.save(out, context); });
         card.setPositionIn(context, position);
         return fits;
     }

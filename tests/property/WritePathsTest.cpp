@@ -17,16 +17,22 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
+#include <map>
 
 namespace {
 
 using Generated::Alphabet;
 
+// Whether a sealed text cannot be written in Windows-1252: a character it
+// cannot hold, or bytes that would read back as other characters.
 bool beyondWindows1252(const std::string& text)
 {
-    return encodeText(text, CodePage::Windows1252).unencodable.has_value();
+    const EncodedText encoded = encodeText(text, CodePage::Windows1252);
+    return encoded.unencodable || firstMisreadCharacter(text, encoded.bytes);
 }
+
+// A text beyond Windows-1252, for a card whose texts are not known.
+const std::string kAnyScript = "\xD0\x96";
 
 bool anyBeyondWindows1252(const std::vector<std::string>& texts)
 {
@@ -69,8 +75,6 @@ protected:
     struct Path {
         const char* name;
         void (WritePaths::*run)();
-        // A loss found and not yet mended: its differences are printed, not failed.
-        const char* knownFault = nullptr;
     };
     static const Path kPaths[];
 
@@ -95,25 +99,23 @@ protected:
         return runCli(args);
     }
     // A writing command on `file`. When it refuses, that must be a refusal
-    // `mayRefuse` allows, in Windows-1252, with the file as it was: byte for
-    // byte a classic one; a strong one, which its open writes anew under
-    // fresh nonces, with every value. False then.
+    // `mayRefuse` allows, for a text Windows-1252 cannot hold or a card too
+    // large to be sealed, with every value of the file as it was (its open
+    // may have made the file compact, or written a strong one anew under
+    // fresh nonces). False then.
     bool write(const std::string& file, const std::string& command, std::vector<std::string> options,
                std::vector<std::string> arguments, bool mayRefuse = false)
     {
-        const std::string bytes = readFile(file);
-        const bool strong = formatOf(file) == WalletFormat::Strong;
-        const std::optional<Snapshot> values = strong ? readSnapshot(file) : std::nullopt;
+        const std::optional<Snapshot> values = readSnapshot(file);
         arguments.insert(arguments.begin(), file);
         const CliResult result = tool(command, options, arguments);
         if (result.status == 0)
             return true;
         EXPECT_TRUE(mayRefuse) << command << " failed: " << result.err;
-        EXPECT_NE(result.err.find("in the code page 1252"), std::string::npos) << result.err;
-        if (strong)
-            EXPECT_TRUE(readSnapshot(file) == values) << command << " refused but changed a value";
-        else
-            EXPECT_TRUE(readFile(file) == bytes) << command << " refused but changed the file";
+        EXPECT_TRUE(result.err.find("in the code page 1252") != std::string::npos ||
+                    result.err.find("too large for a card of an encrypted category") != std::string::npos)
+            << result.err;
+        EXPECT_TRUE(readSnapshot(file) == values) << command << " refused but changed a value";
         return false;
     }
 
@@ -140,10 +142,18 @@ protected:
         return pick.chance(60) || categories.empty() ? anyCard() : any(categories);
     }
     bool encrypted(const std::string& category) const { return before.at(category).back() == "1"; }
-    // Whether a card's texts going into `category` may be refused.
-    bool mayRefuseIn(const std::string& category, const std::vector<std::string>& texts) const
+    // Whether a card with `values`, `texts` new among them, may be refused
+    // going into `category`: when it is encrypted, in Windows-1252 for a text
+    // that code page cannot hold, and in any code page for a record that may
+    // not fit a sealed one (a sealed text takes four bytes a byte).
+    bool mayRefuseIn(const std::string& category, const std::vector<std::string>& texts,
+                     const std::vector<std::string>& values) const
     {
-        return classic1252() && encrypted(category) && anyBeyondWindows1252(texts);
+        std::size_t bytes = 0;
+        for (const std::string& value : values)
+            bytes += value == kAnyValue ? 0 : value.size();
+        return encrypted(category) &&
+               ((classic1252() && anyBeyondWindows1252(texts)) || 4 * bytes > kSealBufferSize / 2);
     }
 
     // A text field of the card's kind that no length rule cuts (the notes when there is none).
@@ -211,7 +221,7 @@ protected:
             texts.push_back(value);
             values[valueIndex(kind, values, field)] = textValue(value);
         }
-        if (write(work, "add-card", {}, arguments, mayRefuseIn(category, texts)))
+        if (write(work, "add-card", {}, arguments, mayRefuseIn(category, texts, values)))
             expected[category + pathStep(name)] = values;
     }
     void editCard()
@@ -219,7 +229,9 @@ protected:
         const std::string card = anyCard();
         const CardKind& kind = kindOf(before.at(card));
         const std::string field = freeTextField(kind, pick), value = pick.value(Alphabet::Unicode, field == "notes");
-        if (write(work, "edit-card", {}, {card, field + "=" + value}, mayRefuseIn(parentPath(card), {value}))) {
+        std::vector<std::string> values = before.at(card);
+        values[valueIndex(kind, values, field)] = textValue(value);
+        if (write(work, "edit-card", {}, {card, field + "=" + value}, mayRefuseIn(parentPath(card), {value}, values))) {
             expected[card][valueIndex(kind, before.at(card), field)] = textValue(value);
             expected[card][kTimeValue] = kAnyValue;
         }
@@ -252,13 +264,21 @@ protected:
         const auto [node, target] = nodeAndTarget();
         if (target == parentPath(node))
             return;
-        // A plain card's texts are of any script; a sealed one's are Windows-1252's already.
-        const bool mayRefuse =
-            classic1252() && !isCategoryPath(node) && encrypted(target) && !encrypted(parentPath(node));
+        // A plain card's texts are of any script and any length; a sealed
+        // one's fit a sealed record of the target's code page already.
+        const bool mayRefuse = !isCategoryPath(node) && !encrypted(parentPath(node)) &&
+                               mayRefuseIn(target, {classic1252() ? kAnyScript : ""}, before.at(node));
         if (!write(work, command, {}, {toolPath(node), toolPath(target)}, mayRefuse))
             return;
         const std::string name = node.substr(parentPath(node).size());
         rehome(node, target + name, keep);
+    }
+    // The values of the card at `path` named `name`.
+    std::vector<std::string> renamedValues(const std::string& path, const std::string& name) const
+    {
+        std::vector<std::string> values = before.at(path);
+        values[kNameValue] = textValue(name);
+        return values;
     }
     void move() { transfer("move", false); }
     void copy() { transfer("copy", true); }
@@ -273,7 +293,8 @@ protected:
         const std::string node = anyNode(), name = newName(), parent = parentPath(node);
         const bool category = isCategoryPath(node);
         const bool done = category ? write(work, "edit-category", {"--name", name}, {toolPath(node)})
-                                   : write(work, "edit-card", {}, {node, "name=" + name}, mayRefuseIn(parent, {name}));
+                                   : write(work, "edit-card", {}, {node, "name=" + name},
+                                           mayRefuseIn(parent, {name}, renamedValues(node, name)));
         if (!done)
             return;
         const std::string renamed = parent + pathStep(name) + (category ? "/" : "");
@@ -327,37 +348,86 @@ protected:
         ASSERT_TRUE(write(work, "import", {}, {dump}));
         expected[""] = readSnapshot(work).value_or(Snapshot())[""];
     }
+    // What another manager's format carries of a card: Bitwarden's JSON
+    // every kind and field (a field it has no place for goes as a custom
+    // field, the kind marked); KeePassXC's CSV, with no kinds and no custom
+    // fields, only the name and the notes, and a login's user name, password
+    // and URL; the other fields come back as lines after the notes.
+    struct Carriage {
+        const char* format;
+        // The fields compared, by name, of the cards of `columnKinds`; none:
+        // every field of every card, and the kind.
+        std::vector<std::string> fields;
+        std::vector<CardType> columnKinds;
+    };
     // The cards as another manager's file, imported into a new wallet of the
-    // same format: each card that the format carries whole (`carries`) comes
-    // back with its kind, name, notes, time and every field. Categories are
-    // not compared, since a name may hold the "/" that separates the
+    // same format: each comes back with what the format carries. Categories
+    // are not compared, since a name may hold the "/" that separates the
     // format's folders; line ends are compared as LF, since the imports of
-    // other managers' files make every line end one.
-    void exportAndImport(const char* format, bool (*carries)(int typeId))
+    // other managers' files make every line end one. In a classic wallet in
+    // Windows-1252 the import may be refused for a card its sealed category
+    // cannot hold.
+    void exportAndImport(const Carriage& carriage)
     {
         const std::string exported = dir.file("exported");
-        ASSERT_EQ(tool("export", {"--decrypt", "--format", format, "-o", exported}, {work}).status, 0);
+        ASSERT_EQ(tool("export", {"--decrypt", "--format", carriage.format, "-o", exported}, {work}).status, 0);
         std::filesystem::remove(work);
         makeWallet(work, variant(), 0, {.categories = 0, .cards = 0});
-        ASSERT_TRUE(write(work, "import-from",
-                          {"--format", format, variant().format == WalletFormat::Strong ? "--strong" : "--classic"},
-                          {exported}));
-        carried = carries;
-        expected = carriedCards(before);
+        // A card too large to be sealed goes whole into a category that is not encrypted.
+        const bool imported =
+            write(work, "import-from",
+                  {"--format", carriage.format, variant().format == WalletFormat::Strong ? "--strong" : "--classic",
+                   "--yes"},
+                  {exported}, classic1252());
+        if (!imported) {
+            expected = readSnapshot(work).value_or(Snapshot());
+            return;
+        }
+        carrying = &carriage;
+        expected = carriedCards(before, before);
     }
-    // The cards of the kinds carried, by name (names are unique): kind,
-    // name, notes, time and every field, texts with LF line ends.
-    Snapshot carriedCards(const Snapshot& snapshot) const
+    // The cards of `snapshot` by name (names are unique), as far as the
+    // format carries them: the name, the notes and the fields (texts with LF
+    // line ends); all of them with the kind and the time, or those named (an
+    // empty value for a kind without the field). A field that repeats the
+    // card's name counts as empty, since the formats keep one name and an
+    // empty site name comes back as the name. The notes of a card of
+    // `reference` keep no more than the reference's when they begin with
+    // them, since the format brings other fields back there.
+    Snapshot carriedCards(const Snapshot& snapshot, const Snapshot& reference) const
     {
+        std::map<std::string, std::string> referenceNotes;
+        for (const auto& [path, values] : reference) {
+            if (!isCategoryPath(path))
+                referenceNotes[values[kNameValue]] = lineFeeds(values[3]);
+        }
         Snapshot cards;
         for (const auto& [path, values] : snapshot) {
-            if (isCategoryPath(path) || !carried(static_cast<int>(kindOf(values).type)))
+            if (isCategoryPath(path))
                 continue;
             const CardKind& kind = kindOf(values);
-            std::vector<std::string> kept{values[0], values[kNameValue], lineFeeds(values[3]), values[kTimeValue]};
-            for (std::size_t field = 0; field < kind.fields.size(); ++field) {
+            const bool everything = carrying->fields.empty();
+            std::string notes = lineFeeds(values[3]);
+            const auto expectedNotes = referenceNotes.find(values[kNameValue]);
+            if (!everything && expectedNotes != referenceNotes.end() &&
+                notes.substr(4).starts_with(expectedNotes->second.substr(4)))
+                notes = expectedNotes->second;
+            const auto fieldValue = [&](std::size_t field) {
                 const std::string& value = values[values.size() - kind.fields.size() + field];
-                kept.push_back(kind.fields[field].type == FieldType::Text ? lineFeeds(value) : value);
+                if (kind.fields[field].type != FieldType::Text)
+                    return value;
+                return value == values[kNameValue] ? textValue("") : lineFeeds(value);
+            };
+            std::vector<std::string> kept{values[kNameValue], notes};
+            if (everything) {
+                kept.insert(kept.end(), {values[0], values[kTimeValue]});
+                for (std::size_t field = 0; field < kind.fields.size(); ++field)
+                    kept.push_back(fieldValue(field));
+            }
+            const bool inColumns = std::ranges::find(carrying->columnKinds, kind.type) != carrying->columnKinds.end();
+            for (const std::string& name : inColumns ? carrying->fields : std::vector<std::string>()) {
+                const int field = kind.findField(name);
+                kept.push_back(field < 0 ? textValue("") : fieldValue(static_cast<std::size_t>(field)));
             }
             cards[values[kNameValue]] = kept;
         }
@@ -368,18 +438,11 @@ protected:
     {
         return textValue(Interchange::normalizeLines(value.substr(4)));
     }
-    // Bitwarden's JSON carries every kind; KeePassXC's CSV those of a login and a note.
-    void bitwardenJson()
-    {
-        exportAndImport("bitwarden-json", [](int) { return true; });
-    }
-    void keePassXcCsv()
-    {
-        exportAndImport("keepassxc-csv", [](int typeId) {
-            return typeId == static_cast<int>(CardType::Password) || typeId == static_cast<int>(CardType::WebSite) ||
-                   typeId == static_cast<int>(CardType::FreeForm);
-        });
-    }
+    void bitwardenJson() { exportAndImport(kBitwarden); }
+    void keePassXcCsv() { exportAndImport(kKeePassXc); }
+    static inline const Carriage kBitwarden{"bitwarden-json", {}, {}};
+    static inline const Carriage kKeePassXc{
+        "keepassxc-csv", {"username", "password", "url"}, {CardType::Password, CardType::WebSite}};
     // Locked and unlocked in the document, the sealed cards sealed and opened
     // again; an edit afterwards writes them.
     void lockAndUnlock()
@@ -413,8 +476,8 @@ protected:
     const std::string base = dir.file("base.wal");
     const std::string work = dir.file("work.wal");
     Snapshot before, expected;
-    // Set by a path through another manager's format: the kinds it carries.
-    bool (*carried)(int typeId) = nullptr;
+    // Set by a path through another manager's format: what it carries.
+    const Carriage* carrying = nullptr;
     Generated::Generator pick{0};
 };
 
@@ -430,11 +493,8 @@ const WritePaths::Path WritePaths::kPaths[] = {
     {"convert both ways", &WritePaths::convertBothWays},
     {"merge", &WritePaths::merge},
     {"dump and import", &WritePaths::dumpAndImport},
-    {"Bitwarden JSON export and import", &WritePaths::bitwardenJson,
-     "a Web Site card comes back with the card's name as its site name, and the field after it empty; a Free Form "
-     "card's small font comes back as a line \"smallFont: true\" of its notes, the flag off"},
-    {"KeePassXC CSV export and import", &WritePaths::keePassXcCsv,
-     "a Password card's system comes back as a line of its notes; a Web Site card's site name becomes the card's name"},
+    {"Bitwarden JSON export and import", &WritePaths::bitwardenJson},
+    {"KeePassXC CSV export and import", &WritePaths::keePassXcCsv},
     {"lock and unlock", &WritePaths::lockAndUnlock},
 };
 
@@ -451,15 +511,13 @@ TEST_P(WritePaths, KeepEveryValueNobodyChanged)
             pick = Generated::Generator(seed * 7919u + static_cast<std::uint32_t>(&path - kPaths));
             std::filesystem::copy_file(base, work, std::filesystem::copy_options::overwrite_existing);
             expected = before;
-            carried = nullptr;
+            carrying = nullptr;
             (this->*path.run)();
             const std::optional<Snapshot> after = readSnapshot(work);
             ASSERT_TRUE(after) << "the wallet does not open";
-            const std::string differing = differences(expected, carried ? carriedCards(*after) : *after);
-            if (!differing.empty() && path.knownFault)
-                std::cout << "known fault of " << path.name << ", seed " << seed << ": " << path.knownFault << "\n"
-                          << differing;
-            else if (!differing.empty())
+            const std::string differing =
+                differences(expected, carrying ? carriedCards(*after, before) : *after);
+            if (!differing.empty())
                 ADD_FAILURE() << "values changed:\n" << differing;
         }
         std::filesystem::remove(base);

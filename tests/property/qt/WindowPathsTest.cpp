@@ -91,13 +91,16 @@ protected:
         return among[static_cast<std::size_t>(pick.below(static_cast<int>(among.size())))];
     }
 
-    // A card and another category for it.
-    std::pair<CCard*, CCategory*> cardAndTarget()
+    // A card and another category for it; `shown`: one the tree shows (a
+    // category inside a sealed one is not there until it is opened).
+    std::pair<CCard*, CCategory*> cardAndTarget(bool shown = false)
     {
         CCard* card = any(cards());
         std::vector<CCategory*> targets = categories();
         std::erase(targets, card->getParent());
-        return {card, any(targets)};
+        if (shown)
+            std::erase_if(targets, [this](CCategory* target) { return !frame->treeView().indexOf(target).isValid(); });
+        return {card, targets.empty() ? nullptr : any(targets)};
     }
     // After a copy of `card` went (or was to go) into `target`: the copy is
     // expected there, or a refusal a Windows-1252 classic wallet may make,
@@ -118,6 +121,13 @@ protected:
             expected.erase(cardKey);
     }
 
+    // The command `id` as the context menu of `node` runs it.
+    void runOn(CNode* node, int id)
+    {
+        frame->setContextNode(node);
+        run(id);
+    }
+
     void editEveryCardUntouched()
     {
         for (CCard* card : cards()) {
@@ -136,6 +146,8 @@ protected:
     void copyAndPaste()
     {
         const auto [card, target] = cardAndTarget();
+        if (!target)
+            return;
         const std::string bytes = fileBytes(), key = keyOf(*card);
         const bool plainIntoSealed = target->isEncrypted() && !card->getParent()->isEncrypted();
         runOn(card, Copy);
@@ -144,7 +156,9 @@ protected:
     }
     void dragIntoTree()
     {
-        const auto [card, target] = cardAndTarget();
+        const auto [card, target] = cardAndTarget(true);
+        if (!target)
+            return;
         const std::string bytes = fileBytes(), key = keyOf(*card),
                           moved = keyOf(*target) + pathStep(card->getName().str());
         const bool plainIntoSealed = target->isEncrypted() && !card->getParent()->isEncrypted();
@@ -152,6 +166,8 @@ protected:
         tree.expandAll();
         const QModelIndex item = tree.indexOf(target);
         tree.scrollTo(item);
+        QApplication::processEvents();
+        ASSERT_TRUE(tree.viewport()->rect().contains(tree.visualRect(item).center())) << "the target is out of sight";
         ASSERT_TRUE(tree.dropTarget().drop(CNodeMimeData(*card), tree.visualRect(item).center(), Qt::MoveAction) ||
                     !ui.messages.empty());
         expectTransfer(key, moved, plainIntoSealed, bytes, true);
