@@ -14,8 +14,10 @@
 #include "model/NodeValues.h"
 #include "model/SearchResult.h"
 #include "model/WalletFile.h"
+#include "platform/CodePage.h"
 #include "platform/FileLockHolder.h"
 #include "platform/NativePath.h"
+#include "platform/UnicodeText.h"
 #include "zenthoLib/Base/SizedArray.h"
 #include "zenthoLib/Base/UserInterface.h"
 
@@ -142,25 +144,31 @@ CodePage CWalletDoc::codePageOf(const CWalletStorage& written) const
     return written.format() == WalletFormat::Strong ? CodePage::Utf8 : classicCodePage;
 }
 
-bool CWalletDoc::tellUnencodableCard()
+bool CWalletDoc::tellSealRefusal()
 {
-    const std::optional<UnencodableCard> refused = sealer->takeRefusal();
+    const std::optional<SealRefusal> refused = sealer->takeRefusal();
     if (!refused)
         return false;
-    tellUnencodable("card", refused->cardName, "written", refused->character);
+    if (refused->character) {
+        tellUnencodable("card", refused->cardName, "written", *refused->character);
+    } else {
+        ui.messageBox(FormatString(DocumentTexts::kCardTooLargeToSeal, refused->cardName.GetString(), kSealBufferSize),
+                      MB_OK | MB_ICONWARNING);
+    }
     return true;
 }
 
 void CWalletDoc::tellUnencodable(const char* kind, const CString& name, const char* action, char32_t character)
 {
-    const CString text = FormatString(DocumentTexts::kUnencodableText, kind, name.GetString(), action,
-                                      describeCharacter(character).c_str());
+    const bool held = !encodeText(characterToUtf8(character), CodePage::Windows1252).unencodable;
+    const CString text = FormatString(held ? DocumentTexts::kMisreadText : DocumentTexts::kUnencodableText, kind,
+                                      name.GetString(), action, describeCharacter(character).c_str());
     ui.messageBox(text, MB_OK | MB_ICONWARNING);
 }
 
 bool CWalletDoc::failEdit()
 {
-    tellUnencodableCard();
+    tellSealRefusal();
     if (store && store->getError() != 0)
         storageFailure = true;
     else if (storage)

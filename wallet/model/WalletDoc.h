@@ -292,9 +292,10 @@ private:
     bool failEdit();
     // The code page a storage's records are written in.
     CodePage codePageOf(const CWalletStorage& written) const;
-    // Tells the person of a card the last sealing refused for a character
-    // the code page cannot hold; false when there was none.
-    bool tellUnencodableCard();
+    // Tells the person of a card the last sealing refused for a cause of its
+    // own (a character the code page cannot hold, a record too large to be
+    // sealed); false when there was none.
+    bool tellSealRefusal();
     void tellUnencodable(const char* kind, const CString& name, const char* action, char32_t character);
 
     using StorageMaker = std::function<std::unique_ptr<CWalletStorage>(const std::string& temporary)>;

@@ -247,7 +247,7 @@ bool CWalletDoc::writeTemporaryCopy(const std::string& target, const StorageMake
         copy.reset();
         copyStorage.reset();
         fileApi().remove(temporary);
-        if (!tellUnencodableCard())
+        if (!tellSealRefusal())
             showMessage(DocumentTexts::kCannotOpen);
     }
     return written;
