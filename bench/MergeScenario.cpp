@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
 namespace {
 
@@ -32,8 +33,9 @@ int changeCards(CWalletDoc& doc, CCategory& category, int count)
         for (CCard* card : cards) {
             if (changed == count)
                 return changed;
-            card->getNotes() += " (changed on the other machine)";
-            changed += doc.updateCard(*card) ? 1 : 0;
+            const std::unique_ptr<CCard> edited(card->clone());
+            edited->getNotes() += " (changed on the other machine)";
+            changed += doc.updateCard(*card, *edited) ? 1 : 0;
         }
     }
     for (const auto& sub : category.getSubcategories())

@@ -140,9 +140,10 @@ bool editCycle(BenchDocument& bench, const std::string& wallet, int cycle, EditT
     if (!timeInto(times.add, [&] { return bench.doc.addCard(*category, std::move(made)); }))
         return fail("adding a card to " + wallet, bench.ui.lastMessage);
     appended(times.addBytes);
-    fieldCard(*card).setText(2, CString(sample.field("password")));
-    card->setName(CString(sample.cardName()));
-    if (!timeInto(times.update, [&] { return bench.doc.updateCard(*card); }))
+    const std::unique_ptr<CCard> edited(card->clone());
+    fieldCard(*edited).setText(2, CString(sample.field("password")));
+    edited->setName(CString(sample.cardName()));
+    if (!timeInto(times.update, [&] { return bench.doc.updateCard(*card, *edited); }))
         return fail("updating a card of " + wallet, bench.ui.lastMessage);
     appended(times.updateBytes);
     if (!timeInto(times.remove, [&] { return bench.doc.deleteCard(card); }))

@@ -3,6 +3,7 @@
 #include "platform/UnicodeText.h"
 #include "platform/Windows1252.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -44,6 +45,21 @@ EncodedText encodeText(std::string_view utf8, CodePage codePage)
     if (encoded.unencodable)
         encoded.bytes.clear();
     return encoded;
+}
+
+std::optional<char32_t> firstMisreadCharacter(std::string_view utf8, std::string_view bytes)
+{
+    const std::string readBack = textFromLegacyBytes(bytes);
+    if (readBack == utf8)
+        return std::nullopt;
+    const auto characters = [](std::string_view text) {
+        std::u32string all;
+        forEachCharacter(text, [&all](char32_t cp) { all += cp; });
+        return all;
+    };
+    const std::u32string written = characters(utf8), read = characters(readBack);
+    const auto differ = std::mismatch(written.begin(), written.end(), read.begin(), read.end());
+    return differ.first == written.end() ? written.back() : *differ.first;
 }
 
 std::size_t storedTextLength(std::string_view utf8, CodePage codePage)

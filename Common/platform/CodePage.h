@@ -30,6 +30,11 @@ struct EncodedText {
     std::optional<char32_t> unencodable;
 };
 EncodedText encodeText(std::string_view utf8, CodePage codePage);
+// The first character of `utf8` that `bytes`, its text in a code page, would
+// not read back as: bytes are read as UTF-8 where they form it
+// (textFromLegacyBytes), so Windows-1252 bytes such as "\xDF\x80" ("ß€")
+// would come back as one other character. Nothing when they read back whole.
+std::optional<char32_t> firstMisreadCharacter(std::string_view utf8, std::string_view bytes);
 
 // The byte count the Windows program stored before a text of a wallet file:
 // the length of the text in the code page, where a character the code page

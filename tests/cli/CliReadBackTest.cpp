@@ -243,7 +243,9 @@ TEST_F(CliReadBack, AnImportIsWholeOrNothing)
     const CliResult refused =
         runCli({"import", wallet, json("cards.json", cards), "--into", "Vault", "--password-file", pw});
     EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.err, "Nothing was imported: the wallet is as it was.\n");
+    EXPECT_EQ(refused.err, "The card \"large\" is too large for a card of an encrypted category (4096 bytes at most).\n"
+                           "Nothing was written. Shorten its texts, or keep it in a category that is not encrypted.\n"
+                           "Nothing was imported: the wallet is as it was.\n");
     EXPECT_EQ(ok({"tree", wallet}).out, tree);
     EXPECT_NE(ok({"check", wallet, "--password-file", pw}).out.find("The wallet is sound."), std::string::npos);
 }

@@ -73,10 +73,10 @@ TEST_F(CategoryNesting, EveryWriteBeyondTheReadersLevelsIsRefusedBeforeAnythingI
     for (const DeepWrite& write : writes) {
         SCOPED_TRACE(write.name);
         ui.messages.clear();
-        recorder.hints.clear();
+        recorder.events.clear();
         EXPECT_FALSE(write.write(*doc, bottom));
         EXPECT_EQ(ui.messages, Messages{tooDeepMessage(kMaxCategoryLevels + 1)});
-        EXPECT_TRUE(recorder.hints.empty());
+        EXPECT_TRUE(recorder.events.empty());
         EXPECT_FALSE(doc->storageFailed());
         EXPECT_EQ(describe(doc->getRoot()), tree);
         EXPECT_TRUE(fileBytes() == before);
@@ -97,7 +97,7 @@ TEST_F(CategoryNesting, AddedNodesGrowTheFileByTheirOwnRecordsAlone)
         nodes.push_back(freeForm(("card " + std::to_string(i)).c_str(), "n"));
     nodes.push_back(chain("sub", 3));
     ASSERT_TRUE(doc->addNodes(*child(doc->getRoot(), "Home"), std::move(nodes)));
-    EXPECT_EQ(recorder.hints.back().kind, UpdateHint::TreeLoaded);
+    EXPECT_TRUE(std::holds_alternative<DocumentEvents::TreeLoaded>(recorder.events.back()));
     const std::size_t written = fileBytes().size();
     ASSERT_TRUE(reopen());
     CCategory& home = *child(doc->getRoot(), "Home");

@@ -57,4 +57,30 @@ TEST_F(CodePageWrite, TheWindowsCodePageKeepsPlainTextsAndRefusesSealedOnesByNam
     EXPECT_EQ(notes, (std::vector<std::string>{kEmoji, kEmoji}));
 }
 
+// "Straß€" is written in Windows-1252 as DF 80, which also forms UTF-8 and
+// would read back as "Stra" and U+07C0: a new sealed card with it is refused, and
+// one read from UTF-8 is sealed by a lock in UTF-8 again, reading back whole.
+TEST_F(CodePageWrite, SealedBytesThatWouldReadBackAsOtherTextAreNeverWritten)
+{
+    const char* const street = "Stra\xC3\x9F\xE2\x82\xAC";
+    CCategory& vault = walletWithVault();
+    addCard(vault, freeForm("Street", street));
+    doc->setClassicCodePage(CodePage::Windows1252);
+
+    const Bytes before = fileBytes();
+    EXPECT_FALSE(doc->addCard(vault, freeForm("Sealed", street)));
+    EXPECT_TRUE(told("The card \"Sealed\" cannot be written in the code page 1252: at the character "
+                     "\"\xC3\x9F\" (U+00DF) its bytes in that code page also form UTF-8"));
+    EXPECT_EQ(fileBytes(), before);
+
+    ui.messages.clear();
+    doc->lock();
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+    ASSERT_TRUE(reopen());
+    answerPassword("pw");
+    ASSERT_TRUE(doc->search("Street", false, false, true));
+    ASSERT_EQ(doc->getSearchResult()->getCount(), 1);
+    EXPECT_EQ(doc->getSearchResult()->getAt(0)->getNotes().str(), street);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "support/FaultyFileApi.h"
+#include "support/NodeEdits.h"
 #include "support/RecordStreams.h"
 #include "support/RegistryScope.h"
 #include "support/ScriptedUserInterface.h"
@@ -56,12 +57,12 @@ inline std::string describe(const CCategory& category)
     return text + "}";
 }
 
-// Records the hints the document sends.
-class HintRecorder : public IDocumentObserver {
+// Records the events the document sends.
+class EventRecorder : public IDocumentObserver {
 public:
-    std::vector<UpdateHint> hints;
+    std::vector<DocumentEvent> events;
     int contentsDeleting = 0;
-    void onUpdate(const UpdateHint& hint) override { hints.push_back(hint); }
+    void onEvent(const DocumentEvent& event) override { events.push_back(event); }
     void onContentsDeleting() override { ++contentsDeleting; }
 };
 
@@ -141,6 +142,6 @@ protected:
     ScriptedUserInterface ui;
     CKeldraOptions options;
     CKeldraRegistry registry;
-    HintRecorder recorder;
+    EventRecorder recorder;
     std::unique_ptr<CWalletDoc> doc;
 };

@@ -1,6 +1,7 @@
 // An open wallet whose file a sync tool replaces, or another program writes
 // into: nothing the document does afterwards reaches the file it holds.
 #include "StrongFixture.h"
+#include "support/NodeEdits.h"
 
 #include <unistd.h>
 
@@ -50,7 +51,7 @@ TEST_P(FileOnDisk, AnEditAfterTheFileWasRenamedOverIsMergedWithItAndTheOldFileGe
 
     ASSERT_TRUE(doc->addCategory(doc->getRoot(), std::make_unique<CCategory>("FromDesktop", 1, 0, false)));
     EXPECT_EQ(ui.messages.back(), std::string(DocumentTexts::kMergedReplaced) + "1 category added, 1 category deleted.");
-    EXPECT_EQ(recorder.hints.back().kind, UpdateHint::CategoryAdded);
+    EXPECT_TRUE(std::holds_alternative<DocumentEvents::CategoryAdded>(recorder.events.back()));
     EXPECT_TRUE(doc->followFileOnDisk());
     doc->deleteContents();
     EXPECT_EQ(readFileBytes(nativePath("held.wal")), held);
@@ -88,7 +89,7 @@ TEST_P(FileOnDisk, AWalletGrownWhileOpenIsCompactedAndItsEditsStillMergeAsItsOwn
         addCard(desk, freeForm(std::string(1, name).c_str(), notes.c_str()));
     EXPECT_FALSE(std::filesystem::equivalent(nativePath("Sync.wal"), nativePath("held.wal"))) << "written whole into a new file";
     EXPECT_EQ(desk.getCards().size(), 11u);
-    ASSERT_TRUE(doc->updateCard(*desk.getCards().front())) << "edits go on in the new file";
+    ASSERT_TRUE(editCard(*doc, *desk.getCards().front(), [](CCard&) {})) << "edits go on in the new file";
     std::filesystem::rename(nativePath("laptop.wal"), nativePath("Sync.wal"));
 
     EXPECT_TRUE(doc->followFileOnDisk());

@@ -91,8 +91,7 @@ TEST_F(StableId, StrongNodesKeepTheirIdsThroughRenamesOpensAndMovesAndCopiesGetT
     EXPECT_EQ(distinct.size(), before.size());
     EXPECT_EQ(distinct.count(0), 0u);
 
-    bike.setName("Bicycle");
-    ASSERT_TRUE(doc->updateCard(bike));
+    ASSERT_TRUE(editCard(*doc, bike, [](CCard& edited) { edited.setName("Bicycle"); }));
     ASSERT_TRUE(openWith("pw"));
     auto after = idsByPath(doc->getRoot());
     EXPECT_EQ(after.at("/Home/Bicycle"), before.at("/Home/Bike"));

@@ -57,9 +57,7 @@ TEST_F(StrongCrash, EveryStopLeavesTheOldOrTheNewWallet)
          [&](StrongCrash&, CWalletDoc& d) { return d.addCard(*home(d), StrongCrash::freeForm("B", "b")); }},
         {"rename a card", WalletFormat::Strong,
          [&](StrongCrash&, CWalletDoc& d) {
-             CCard& card = *home(d)->getCards().front();
-             card.setName("Z");
-             return d.updateCard(card);
+             return editCard(d, *home(d)->getCards().front(), [](CCard& edited) { edited.setName("Z"); });
          }},
         {"delete a category", WalletFormat::Strong, [&](StrongCrash&, CWalletDoc& d) { return d.deleteCategory(home(d)); }},
         {"change the password", WalletFormat::Strong,

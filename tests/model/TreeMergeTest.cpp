@@ -47,15 +47,13 @@ public:
     }
     void setNotes(const char* category, const char* name, const char* notes, int nth = 0)
     {
-        CCard& changed = card(category, name, nth);
-        changed.getNotes() = notes;
-        ASSERT_TRUE(doc->updateCard(changed));
+        ASSERT_TRUE(editCard(*doc, card(category, name, nth), [&](CCard& changed) { changed.getNotes() = notes; }));
     }
     void setPassword(const char* category, const char* name, const char* secret)
     {
-        CCard& changed = card(category, name);
-        fieldCard(changed).setText(CCardPassword::field("password"), secret);
-        ASSERT_TRUE(doc->updateCard(changed));
+        ASSERT_TRUE(editCard(*doc, card(category, name), [&](CCard& changed) {
+            fieldCard(changed).setText(CCardPassword::field("password"), secret);
+        }));
     }
     void addLogin(const char* category, const char* name, const char* notes, std::int64_t time)
     {

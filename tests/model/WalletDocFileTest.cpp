@@ -57,8 +57,8 @@ TEST_F(WalletFile, NewWalletLayout)
     EXPECT_EQ(static_cast<int>(u32At(bytes, 76)), -1);
     EXPECT_EQ(doc->getRoot().getPosition(), 76u);
     EXPECT_EQ(doc->getRoot().getIconIndex(), IconNames::kWalletIndex);
-    ASSERT_EQ(recorder.hints.size(), 1u);
-    EXPECT_EQ(recorder.hints[0].kind, UpdateHint::TreeLoaded);
+    ASSERT_EQ(recorder.events.size(), 1u);
+    EXPECT_TRUE(std::holds_alternative<DocumentEvents::TreeLoaded>(recorder.events[0]));
 
     // Opening compacts into the same layout.
     ASSERT_TRUE(reopen());
@@ -68,16 +68,16 @@ TEST_F(WalletFile, NewWalletLayout)
 }
 
 // The views read the nodes they show: before a tree goes, even in an open
-// that fails, they hear of it, and no hint names the old tree afterwards.
+// that fails, they hear of it, and no event names the old tree afterwards.
 TEST_F(WalletFile, ObserversHearBeforeTheTreeIsDeleted)
 {
     createWallet();
     addCategory(doc->getRoot(), "Bank");
     const int before = recorder.contentsDeleting;
-    recorder.hints.clear();
+    recorder.events.clear();
     EXPECT_FALSE(doc->openWalletFile(walletPath("missing.wal")));
     EXPECT_GT(recorder.contentsDeleting, before);
-    EXPECT_TRUE(recorder.hints.empty());
+    EXPECT_TRUE(recorder.events.empty());
     EXPECT_TRUE(doc->getRoot().getSubcategories().empty());
 }
 
@@ -93,14 +93,13 @@ TEST_F(WalletFile, CardEditsAppendTheCardAndItsCategory)
     Bytes before = fileBytes();
     CCard& b = addCard(shop, freeForm("B"));
     expectEdit(before, {&b, &shop}, {{subcategorySlot(root, 0), shop.getPosition()}});
-    EXPECT_EQ(recorder.hints.back().second, &a) << "the neighbour";
+    EXPECT_EQ(std::get<DocumentEvents::CardAdded>(recorder.events.back()).neighbour, &a) << "the neighbour";
 
     // Rename that moves the card: its slot in the old category record is the
     // one at its stored place.
     before = fileBytes();
     const std::uint32_t oldSlot = cardSlot(shop, 0);
-    a.setName("D");
-    ASSERT_TRUE(doc->updateCard(a));
+    ASSERT_TRUE(editCard(*doc, a, [](CCard& edited) { edited.setName("D"); }));
     expectEdit(before, {&a, &shop}, {{oldSlot, a.getPosition()}, {subcategorySlot(root, 0), shop.getPosition()}});
     EXPECT_EQ(shop.getCards().back().get(), &a);
 
@@ -108,7 +107,7 @@ TEST_F(WalletFile, CardEditsAppendTheCardAndItsCategory)
     before = fileBytes();
     ASSERT_TRUE(doc->deleteCard(&b));
     expectEdit(before, {&shop}, {{subcategorySlot(root, 0), shop.getPosition()}});
-    EXPECT_EQ(recorder.hints.back().kind, UpdateHint::CardDeleted);
+    EXPECT_TRUE(std::holds_alternative<DocumentEvents::CardDeleted>(recorder.events.back()));
 
     // Deleting the root's only card moves the root offset in the index block.
     CCard& only = addCard(root, freeForm("Only"));
@@ -124,18 +123,17 @@ TEST_F(WalletFile, CategoryEditsAppendTheCategoryAndItsParent)
     Bytes before = fileBytes();
     CCategory& home = addCategory(root, "Home");
     expectEdit(before, {&home, &root}, {{68, root.getPosition()}});
-    EXPECT_EQ(recorder.hints.back().kind, UpdateHint::CategoryAdded);
+    EXPECT_TRUE(std::holds_alternative<DocumentEvents::CategoryAdded>(recorder.events.back()));
 
     before = fileBytes();
-    home.setName("House");
-    ASSERT_TRUE(doc->updateCategory(home));
+    ASSERT_TRUE(editCategory(*doc, home, [](CCategory& edited) { edited.setName("House"); }));
     expectEdit(before, {&home}, {{subcategorySlot(root, 0), home.getPosition()}});
-    EXPECT_EQ(recorder.hints.back().kind, UpdateHint::CategoryWritten);
+    EXPECT_TRUE(std::holds_alternative<DocumentEvents::CategoryWritten>(recorder.events.back()));
 
     before = fileBytes();
     ASSERT_TRUE(doc->deleteCategory(&home));
     expectEdit(before, {&root}, {{68, root.getPosition()}});
-    EXPECT_EQ(recorder.hints.back().kind, UpdateHint::CategoryDeleted);
+    EXPECT_TRUE(std::holds_alternative<DocumentEvents::CategoryDeleted>(recorder.events.back()));
     EXPECT_FALSE(doc->deleteCategory(&root)) << "the root stays";
 }
 
@@ -193,8 +191,7 @@ TEST_F(WalletFile, OpeningCompactsEveryRecordOnceAndReplacesTheFileInOneStep)
     CCategory& shop = addCategory(doc->getRoot(), "Shop");
     CCard& card = addCard(shop, freeForm("A"));
     for (const char* name : {"B", "C", "D"}) {
-        card.setName(name);
-        ASSERT_TRUE(doc->updateCard(card));
+        ASSERT_TRUE(editCard(*doc, card, [&](CCard& edited) { edited.setName(name); }));
     }
     const std::size_t grown = fileBytes().size();
     doc->deleteContents();

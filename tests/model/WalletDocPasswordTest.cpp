@@ -43,7 +43,7 @@ TEST_F(Password, LockedVaultOpensOnlyWithThePasswordAfterReopening)
         if (!promptOnOpen)
             answerPassword("pw");
         ASSERT_TRUE(doc->openEncryptedCategory(*vault));
-        EXPECT_EQ(recorder.hints.back().kind, UpdateHint::CategoryOpened);
+        EXPECT_TRUE(std::holds_alternative<DocumentEvents::CategoryOpened>(recorder.events.back()));
         ASSERT_EQ(vault->getCards().size(), 3u);
         const auto& login = dynamic_cast<const CCardPassword&>(*vault->getCards()[0]);
         EXPECT_EQ(login.getName(), "Bank login");
@@ -166,17 +166,17 @@ TEST_F(Password, UnsealableCardNeverStaysInAnEncryptedCategory)
 
     CCard& diary = *vault.getCards()[1];
     ASSERT_EQ(diary.getName(), "Diary");
-    diary.getNotes() = huge;
-    diary.setName("Zz diary");
-    EXPECT_FALSE(doc->updateCard(diary));
+    EXPECT_FALSE(editCard(*doc, diary, [&](CCard& edited) {
+        edited.getNotes() = huge;
+        edited.setName("Zz diary");
+    }));
     ASSERT_EQ(vault.getCards().size(), 3u);
     EXPECT_EQ(vault.getCards()[1]->getName(), "Diary") << "the stored card is back";
     EXPECT_EQ(vault.getCards()[1]->getNotes(), "private");
 
     CCategory& plain = addCategory(doc->getRoot(), "Plain");
     addCard(plain, freeForm("Big", huge.GetString()));
-    plain.setEncrypted(true);
-    EXPECT_FALSE(doc->updateCategory(plain, true));
+    EXPECT_FALSE(editCategory(*doc, plain, [](CCategory& edited) { edited.setEncrypted(true); }));
     EXPECT_FALSE(plain.isEncrypted());
 
     ui.messages.clear();

@@ -8,6 +8,7 @@
 #include "model/CryptRecord.h"
 #include "model/CryptUtil.h"
 #include "model/DocumentTexts.h"
+#include "model/NodeValues.h"
 #include "zenthoLib/Base/SizedArray.h"
 
 #include <functional>
@@ -57,6 +58,40 @@ public:
         return password + ":" + describe(reader.getRoot());
     }
 
+    // Every node's values in tree order, each sealed card opened (under
+    // whichever of the wallet's passwords opens them): the tree of `reader`
+    // as it holds it.
+    std::string treeValues(CWalletDoc& reader, ScriptedUserInterface& asked)
+    {
+        for (const char* candidate : {"pw", "new"}) {
+            asked.passwordAnswers = {{true, candidate, "", ""}};
+            if (reader.hasPassword() && !reader.isUnlocked())
+                reader.obtainDocumentKey();
+        }
+        if (reader.hasPassword() && !reader.decryptAllCategories())
+            return "undecryptable";
+        return valuesBelow(reader.getRoot(), reader.treeContext());
+    }
+    static std::string valuesBelow(CCategory& category, const TreeContext& context)
+    {
+        NodeValues values;
+        readNodeValues(category, values, context);
+        std::string text = values.bytes + "{";
+        for (const auto& card : category.getCards()) {
+            readNodeValues(*card, values, context);
+            text += values.bytes + ";";
+        }
+        for (const auto& sub : category.getSubcategories())
+            text += valuesBelow(*sub, context);
+        return text + "}";
+    }
+    std::string valuesOnDisk()
+    {
+        ScriptedUserInterface quiet;
+        CWalletDoc reader(quiet, options, registry);
+        return reader.openWalletFile(walletPath()) ? treeValues(reader, quiet) : "unreadable";
+    }
+
     using DocumentTest::answerPassword;
     using DocumentTest::ui;
     CCategory& home() { return *child(doc->getRoot(), "Home"); }
@@ -64,11 +99,15 @@ public:
 };
 
 struct EditCase {
+    using Edit = std::function<bool(Robustness&, CWalletDoc&)>;
     const char* name;
-    std::function<bool(Robustness&, CWalletDoc&)> edit;
+    Edit edit;
+    // An edit of two steps (a move: a copy, then the delete) may also stop
+    // between them, with the state of its first step.
+    Edit firstStep = nullptr;
 };
 
-TEST_F(Robustness, EveryEditLeavesTheStateBeforeOrAfterWhereverTheDiskStops)
+TEST_F(Robustness, EveryEditLeavesTheFileBeforeOrAfterAndTheTreeAsTheFileWhereverTheDiskStops)
 {
     const EditCase cases[] = {
         {"add card",
@@ -77,20 +116,28 @@ TEST_F(Robustness, EveryEditLeavesTheStateBeforeOrAfterWhereverTheDiskStops)
          }},
         {"rename card",
          [](Robustness& t, CWalletDoc& d) {
-             CCard& card = *t.home().getCards().front();
-             card.setName("Z");
-             return d.updateCard(card);
+             return editCard(d, *t.home().getCards().front(), [](CCard& edited) { edited.setName("Z"); });
+         }},
+        {"change a sealed card",
+         [](Robustness& t, CWalletDoc& d) {
+             t.answerPassword("pw");
+             return d.openEncryptedCategory(t.vault()) &&
+                    editCard(d, *t.vault().getCards().front(), [](CCard& edited) { edited.getNotes() = "changed"; });
          }},
         {"delete card", [](Robustness& t, CWalletDoc& d) { return d.deleteCard(t.home().getCards().back().get()); }},
+        {"move card",
+         [](Robustness& t, CWalletDoc& d) {
+             CCard& moved = *t.home().getCards().front();
+             return d.pasteNode(moved, d.getRoot(), true) && d.deleteCard(&moved);
+         },
+         [](Robustness& t, CWalletDoc& d) { return d.pasteNode(*t.home().getCards().front(), d.getRoot(), true); }},
         {"add category",
          [](Robustness&, CWalletDoc& d) {
              return d.addCategory(d.getRoot(), std::make_unique<CCategory>("New", 1, 0, false));
          }},
         {"rename category",
          [](Robustness& t, CWalletDoc& d) {
-             CCategory& home = t.home();
-             home.setName("House");
-             return d.updateCategory(home);
+             return editCategory(d, t.home(), [](CCategory& edited) { edited.setName("House"); });
          }},
         {"delete category", [](Robustness& t, CWalletDoc& d) { return d.deleteCategory(&t.home()); }},
         {"encrypt category",
@@ -98,9 +145,7 @@ TEST_F(Robustness, EveryEditLeavesTheStateBeforeOrAfterWhereverTheDiskStops)
              t.answerPassword("pw");
              if (d.obtainDocumentKey() != CWalletDoc::kKeyHeld)
                  return false;
-             CCategory& home = t.home();
-             home.setEncrypted(true);
-             return d.updateCategory(home, true);
+             return editCategory(d, t.home(), [](CCategory& edited) { edited.setEncrypted(true); });
          }},
         {"add sealed card",
          [](Robustness& t, CWalletDoc& d) {
@@ -130,15 +175,20 @@ TEST_F(Robustness, EveryEditLeavesTheStateBeforeOrAfterWhereverTheDiskStops)
     };
     baseWallet();
     const Bytes base = fileBytes();
+    // The state after an edit, on a disk that never fails.
+    const auto stateAfter = [&](const EditCase::Edit& edit) {
+        writeFileBytes(nativePath(), base);
+        EXPECT_TRUE(doc->openWalletFile(walletPath()));
+        EXPECT_TRUE(edit(*this, *doc));
+        doc->deleteContents();
+        return stateOnDisk();
+    };
     for (const EditCase& c : cases) {
-        // The state after the edit, on a disk that never fails.
         writeFileBytes(nativePath(), base);
         const std::string before = stateOnDisk();
-        ASSERT_TRUE(doc->openWalletFile(walletPath())) << c.name;
-        ASSERT_TRUE(c.edit(*this, *doc)) << c.name;
-        doc->deleteContents();
-        const std::string after = stateOnDisk();
+        const std::string after = stateAfter(c.edit);
         ASSERT_NE(after, before) << c.name;
+        const std::string between = c.firstStep ? stateAfter(c.firstStep) : before;
 
         bool completed = false;
         for (int k = 0; !completed; ++k) {
@@ -148,14 +198,18 @@ TEST_F(Robustness, EveryEditLeavesTheStateBeforeOrAfterWhereverTheDiskStops)
                 ASSERT_TRUE(doc->openWalletFile(walletPath())) << c.name;
                 disk.failWritesAfter = static_cast<int>(std::count(disk.calls.begin(), disk.calls.end(), "write")) + k;
                 completed = c.edit(*this, *doc) && !doc->storageFailed();
-                doc->deleteContents();
-                ui = ScriptedUserInterface();
             }
+            // What the edit left in memory is what the file holds.
+            const std::string inMemory = treeValues(*doc, ui);
+            doc->deleteContents();
+            ui = ScriptedUserInterface();
+            EXPECT_EQ(inMemory, valuesOnDisk()) << c.name << " stopped after write " << k;
             const std::string state = stateOnDisk();
             if (completed)
                 EXPECT_EQ(state, after) << c.name;
             else
-                EXPECT_TRUE(state == before || state == after) << c.name << " stopped after write " << k << ": " << state;
+                EXPECT_TRUE(state == before || state == between || state == after)
+                    << c.name << " stopped after write " << k << ": " << state;
         }
     }
 }

@@ -33,6 +33,28 @@ TEST(CodePage, TextsAreEncodedWholeOrRefusedNamingTheCharacter)
     }
 }
 
+// Windows-1252 bytes that also form UTF-8 would be read back as other
+// characters; the first character written that would not come back is named.
+TEST(CodePage, BytesThatAlsoFormUtf8AreFoundByTheirFirstCharacter)
+{
+    const struct {
+        const char* text;
+        char32_t misread; // 0: reads back whole
+    } cases[] = {
+        {"Stra\xC3\x9F\xE2\x82\xAC", 0xDF},               // "Straß€": DF 80 is U+07C0
+        {"CAF\xC3\x89\xC2\xAE bar", 0xC9},                 // "CAFÉ®": C9 AE is U+026E
+        {"x \xC3\xA9\xE2\x82\xAC\xE2\x84\xA2", 0xE9},      // "é€™": E9 80 99 is U+9019
+        {"\xC3\x9F \xE2\x82\xAC caf\xC3\xA9 \xC2\xA0", 0}, // "ß €", "café", a space between
+        {"plain ASCII", 0},
+    };
+    for (const auto& c : cases) {
+        const EncodedText windows = encodeText(c.text, CodePage::Windows1252);
+        ASSERT_FALSE(windows.unencodable) << c.text;
+        EXPECT_EQ(firstMisreadCharacter(c.text, windows.bytes).value_or(0), c.misread) << c.text;
+        EXPECT_FALSE(firstMisreadCharacter(c.text, c.text)) << "UTF-8 reads back whole: " << c.text;
+    }
+}
+
 // The count before a text of a wallet file: bytes in UTF-8, characters
 // (one per UTF-16 unit) in Windows-1252, never fewer than the units after it.
 TEST(CodePage, StoredLengthIsTheLengthInTheCodePage)

@@ -149,10 +149,11 @@ TEST_F(SecretCollectionTest, ClientsChangeItemsThroughTheDocument)
     EXPECT_EQ(collection->setText(mail, {"Renamed", {{"service", "imap"}}}), Outcome::Done);
     EXPECT_EQ(collection->setSecret(mail, bytesOf("\xff")), Outcome::NotText);
     EXPECT_EQ(collection->setSecret(12345, bytesOf("x")), Outcome::NoSuchItem);
-    recorder.hints.clear();
+    recorder.events.clear();
     EXPECT_EQ(collection->remove(collection->search({{"user", "joe"}}).at(0)), Outcome::Done);
-    ASSERT_FALSE(recorder.hints.empty());
-    EXPECT_EQ(recorder.hints.back().kind, UpdateHint::CardDeleted) << "the views hear of every change";
+    ASSERT_FALSE(recorder.events.empty());
+    EXPECT_TRUE(std::holds_alternative<DocumentEvents::CardDeleted>(recorder.events.back()))
+        << "the views hear of every change";
 
     ASSERT_TRUE(reopen());
     answerPassword("pw");
@@ -193,8 +194,9 @@ TEST_F(SecretCollectionTest, ThePersonsChangesInTheProgramReachTheCollection)
     EXPECT_EQ(collection->search({{"service", "smtp"}}), std::vector<ItemId>{mail}) << "only Password cards of the category are items";
     CCardPassword& card = static_cast<CCardPassword&>(*category.getCards().front());
     ASSERT_EQ(card.getName().str(), "Mail");
-    card.setText(CCardPassword::field("username"), "ann");
-    ASSERT_TRUE(doc->updateCard(card));
+    ASSERT_TRUE(editCard(*doc, card, [](CCard& edited) {
+        static_cast<CCardPassword&>(edited).setText(CCardPassword::field("username"), "ann");
+    }));
     EXPECT_EQ(collection->item(mail)->text.attributes.at("user"), "ann");
     const ItemId added = [&] {
         addCard(category, password("Typed in", "by hand"));

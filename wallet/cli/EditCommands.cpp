@@ -13,6 +13,7 @@
 #include "model/Category.h"
 
 #include <iostream>
+#include <memory>
 
 namespace {
 
@@ -171,9 +172,10 @@ int runEditCard(WalletSession& session, const CommandLine& line)
     if (node->isCategory())
         return fail("\"" + nodePath(*node) + "\" is a category: use edit-category."), 1;
     auto& card = static_cast<CCard&>(*node);
-    if (!applyAssignments(fieldCard(card), std::span(line.arguments).subspan(2), session.document().icons()))
+    const std::unique_ptr<CCard> edited(card.clone());
+    if (!applyAssignments(fieldCard(*edited), std::span(line.arguments).subspan(2), session.document().icons()))
         return 1;
-    return session.document().updateCard(card) ? 0 : (fail("Warning!\nCannot update card in storage!"), 1);
+    return session.document().updateCard(card, *edited) ? 0 : (fail("Warning!\nCannot update card in storage!"), 1);
 }
 
 int runEditCategory(WalletSession& session, const CommandLine& line)
@@ -183,15 +185,15 @@ int runEditCategory(WalletSession& session, const CommandLine& line)
     CCategory* category = session.findCategory(line.arguments[1]);
     if (!category || !session.openCards(*category))
         return 1;
-    const bool wasEncrypted = category->isEncrypted();
-    if (line.has(CliOption::Encrypt) && line.encrypt && !wasEncrypted && !session.document().ensureKeyForEncryption())
+    if (line.has(CliOption::Encrypt) && line.encrypt && !category->isEncrypted() &&
+        !session.document().ensureKeyForEncryption())
         return 1;
+    const std::unique_ptr<CCategory> edited = category->copySettings();
     if (line.has(CliOption::Name))
-        category->setName(fromTerminal(line.name));
-    if (!applyCategoryOptions(*category, line, session.document().icons()))
+        edited->setName(fromTerminal(line.name));
+    if (!applyCategoryOptions(*edited, line, session.document().icons()))
         return 1;
-    const bool encryptionChanged = category->isEncrypted() != wasEncrypted;
-    if (!session.document().updateCategory(*category, encryptionChanged))
+    if (!session.document().updateCategory(*category, *edited))
         return fail("Warning!\nCannot update category in storage!"), 1;
     return 0;
 }

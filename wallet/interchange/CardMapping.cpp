@@ -11,10 +11,8 @@
 #include "model/TreeContext.h"
 #include "otp/CardOtp.h"
 #include "platform/UnicodeText.h"
-#include "zenthoLib/Base/ByteOutputStream.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <span>
 
@@ -241,17 +239,16 @@ bool withinValueLimit(const CCard& card)
     return within;
 }
 
-// A new card shows its kind's standard icon, named the same in every wallet.
+// Whether the card's record fits a sealed record.
 bool fitsSealed(CCard& card)
 {
-    std::array<unsigned char, kSealBufferSize> buffer;
-    CByteOutputStream out(buffer.data(), buffer.size());
-    return card.save(out, TreeContext()) && out.getError() == 0;
+    return fitsSealBuffer(CodePage::Utf8, [&card](COutputStream& out) { return card.save(out, TreeContext()); });
 }
 
 bool namedBefore(const ImportedCard& a, const ImportedCard& b) { return a.card->getName().CompareNoCase(b.card->getName()) < 0; }
 bool namedAfter(const std::unique_ptr<CCategory>& a, const std::unique_ptr<CCategory>& b) { return a->getName().CompareNoCase(b->getName()) > 0; }
 
+// A new category shows the standard icon, named the same in every wallet.
 std::unique_ptr<CCategory> importCategory(const CString& name, bool encrypted, const IIconIndex& icons)
 {
     return std::make_unique<CCategory>(name, icons.variantIndex(IconNames::kDefaultCategoryIndex), 0, encrypted);

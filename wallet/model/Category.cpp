@@ -92,6 +92,13 @@ std::unique_ptr<Child> takeFrom(List& list, Child* child)
     return taken;
 }
 
+template <class List, class Child>
+void putBackAt(List& list, std::unique_ptr<Child> child, std::size_t index, CCategory* parent)
+{
+    child->setParent(parent);
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(index, list.size())), std::move(child));
+}
+
 bool writeOffsets(COutputStream& out, const std::vector<std::uint32_t>& offsets)
 {
     if (!write(out, static_cast<unsigned int>(offsets.size())))
@@ -154,6 +161,16 @@ bool CCategory::removeCategory(CCategory* category) { return takeFrom(subcategor
 std::unique_ptr<CCard> CCategory::takeCard(CCard* card) { return takeFrom(cards, card); }
 
 std::unique_ptr<CCategory> CCategory::takeCategory(CCategory* category) { return takeFrom(subcategories, category); }
+
+void CCategory::putBackCard(std::unique_ptr<CCard> card, std::size_t index)
+{
+    putBackAt(cards, std::move(card), index, this);
+}
+
+void CCategory::putBackCategory(std::unique_ptr<CCategory> category, std::size_t index)
+{
+    putBackAt(subcategories, std::move(category), index, this);
+}
 
 void CCategory::deleteAllCards() { cards.clear(); }
 
@@ -366,6 +383,8 @@ CCategory* CCategory::clone()
     auto copy = std::unique_ptr<CCategory>(new CCategory(*this));
     return copy->copyChildrenFrom(*this) ? copy.release() : nullptr;
 }
+
+std::unique_ptr<CCategory> CCategory::copySettings() const { return std::unique_ptr<CCategory>(new CCategory(*this)); }
 
 bool CCategory::copyChildrenFrom(CCategory& source)
 {

@@ -35,6 +35,10 @@ public:
     // Copies the whole subtree; null when a part of it could not be copied
     // (cards still sealed: whoever holds the key opens them first).
     CCategory* clone() override;
+    // A category of the same settings (name, icon, notes, time, default card
+    // type, encrypted flag) and no children: what an edit changes before the
+    // document gives the changed settings to this category.
+    std::unique_ptr<CCategory> copySettings() const;
 
     // Sorted inserts: the child goes after every child of an equal name. The
     // result is the child it was placed after, null when it became first.
@@ -46,6 +50,10 @@ public:
     // Takes the card out of the list without deleting it.
     std::unique_ptr<CCard> takeCard(CCard* card);
     std::unique_ptr<CCategory> takeCategory(CCategory* category);
+    // Puts a child taken out back at the place `index` it had (an edit the
+    // file refused), whatever its name.
+    void putBackCard(std::unique_ptr<CCard> card, std::size_t index);
+    void putBackCategory(std::unique_ptr<CCategory> category, std::size_t index);
     void deleteAllCards();
     void deleteAllSubcategories();
     // Takes every child out: the subcategories, then the cards, each list in its order.

@@ -21,6 +21,18 @@ bool sealRecord(const CCryptUtil& key, CodePage codePage, const std::function<bo
     return sealedOk;
 }
 
+bool fitsSealBuffer(CodePage codePage, const std::function<bool(COutputStream&)>& writeRecord)
+{
+    CSizedArray plain;
+    if (!plain.init(kSealBufferSize))
+        return false;
+    CByteOutputStream out(plain.getData(), kSealBufferSize);
+    out.setCodePage(codePage);
+    const bool fits = writeRecord(out) && out.getError() == 0;
+    secureWipe(plain.getData(), kSealBufferSize);
+    return fits;
+}
+
 bool openSealedRecord(const CCryptUtil& key, const CSizedArray& sealed,
                       const std::function<bool(ZenthoIO::CInputStream&)>& readRecord)
 {

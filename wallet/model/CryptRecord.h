@@ -23,6 +23,10 @@ constexpr std::uint32_t kSealBufferSize = 4096;
 bool sealRecord(const CCryptUtil& key, CodePage codePage, const std::function<bool(COutputStream&)>& writeRecord,
                 CSizedArray& sealed, std::optional<char32_t>& unencodable);
 
+// Whether what `writeRecord` writes, its texts in `codePage`, fits the
+// buffer a record is sealed from.
+bool fitsSealBuffer(CodePage codePage, const std::function<bool(COutputStream&)>& writeRecord);
+
 // Decrypts a sealed record and lets `readRecord` read it; false when either fails.
 bool openSealedRecord(const CCryptUtil& key, const CSizedArray& sealed,
                       const std::function<bool(ZenthoIO::CInputStream&)>& readRecord);

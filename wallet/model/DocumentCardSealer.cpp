@@ -60,16 +60,15 @@ bool CDocumentCardSealer::sealCard(CCard& card, CSizedArray& sealed, const TreeC
     const auto key = documentKey();
     const std::uint32_t position = card.positionIn(written);
     std::optional<char32_t> unencodable;
-    const bool sealedOk =
-        key && sealRecord(
-                   *key, codePage, [&](COutputStream& out) { return card.save(out, written); }, sealed, unencodable);
+    const auto writeCard = [&](COutputStream& out) { return card.save(out, written); };
+    const bool sealedOk = key && sealRecord(*key, codePage, writeCard, sealed, unencodable);
+    if (key && !sealedOk && (unencodable || !fitsSealBuffer(codePage, writeCard)))
+        refusal = SealRefusal{card.getName(), unencodable, codePage};
     card.setPositionIn(written, position);
-    if (unencodable)
-        refusal = UnencodableCard{card.getName(), *unencodable, codePage};
     return sealedOk;
 }
 
-std::optional<UnencodableCard> CDocumentCardSealer::takeRefusal() { return std::exchange(refusal, std::nullopt); }
+std::optional<SealRefusal> CDocumentCardSealer::takeRefusal() { return std::exchange(refusal, std::nullopt); }
 
 bool CDocumentCardSealer::resealCards(CCategory& category, CodePage codePage)
 {
@@ -80,7 +79,8 @@ bool CDocumentCardSealer::resealCards(CCategory& category, CodePage codePage)
     for (const auto& card : category.getCards()) {
         CSizedArray sealed;
         bool sealedOk = sealCard(*card, sealed, context, codePage);
-        if (!sealedOk && takeRefusal())
+        const std::optional<SealRefusal> refused = sealedOk ? std::nullopt : takeRefusal();
+        if (refused && refused->character)
             sealedOk = sealCard(*card, sealed, context, CodePage::Utf8);
         if (!sealedOk)
             return false;

@@ -11,11 +11,12 @@
 class CCategory;
 class CCryptUtil;
 
-// A card whose texts could not be sealed: one of its characters has no byte
-// in the code page the wallet is written in.
-struct UnencodableCard {
+// A card that could not be sealed for a cause of its own: one of its
+// characters has no byte in the code page the wallet is written in
+// (`character`), or its record is larger than a sealed record can be.
+struct SealRefusal {
     CString cardName;
-    char32_t character;
+    std::optional<char32_t> character;
     CodePage codePage;
 };
 
@@ -39,13 +40,13 @@ public:
     bool openAll(CCategory& category);
     bool resealAll(CCategory& category, CodePage codePage);
 
-    // The card the last sealing refused for a character its code page
-    // cannot hold, once; nothing when no sealing was refused for that.
-    std::optional<UnencodableCard> takeRefusal();
+    // The card the last sealing refused for a cause of its own, once;
+    // nothing when no sealing was refused for that.
+    std::optional<SealRefusal> takeRefusal();
 
 private:
     TreeContext& context;
-    std::optional<UnencodableCard> refusal;
+    std::optional<SealRefusal> refusal;
 };
 
 // Opens the category's sealed records with `key` (a key other than the

@@ -73,6 +73,19 @@ inline constexpr const char* kUnencodableText =
     "byte.\n"
     "Nothing was written. Without --codepage 1252 (or KELDRA_CODEPAGE=1252) Keldra writes UTF-8, which holds every "
     "character.";
+// The same for a character the code page holds whose bytes, with those of
+// the characters after it, also form UTF-8 and would read back as another
+// text (only sealed texts are read back by their bytes).
+inline constexpr const char* kMisreadText =
+    "The %s \"%s\" cannot be %s in the code page 1252: at the character %s its bytes in that code page also form "
+    "UTF-8 and would read back as other characters.\n"
+    "Nothing was written. Without --codepage 1252 (or KELDRA_CODEPAGE=1252) Keldra writes UTF-8, which holds every "
+    "character.";
+// A card whose record is larger than an encrypted category's records can be
+// (its name and the largest record's bytes).
+inline constexpr const char* kCardTooLargeToSeal =
+    "The card \"%s\" is too large for a card of an encrypted category (%u bytes at most).\n"
+    "Nothing was written. Shorten its texts, or keep it in a category that is not encrypted.";
 inline constexpr const char* kExportHeader = "Wallet version 1.0 Export file\r\n\r\n";
 inline constexpr const char* kCategoryLabel = "Category : ";
 

@@ -11,10 +11,13 @@
 #include "model/FileOutputStream.h"
 #include "model/NodeFactory.h"
 #include "model/NodeIdentity.h"
+#include "model/NodeValues.h"
 #include "model/SearchResult.h"
 #include "model/WalletFile.h"
+#include "platform/CodePage.h"
 #include "platform/FileLockHolder.h"
 #include "platform/NativePath.h"
+#include "platform/UnicodeText.h"
 #include "zenthoLib/Base/SizedArray.h"
 #include "zenthoLib/Base/UserInterface.h"
 
@@ -65,15 +68,18 @@ void CWalletDoc::addObserver(IDocumentObserver* observer) { observers.push_back(
 
 void CWalletDoc::removeObserver(IDocumentObserver* observer) { std::erase(observers, observer); }
 
-void CWalletDoc::notify(const UpdateHint& hint)
+void CWalletDoc::notify(const DocumentEvent& event)
 {
     for (IDocumentObserver* observer : observers)
-        observer->onUpdate(hint);
+        observer->onEvent(event);
 }
 
 void CWalletDoc::notifyWritten(CNode& node)
 {
-    notify({node.isCard() ? UpdateHint::CardWritten : UpdateHint::CategoryWritten, &node});
+    if (node.isCard())
+        notify(DocumentEvents::CardWritten{static_cast<CCard&>(node)});
+    else
+        notify(DocumentEvents::CategoryWritten{static_cast<CCategory&>(node)});
 }
 
 void CWalletDoc::showMessage(const char* text) { ui.messageBox(text, MB_OK); }
@@ -138,25 +144,31 @@ CodePage CWalletDoc::codePageOf(const CWalletStorage& written) const
     return written.format() == WalletFormat::Strong ? CodePage::Utf8 : classicCodePage;
 }
 
-bool CWalletDoc::tellUnencodableCard()
+bool CWalletDoc::tellSealRefusal()
 {
-    const std::optional<UnencodableCard> refused = sealer->takeRefusal();
+    const std::optional<SealRefusal> refused = sealer->takeRefusal();
     if (!refused)
         return false;
-    tellUnencodable("card", refused->cardName, "written", refused->character);
+    if (refused->character) {
+        tellUnencodable("card", refused->cardName, "written", *refused->character);
+    } else {
+        ui.messageBox(FormatString(DocumentTexts::kCardTooLargeToSeal, refused->cardName.GetString(), kSealBufferSize),
+                      MB_OK | MB_ICONWARNING);
+    }
     return true;
 }
 
 void CWalletDoc::tellUnencodable(const char* kind, const CString& name, const char* action, char32_t character)
 {
-    const CString text = FormatString(DocumentTexts::kUnencodableText, kind, name.GetString(), action,
-                                      describeCharacter(character).c_str());
+    const bool held = !encodeText(characterToUtf8(character), CodePage::Windows1252).unencodable;
+    const CString text = FormatString(held ? DocumentTexts::kMisreadText : DocumentTexts::kUnencodableText, kind,
+                                      name.GetString(), action, describeCharacter(character).c_str());
     ui.messageBox(text, MB_OK | MB_ICONWARNING);
 }
 
 bool CWalletDoc::failEdit()
 {
-    tellUnencodableCard();
+    tellSealRefusal();
     if (store && store->getError() != 0)
         storageFailure = true;
     else if (storage)
@@ -229,8 +241,12 @@ bool CWalletDoc::updateSlot(CCategory* parent, CNode& child, bool writeChild, in
 
 bool CWalletDoc::writeNodeAndSlot(CNode& node)
 {
-    if (!updateSlot(node.getParent(), node, true))
+    const std::uint32_t stored = node.getPosition();
+    if (!updateSlot(node.getParent(), node, true)) {
+        // The slot still leads to the record the node had.
+        node.setRecordPosition(stored);
         return false;
+    }
     notifyWritten(node);
     return true;
 }
@@ -242,12 +258,14 @@ bool CWalletDoc::addCard(CCategory& category, std::unique_ptr<CCard> card)
     CCard* added = card.get();
     if (!appendCard(category, *added))
         return failEdit();
+    const std::uint32_t stored = category.getPosition();
     CCard* neighbour = category.insertCard(std::move(card));
     if (!store->seekToEnd() || !category.save(*store, context) || !updateSlot(category.getParent(), category, false)) {
         category.removeCard(added);
+        category.setRecordPosition(stored);
         return failEdit();
     }
-    notify({UpdateHint::CardAdded, &category, neighbour, added});
+    notify(DocumentEvents::CardAdded{category, neighbour, *added});
     return true;
 }
 
@@ -270,12 +288,14 @@ bool CWalletDoc::addCategory(CCategory& parent, std::unique_ptr<CCategory> categ
     added->setWriteSubtree(false);
     if (!written)
         return failEdit();
+    const std::uint32_t stored = parent.getPosition();
     CCategory* neighbour = parent.insertCategory(std::move(category));
     if (!store->seekToEnd() || !parent.save(*store, context) || !updateSlot(parent.getParent(), parent, pasted)) {
         parent.removeCategory(added);
+        parent.setRecordPosition(stored);
         return failEdit();
     }
-    notify({UpdateHint::CategoryAdded, &parent, neighbour, added, pasted});
+    notify(DocumentEvents::CategoryAdded{parent, neighbour, *added});
     return true;
 }
 
@@ -301,6 +321,7 @@ bool CWalletDoc::addNodes(CCategory& category, std::vector<std::unique_ptr<CNode
         const int order = a->getName().CompareNoCase(b->getName());
         return a->isCard() ? order < 0 : order > 0;
     });
+    const std::uint32_t stored = category.getPosition();
     std::vector<CNode*> added;
     for (auto& node : nodes) {
         added.push_back(node.get());
@@ -311,80 +332,76 @@ bool CWalletDoc::addNodes(CCategory& category, std::vector<std::unique_ptr<CNode
     }
     if (!store->seekToEnd() || !category.save(*store, context) || !updateSlot(category.getParent(), category, false)) {
         category.removeChildren(added);
+        category.setRecordPosition(stored);
         return failEdit();
     }
-    notify({UpdateHint::TreeLoaded});
+    notify(DocumentEvents::TreeLoaded{});
     return true;
 }
 
-bool CWalletDoc::updateCard(CCard& card)
+// The card's record goes into the file with its slot in the category's stored
+// record, which makes the new values the file's; until then a refusal gives
+// the card back its values, record and place. The category's record is then
+// written anew for the new order (the file orders a list when it is read).
+bool CWalletDoc::updateCard(CCard& card, CCard& edited)
 {
-    if (!card.getParent() || !readyToWrite({&card}))
+    if (!card.getParent() || edited.getTypeId() != card.getTypeId() || !readyToWrite({&card}))
         return false;
     // A merge may have moved it.
     CCategory* category = card.getParent();
+    NodeValues stored, values;
+    readNodeValues(card, stored, context);
+    readNodeValues(edited, values, context);
+    const std::uint32_t storedPosition = card.getPosition();
     // The slot to patch is the card's place in the category's stored record,
     // which is its place before re-sorting.
     const int storedIndex = indexInParent(*category, card);
-    CCard* neighbour = category->resortCard(&card);
+    const auto giveBack = [&] {
+        setNodeValues(card, stored, context);
+        card.setRecordPosition(storedPosition);
+        if (indexInParent(*category, card) != storedIndex)
+            category->putBackCard(category->takeCard(&card), static_cast<std::size_t>(storedIndex));
+    };
+    if (!setNodeValues(card, values, context)) {
+        giveBack();
+        return false;
+    }
+    category->resortCard(&card);
     if (!updateSlot(category, card, true, storedIndex)) {
-        if (category->isEncrypted() && store->getError() == 0)
-            restoreStoredCard(*category, card);
+        giveBack();
         return failEdit();
     }
     notifyWritten(card);
-    if (!writeNodeAndSlot(*category))
-        return failEdit();
-    notify({UpdateHint::CardWritten, category, neighbour, &card});
-    return true;
+    return writeNodeAndSlot(*category) || failEdit();
 }
 
-// An edited card that cannot be sealed (its record too long) must not stay
-// in an encrypted category, or locking would fail: the card goes back to the
-// record the file holds for it, or, when that cannot be read, out of the
-// category. The category keeps the stored order in either case.
-void CWalletDoc::restoreStoredCard(CCategory& category, CCard& card)
-{
-    std::unique_ptr<CCard> edited = category.takeCard(&card);
-    CSizedArray sealed;
-    std::unique_ptr<CNode> stored;
-    const auto readCard = [&](ZenthoIO::CInputStream& in) {
-        return readNode(in, stored, category.getFormatVersion(), context);
-    };
-    if (card.getPosition() != Serializable::kNoPosition && documentKey() && store->readArrayAt(card.getPosition(), sealed) &&
-        openSealedRecord(*documentKey(), sealed, readCard) && stored && stored->isCard()) {
-        stored->setRecordPosition(card.getPosition());
-        CCard* restored = static_cast<CCard*>(stored.release());
-        category.insertCard(std::unique_ptr<CCard>(restored));
-        notify({UpdateHint::CardDeleted, &card});
-        notify({UpdateHint::CardAdded, &category, nullptr, restored});
-    } else {
-        notify({UpdateHint::CardDeleted, &card});
-    }
-}
-
-bool CWalletDoc::updateCategory(CCategory& category, bool encryptionChanged)
+bool CWalletDoc::updateCategory(CCategory& category, CCategory& edited)
 {
     if (!readyToWrite({&category}))
         return false;
-    if (!encryptionChanged)
-        return writeNodeAndSlot(category) || failEdit();
-    // Every card is written anew under the new flag; on failure the category
-    // keeps the flag the file still holds, so that no card that cannot be
-    // sealed stays in an encrypted category.
-    const bool opened = sealer->hasDocumentKey() && sealer->openSealedCards(category);
+    const bool encryptionChanged = edited.isEncrypted() != category.isEncrypted();
+    // Every card is written anew under a new flag: sealed cards are opened first.
+    if (encryptionChanged && !(sealer->hasDocumentKey() && sealer->openSealedCards(category)))
+        return failEdit();
+    NodeValues stored, values;
+    readNodeValues(category, stored, context);
+    readNodeValues(edited, values, context);
     std::vector<std::uint32_t> storedPositions;
     for (const auto& card : category.getCards())
         storedPositions.push_back(card->getPosition());
-    category.setWriteSubtree(true);
-    const bool written = opened && writeNodeAndSlot(category);
+    setNodeValues(category, values, context);
+    category.setWriteSubtree(encryptionChanged);
+    const bool written = writeNodeAndSlot(category);
     category.setWriteSubtree(false);
-    if (!written) {
-        category.setEncrypted(!category.isEncrypted());
-        for (std::size_t i = 0; i < storedPositions.size(); ++i)
-            category.getCards()[i]->setRecordPosition(storedPositions[i]);
-    }
-    return written || failEdit();
+    if (written)
+        return true;
+    // The file still holds the category as it was, its cards at their records
+    // under the old flag: no card that cannot be sealed stays in an
+    // encrypted category.
+    setNodeValues(category, stored, context);
+    for (std::size_t i = 0; i < storedPositions.size(); ++i)
+        category.getCards()[i]->setRecordPosition(storedPositions[i]);
+    return failEdit();
 }
 
 bool CWalletDoc::deleteCard(CCard* card)
@@ -392,13 +409,16 @@ bool CWalletDoc::deleteCard(CCard* card)
     if (!card || !card->getParent() || !readyToWrite({card}))
         return false;
     CCategory* category = card->getParent();
-    // Kept until the views have heard of the deletion: the write's hint comes first.
-    const std::unique_ptr<CCard> removed = category->takeCard(card);
+    const int index = indexInParent(*category, *card);
+    // Kept until the views have heard of the deletion: the write's event comes first.
+    std::unique_ptr<CCard> removed = category->takeCard(card);
     if (!removed)
         return false;
-    if (!writeNodeAndSlot(*category))
+    if (!writeNodeAndSlot(*category)) {
+        category->putBackCard(std::move(removed), static_cast<std::size_t>(index));
         return failEdit();
-    notify({UpdateHint::CardDeleted, card});
+    }
+    notify(DocumentEvents::CardDeleted{card});
     return true;
 }
 
@@ -407,13 +427,16 @@ bool CWalletDoc::deleteCategory(CCategory* category)
     if (!category || !category->getParent() || !readyToWrite({category}))
         return false;
     CCategory* parent = category->getParent();
-    // Kept until the views have heard of the deletion: the write's hint comes first.
-    const std::unique_ptr<CCategory> removed = parent->takeCategory(category);
+    const int index = indexInParent(*parent, *category);
+    // Kept until the views have heard of the deletion: the write's event comes first.
+    std::unique_ptr<CCategory> removed = parent->takeCategory(category);
     if (!removed)
         return false;
-    if (!writeNodeAndSlot(*parent))
+    if (!writeNodeAndSlot(*parent)) {
+        parent->putBackCategory(std::move(removed), static_cast<std::size_t>(index));
         return failEdit();
-    notify({UpdateHint::CategoryDeleted, category});
+    }
+    notify(DocumentEvents::CategoryDeleted{category});
     return true;
 }
 
@@ -449,6 +472,6 @@ bool CWalletDoc::openEncryptedCategory(CCategory& category)
         if (obtainDocumentKey() != kKeyHeld || !sealer->openSealedCards(category))
             return false;
     }
-    notify({UpdateHint::CategoryOpened, &category});
+    notify(DocumentEvents::CategoryOpened{category});
     return true;
 }

@@ -1,17 +1,18 @@
 // The open wallet: its node tree, its file and its password. Every edit goes
 // through the document, which changes the tree, writes the change to the file
-// at once and tells the observers with an update hint. Everything that needs
+// at once (or, when the file refuses it, gives the tree back what the file
+// holds) and tells the observers with an event. Everything that needs
 // the person (messages, the password dialog, the save-file chooser, the quit
 // request) goes through the user interface given at construction.
 #pragma once
 
+#include "model/DocumentEvents.h"
 #include "model/TreeContext.h"
 #include "model/TreeMerge.h"
-#include "model/UpdateHint.h"
 #include "model/WalletStorage.h"
-#include "settings/PasswordLockout.h"
 #include "platform/CString.h"
 #include "platform/CodePage.h"
+#include "settings/PasswordLockout.h"
 
 #include <cstdint>
 #include <functional>
@@ -95,7 +96,7 @@ public:
     // document key and the check block; the document then holds an empty
     // "My Wallet" and no file.
     void deleteContents();
-    // A new wallet file with an empty root named `walletName`; hint 6. A
+    // A new wallet file with an empty root named `walletName`; TreeLoaded. A
     // strong one asks for its password first (the wallet's password).
     bool createWalletFile(const CString& path, const CString& walletName, WalletFormat format = WalletFormat::Classic);
     // A new strong wallet file whose password the person gave already.
@@ -103,60 +104,70 @@ public:
     // The format of the open wallet (classic when none is open).
     WalletFormat getFileFormat() const;
     // Writes the open wallet anew in `format` into a fresh file that
-    // replaces it (temporary file, sync, rename), then reads it again; hint
-    // 6. Into the strong format the wallet's password is asked for (a first
-    // one is set when it has none), which becomes the strong file's password
-    // too. On failure the file keeps its old format and the document closes.
+    // replaces it (temporary file, sync, rename), then reads it again;
+    // TreeLoaded. Into the strong format the wallet's password is asked for
+    // (a first one is set when it has none), which becomes the strong file's
+    // password too. On failure the file keeps its old format and the document closes.
     bool convertWalletFile(WalletFormat format);
     // Reads the wallet, rewrites it into a fresh file that replaces the old
-    // one (upgrading versions 1 and 2), keeps it open for the edits; hint 6.
+    // one (upgrading versions 1 and 2), keeps it open for the edits;
+    // TreeLoaded.
     bool openWalletFile(const CString& path);
     // Reads the wallet as openWalletFile does (the same tree, the same
     // refusals and messages, versions 1 and 2 seen as upgraded) but leaves
     // the file exactly as it is, so that read-only files, folders and media
     // serve as well. The file stays open under a lock shared with other
     // viewers until the contents are deleted: no editor opens it meanwhile,
-    // and the document refuses every edit; hint 6.
+    // and the document refuses every edit; TreeLoaded.
     bool viewWalletFile(const CString& path);
 
     // --- Edits (false: the caller shows its own "Warning!..." message) ----
+    //
+    // Each edit changes the tree and the file as one: when the file refuses
+    // the change, the tree is given back what the file holds.
 
     // Whether `node` may go into `parent` without nesting categories deeper
     // than the wallet's reader takes (kMaxCategoryLevels, CategoryNesting.h);
     // when not, the person is told. Every edit that adds a category asks it
     // before it writes anything, and refuses what would not read back.
     bool canNestIn(const CCategory& parent, const CNode& node);
-    // The card goes into `category`, sorted; hint 0. A category that is
+    // The card goes into `category`, sorted; CardAdded. A category that is
     // encrypted must have its sealed cards opened first.
     bool addCard(CCategory& category, std::unique_ptr<CCard> card);
-    // The category goes into `parent`, sorted; hint 3. `pasted` when it
-    // comes with a subtree (paste, drag and drop).
+    // The category goes into `parent`, sorted; CategoryAdded. `pasted` when
+    // it comes with a subtree (paste, drag and drop).
     bool addCategory(CCategory& parent, std::unique_ptr<CCategory> category, bool pasted = false);
     // The nodes (cards, and categories with their subtrees) go into
     // `category` as one edit: their records, then the category's record
     // once, so that the file grows by what they hold, whatever their number,
-    // and holds all of them or none; hint 6. An encrypted category must have
-    // its sealed cards opened first.
+    // and holds all of them or none; TreeLoaded. An encrypted category must
+    // have its sealed cards opened first.
     bool addNodes(CCategory& category, std::vector<std::unique_ptr<CNode>> nodes);
-    // After the card was changed in place: re-sorts it and writes it and its
-    // category anew; hint 2 with the category, the neighbour and the card.
-    bool updateCard(CCard& card);
-    // After the category was changed in place; `encryptionChanged` when the
-    // encrypted flag changed, so that every card is written anew, sealed or
-    // plain as the flag now says.
-    bool updateCategory(CCategory& category, bool encryptionChanged = false);
-    // Deletes the node (the category with its subtree); hint 1 or 4.
+    // Gives the card the values of `edited`, a changed copy of it (read, not
+    // kept), re-sorts it and writes it and its category anew; CardWritten,
+    // then CategoryWritten. When the file refuses the card's record, the
+    // card keeps its values and its place.
+    bool updateCard(CCard& card, CCard& edited);
+    // Gives the category the settings of `edited` (a changed copySettings of
+    // it): name, icon, notes, time, default card type and encrypted flag. A
+    // change of the flag writes every card anew, sealed or plain as the flag
+    // now says; CategoryWritten. When the file refuses, the category keeps
+    // its settings.
+    bool updateCategory(CCategory& category, CCategory& edited);
+    // Deletes the node (the category with its subtree); CardDeleted or
+    // CategoryDeleted.
     bool deleteCard(CCard* card);
     bool deleteCategory(CCategory* category);
     // Adds a copy of the node (with its subtree) to `target`. The first half
     // of a move (the node is deleted next) gives the copy the node's stable
-    // ids, so that other copies of the wallet see the node moved.
+    // ids, so that other copies of the wallet see the node moved; when that
+    // deletion is refused, the wallet holds both, in the tree as in the file.
     bool pasteNode(CNode& node, CCategory& target, bool moving = false);
     // The node of the tree with the identity `nodeId` (CNode::getNodeId);
     // null when no node of the tree has it (any more).
     CNode* findNode(std::uint32_t nodeId);
     // Opens the category's sealed cards (asking for the password when no key
-    // is held); hint 7.
+    // is held); CategoryOpened.
     bool openEncryptedCategory(CCategory& category);
 
     // --- The file on disk and other copies of the wallet ----------------
@@ -168,9 +179,9 @@ public:
     // file: the file now on disk is merged into the tree (three-way, with
     // the state last loaded or merged as the base; two-way when the file
     // was written into), the merged wallet is written as a new file in its
-    // place (temporary file, sync, rename) and kept open, the views get hint
-    // 6 and the person is told what came in. A name that leads nowhere gets
-    // the wallet written anew. The `pinned` nodes, which the caller goes on
+    // place (temporary file, sync, rename) and kept open, the views get
+    // TreeLoaded and the person is told what came in. A name that leads
+    // nowhere gets the wallet written anew. The `pinned` nodes, which the caller goes on
     // to use, are never deleted by the merge. False after the message when
     // it could not be done; the document then refuses every edit.
     bool followFileOnDisk(std::initializer_list<const CNode*> pinned = {});
@@ -214,7 +225,7 @@ public:
     // after the message when it could not be made or the person cancelled.
     bool exportWalletText(CMemoryFile& out);
     // Opens the sealed cards of every encrypted category ("Unable to decrypt
-    // data" on failure); hint 7 for each category opened.
+    // data" on failure); CategoryOpened for each category opened.
     bool decryptAllCategories();
     // A new search over the whole tree, replacing the previous result set.
     // `decryptCategories` first opens every encrypted category (the key must
@@ -226,7 +237,7 @@ public:
 
 private:
     void resetTree();
-    void notify(const UpdateHint& hint);
+    void notify(const DocumentEvent& event);
     void notifyWritten(CNode& node);
     bool canEdit() const;
     // canEdit, and the file on disk is the one the document holds (after a
@@ -274,17 +285,18 @@ private:
     // Appends the node's record when `writeChild`, then points the slot of
     // the node in `parent` (the root pointer when none) at it.
     bool updateSlot(CCategory* parent, CNode& child, bool writeChild, int childIndex = -1);
-    // Appends the node anew and points its slot at it; hint 2 or 5.
+    // Appends the node anew and points its slot at it; CardWritten or
+    // CategoryWritten. When that fails, the node's record stays the one its
+    // slot leads to.
     bool writeNodeAndSlot(CNode& node);
     bool failEdit();
     // The code page a storage's records are written in.
     CodePage codePageOf(const CWalletStorage& written) const;
-    // Tells the person of a card the last sealing refused for a character
-    // the code page cannot hold; false when there was none.
-    bool tellUnencodableCard();
+    // Tells the person of a card the last sealing refused for a cause of its
+    // own (a character the code page cannot hold, a record too large to be
+    // sealed); false when there was none.
+    bool tellSealRefusal();
     void tellUnencodable(const char* kind, const CString& name, const char* action, char32_t character);
-    // Puts back the card as the file holds it when its edit cannot be sealed.
-    void restoreStoredCard(CCategory& category, CCard& card);
 
     using StorageMaker = std::function<std::unique_ptr<CWalletStorage>(const std::string& temporary)>;
     // Picks the storage by the file's header; a strong file asks for its

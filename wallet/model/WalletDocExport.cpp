@@ -107,7 +107,7 @@ bool CWalletDoc::decryptAllCategories()
                 showMessage(DocumentTexts::kUnableToDecrypt);
                 return false;
             }
-            notify({UpdateHint::CategoryOpened, category});
+            notify(DocumentEvents::CategoryOpened{*category});
         }
         const auto& subcategories = category->getSubcategories();
         for (auto it = subcategories.rbegin(); it != subcategories.rend(); ++it)

@@ -98,7 +98,7 @@ void CWalletDoc::walletLoaded(const CString& path)
     root->setIconIndex(IconNames::kWalletIndex);
     if (remembersLastFile)
         registry.setLastFile(path);
-    notify({UpdateHint::TreeLoaded});
+    notify(DocumentEvents::TreeLoaded{});
 }
 
 bool CWalletDoc::createWalletFile(const CString& path, const CString& walletName, WalletFormat format)
@@ -247,7 +247,7 @@ bool CWalletDoc::writeTemporaryCopy(const std::string& target, const StorageMake
         copy.reset();
         copyStorage.reset();
         fileApi().remove(temporary);
-        if (!tellUnencodableCard())
+        if (!tellSealRefusal())
             showMessage(DocumentTexts::kCannotOpen);
     }
     return written;

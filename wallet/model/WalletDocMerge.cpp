@@ -72,7 +72,7 @@ bool CWalletDoc::followFileOnDisk(std::initializer_list<const CNode*> pinned)
                mergeIntoTree(theirs, threeWay ? &base : nullptr, false, std::vector<const CNode*>(pinned), changes);
     }
     done = done && writeMergedWallet();
-    notify({UpdateHint::TreeLoaded});
+    notify(DocumentEvents::TreeLoaded{});
     if (!done) {
         storageFailure = true;
         showMessage(DocumentTexts::kFileReplaced);
@@ -95,7 +95,7 @@ bool CWalletDoc::mergeWalletFile(const CString& otherPath, const CString* basePa
         return false;
     if (std::none_of(changes.begin(), changes.end(), changesTree))
         return true;
-    notify({UpdateHint::TreeLoaded});
+    notify(DocumentEvents::TreeLoaded{});
     if (write && !writeMergedWallet()) {
         storageFailure = true;
         return false;

@@ -4,10 +4,10 @@
 #include "images/IconNames.h"
 #include "model/Category.h"
 #include "model/WalletDoc.h"
-#include "platform/SecureWipe.h"
 
 #include <algorithm>
 #include <ctime>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -67,12 +67,9 @@ CSecretCollection::Outcome CSecretCollection::setLabel(const std::string& label)
         return Outcome::StorageFailed;
     if (target->getNotes() == *notes)
         return Outcome::Done;
-    const CString previous = target->getNotes();
-    target->getNotes() = *notes;
-    if (m_document.updateCategory(*target))
-        return Outcome::Done;
-    target->getNotes() = previous;
-    return Outcome::StorageFailed;
+    const std::unique_ptr<CCategory> edited = target->copySettings();
+    edited->getNotes() = *notes;
+    return m_document.updateCategory(*target, *edited) ? Outcome::Done : Outcome::StorageFailed;
 }
 
 CCategory* CSecretCollection::category() const
@@ -113,7 +110,7 @@ const CSecretCollection::Item* CSecretCollection::item(ItemId id) const
     return found == m_entries.end() ? nullptr : &found->second.item;
 }
 
-void CSecretCollection::onUpdate(const UpdateHint&) { refresh(); }
+void CSecretCollection::onEvent(const DocumentEvent&) { refresh(); }
 
 void CSecretCollection::onContentsDeleting() { dropAll(); }
 
@@ -247,17 +244,15 @@ CSecretCollection::Outcome CSecretCollection::change(ItemId id, const SecretItem
     const Outcome outcome = cardFor(id, card);
     if (outcome != Outcome::Done)
         return outcome;
-    // A text that cannot be kept leaves the card as it was.
-    CString previous = card->text(kPasswordField);
-    const bool written = (!secret || writeSecret(*card, *secret)) && (!text || writeItemText(*card, *text));
-    if (!written)
-        card->setText(kPasswordField, previous);
-    secureWipe(previous);
-    if (!written)
+    // The change is made on a copy, which the document gives to the card: a
+    // text that cannot be kept, or a file that refuses the card, leaves it as
+    // it was.
+    const std::unique_ptr<CCardPassword> edited(card->clone());
+    if ((secret && !writeSecret(*edited, *secret)) || (text && !writeItemText(*edited, *text)))
         return Outcome::NotText;
     if (secret)
-        card->setModifiedTime(std::time(nullptr));
-    return m_document.updateCard(*card) ? Outcome::Done : Outcome::StorageFailed;
+        edited->setModifiedTime(std::time(nullptr));
+    return m_document.updateCard(*card, *edited) ? Outcome::Done : Outcome::StorageFailed;
 }
 
 CSecretCollection::Outcome CSecretCollection::secret(ItemId id, SecretBytes& secret)

@@ -8,10 +8,10 @@
 // while the card is sealed, the offset of its record carries the number.
 // A client sees nothing outside the category, and every change goes through
 // the document's operations, so it is in the file at once and the views
-// follow the hints.
+// follow its events.
 #pragma once
 
-#include "model/UpdateHint.h"
+#include "model/DocumentEvents.h"
 #include "secrets/SecretItemCard.h"
 
 #include <cstdint>
@@ -86,7 +86,7 @@ public:
     // Null when the collection has no item `id`.
     const Item* item(ItemId id) const;
 
-    // Follows the category after a change the document announced no hint
+    // Follows the category after a change the document announced no event
     // for (a lock): items that went are told, sealed cards keep their numbers.
     void refresh();
     // Opens the category's sealed cards, asking for the password (the
@@ -102,7 +102,7 @@ public:
     Outcome setText(ItemId id, const SecretItemText& text);
     Outcome remove(ItemId id);
 
-    void onUpdate(const UpdateHint& hint) override;
+    void onEvent(const DocumentEvent& event) override;
     void onContentsDeleting() override;
 
 private:

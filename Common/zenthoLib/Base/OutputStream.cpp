@@ -84,11 +84,21 @@ std::optional<std::string> COutputStream::encoded(std::string_view utf8)
     return std::nullopt;
 }
 
+// The texts written here are read back by bytes (CInputStream): code-page
+// bytes that would read back as other characters are refused like a
+// character the code page cannot hold.
 void COutputStream::writeCharacters(std::string_view text)
 {
     const std::optional<std::string> bytes = encoded(text);
     if (!bytes)
         return;
+    if (textCodePage != CodePage::Utf8) {
+        if (const std::optional<char32_t> misread = firstMisreadCharacter(text, *bytes)) {
+            unencodable = misread;
+            setError(STREAM_E_UNENCODABLE_TEXT);
+            return;
+        }
+    }
     *this << static_cast<unsigned int>(bytes->size());
     for (char c : *bytes)
         *this << static_cast<int>(static_cast<unsigned char>(c));

@@ -59,8 +59,9 @@ public:
     // prefix of `maxBytes` bytes that ends on a whole character, and no count.
     // False when the stream is then in error.
     bool writeEncoded(std::string_view utf8, std::size_t maxBytes = std::string_view::npos);
-    // The first character the code page could not hold; the stream's error
-    // is then STREAM_E_UNENCODABLE_TEXT and nothing of that text was written.
+    // The first character the code page could not hold, or whose bytes in it
+    // would read back as another character; the stream's error is then
+    // STREAM_E_UNENCODABLE_TEXT and nothing of that text was written.
     std::optional<char32_t> unencodableCharacter() const { return unencodable; }
 
 protected:

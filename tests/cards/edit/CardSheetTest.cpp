@@ -129,6 +129,22 @@ TEST_F(CardSheetTest, PropertiesFollowTheKind)
     EXPECT_EQ(sheet.takeCard()->getHiddenMode(), CCard::kNothingHidden);
 }
 
+// A card that says nothing of its hidden fields hides them on its display:
+// the editor shows Hide, and OK without a change of it keeps the card's mode.
+TEST_F(CardSheetTest, AnUntouchedHiddenChoiceKeepsTheCardsMode)
+{
+    for (const int mode : {CCard::kNothingHidden, CCard::kShowHidden, CCard::kHideHidden}) {
+        SCOPED_TRACE(mode);
+        std::unique_ptr<CFieldCard> card = filledCard(19);
+        card->setHiddenMode(mode);
+        CCardSheet sheet(*card, ui, choosers, kProgramDir);
+        EXPECT_EQ(control<QRadioButton>(sheet.properties(), CCardProperties::kHideId)->isChecked(),
+                  mode != CCard::kShowHidden);
+        clickOk(sheet);
+        EXPECT_EQ(sheet.takeCard()->getHiddenMode(), mode);
+    }
+}
+
 TEST_F(CardSheetTest, EveryPageTakesTheDialogFontAndFitsTheSheet)
 {
     for (const int typeId : {0, 6, 15}) {

@@ -26,7 +26,7 @@ protected:
         reopen();
     }
 
-    // The wallet read anew, so that every view shows it from its hint 6.
+    // The wallet read anew, so that every view shows it from its TreeLoaded event.
     void reopen()
     {
         doc->deleteContents();

@@ -1,6 +1,7 @@
 // Tools > Health Report...: the sealed category opened with the password,
 // the findings grouped by kind with their reasons, and a double click that
 // goes to the card; in Russian the reasons take the plural of their count.
+#include "support/NodeEdits.h"
 #include "ui/frame/FrameFixture.h"
 
 #include "app/Translations.h"
@@ -29,8 +30,8 @@ protected:
     CCard& card(CCategory& category, int typeId, const char* name, const char* field, const char* value)
     {
         CCard& added = addCard(category, typeId, name);
-        fieldCard(added).setText(cardKind(typeId)->findField(field), value);
-        EXPECT_TRUE(doc->updateCard(added));
+        EXPECT_TRUE(editCard(
+            *doc, added, [&](CCard& edited) { fieldCard(edited).setText(cardKind(typeId)->findField(field), value); }));
         return added;
     }
     // The rows of the report: each kind's title, then its findings as "card | reason".
@@ -102,6 +103,58 @@ TEST_F(HealthReportTest, FindingsAreGroupedByKindAndADoubleClickGoesToTheCard)
                     }));
     EXPECT_EQ(frame->selectedCard(), &passport);
     EXPECT_EQ(frame->shownCard(), &passport);
+}
+
+// Cards leave the tree while the report is open (the keyring deletes its
+// items, another window a category): their findings go with them, and what
+// the window shows and the card it goes to are of cards still there (the
+// sanitizer build watches for freed memory). A tree read anew closes it.
+TEST_F(HealthReportTest, FindingsOfCardsDeletedMeanwhileLeaveTheOpenReport)
+{
+    openFrame();
+    CCategory& web = addCategory(doc->getRoot(), "Web");
+    CCategory& papers = addCategory(doc->getRoot(), "Papers");
+    CCard& weak = card(web, 26, "Weak", "password", "sunshine");
+    CCard& shop = card(web, 26, "Shop", "password", "Vq8#mT2!rLp9&xZ4");
+    card(web, 26, "Forum", "password", "Vq8#mT2!rLp9&xZ4");
+    card(papers, 18, "Passport", "dateOfExpiry", "01.02.2020");
+    CHealthCommands commands(services, *frame);
+    std::vector<std::string> seen;
+    commands.setDialogRunner([&](CHealthReportDlg& dialog) {
+        dialog.show();
+        EXPECT_TRUE(doc->deleteCard(&weak));
+        EXPECT_TRUE(doc->deleteCategory(&papers));
+        seen = rows(dialog.model());
+        dialog.resize(820, 560);
+        dialog.list().expandAll();
+        dialog.list().viewport()->repaint();
+        saveShot(dialog, "health-report-after-deletes.png");
+        EXPECT_EQ(dialog.summary().text().toStdString(), "4 cards checked: 2 findings. Breaches were not looked up: "
+                                                         "choose a breach list or turn on the online lookup.");
+        const QModelIndex shopRow = dialog.model().index(1, 0, dialog.model().index(0, 0));
+        const QPoint where = dialog.list().visualRect(shopRow).center();
+        QTest::mouseClick(dialog.list().viewport(), Qt::LeftButton, {}, where);
+        QTest::mouseDClick(dialog.list().viewport(), Qt::LeftButton, {}, where);
+        return dialog.result();
+    });
+    EXPECT_TRUE(commands.runCommand(CommandId::HealthReport));
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "Reused passwords (2)",
+                        "Web / Forum | the same password as 1 other card: Web / Shop",
+                        "Web / Shop | the same password as 1 other card: Web / Forum",
+                    }));
+    EXPECT_EQ(frame->selectedCard(), &shop);
+
+    commands.setDialogRunner([&](CHealthReportDlg& dialog) {
+        dialog.show();
+        EXPECT_TRUE(doc->openWalletFile(walletPath()));
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        EXPECT_EQ(dialog.model().rowCount(), 0);
+        EXPECT_EQ(dialog.chosenCard(), nullptr);
+        return dialog.result();
+    });
+    EXPECT_TRUE(commands.runCommand(CommandId::HealthReport));
+    EXPECT_EQ(frame->selectedCard(), nullptr);
 }
 
 TEST_F(HealthReportTest, ABreachListIsSearchedAndARefusedOneOrAPipeSaysWhy)

@@ -1,6 +1,7 @@
 // The shown card's one-time code in the windows: the live code and its
 // countdown beside the card (never the secret), and Copy One-Time Code
 // (Ctrl+T, and the card's context menu) onto the clipboard.
+#include "support/NodeEdits.h"
 #include "ui/frame/FrameFixture.h"
 
 #include "cards/FieldCard.h"
@@ -28,8 +29,7 @@ protected:
     CCard& cardWithNotes(const char* name, const char* notes)
     {
         CCard& card = addCard(doc->getRoot(), 26, name);
-        card.getNotes() = notes;
-        EXPECT_TRUE(doc->updateCard(card));
+        EXPECT_TRUE(editCard(*doc, card, [&](CCard& edited) { edited.getNotes() = notes; }));
         return card;
     }
     void show(CCard& card)
@@ -44,9 +44,11 @@ TEST_F(OneTimeCodeTest, TheCardShowsItsLiveCodeBesideItAndNeverTheSecret)
     openFrame();
     frame->resize(760, 620);
     CCard& mail = cardWithNotes("Mail", (std::string("Recovery codes in the drawer.\n") + kCodeLine).c_str());
-    for (const auto& [field, value] : {std::pair{0, "Mail"}, {1, "anna@example.org"}, {2, "m41l-S3cret"}, {3, "https://mail.example.org"}})
-        fieldCard(mail).setText(field, value);
-    ASSERT_TRUE(doc->updateCard(mail));
+    ASSERT_TRUE(editCard(*doc, mail, [](CCard& edited) {
+        for (const auto& [field, value] :
+             {std::pair{0, "Mail"}, {1, "anna@example.org"}, {2, "m41l-S3cret"}, {3, "https://mail.example.org"}})
+            fieldCard(edited).setText(field, value);
+    }));
     CCard& plain = cardWithNotes("Plain", "no code");
     CCard& wrong = cardWithNotes("Wrong", "otpauth://totp/x?secret=GEZDGNBV&algorithm=MD5");
     show(mail);

@@ -1,4 +1,5 @@
 #include "ViewsFixture.h"
+#include "support/NodeEdits.h"
 
 #include "cards/edit/CardSheet.h"
 #include "cards/edit/KindPageTable.h"
@@ -12,6 +13,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,8 +26,7 @@ protected:
         createWallet();
         home = &addCategory(root(), "Home");
         card = &addPassword(*home, "Bank login");
-        card->getNotes() = "first notes";
-        ASSERT_TRUE(doc->updateCard(*card));
+        ASSERT_TRUE(editCard(*doc, *card, [](CCard& edited) { edited.getNotes() = "first notes"; }));
         notes = new CNotesView(&pane);
         view = new CCardView(services, frame, &pane);
         view->setNotesView(notes);
@@ -33,13 +35,16 @@ protected:
         pane.show();
     }
 
-    // The person renames the card in the editor and confirms, or cancels.
+    // The person renames the card in the editor and confirms, or cancels;
+    // `whileEditing` runs while the editor is open.
     int runSheet(CCardSheet& sheet)
     {
         ++sheetsOpened;
         if (!renameTo)
             return QDialog::Rejected;
         sheet.show();
+        if (whileEditing)
+            whileEditing();
         control<QLineEdit>(sheet, kNameControlId)->setText(renameTo);
         sheet.accept();
         return sheet.result();
@@ -60,6 +65,7 @@ protected:
     CCategory* home = nullptr;
     CCard* card = nullptr;
     const char* renameTo = nullptr;
+    std::function<void()> whileEditing;
     int sheetsOpened = 0;
 };
 
@@ -180,6 +186,38 @@ TEST_F(CardViewTest, TheDisplayGoesWithItsCardAndWithTheCategoryAboveIt)
     ASSERT_TRUE(reopen());
     EXPECT_EQ(view->display(), nullptr);
     EXPECT_EQ(view->card(), nullptr);
+}
+
+// The card goes while its editor is open, deleted through the document as
+// another window or the keyring would, alone or with its category: the
+// display goes with it, the edit is offered as a new card (in the card's
+// category, or the top one when that went too), and nothing reads the card
+// or its display afterwards (the sanitizer build watches for freed memory).
+TEST_F(CardViewTest, AnEditorWhoseCardIsDeletedMeanwhileOffersTheEditAsANewCard)
+{
+    for (const bool withCategory : {false, true}) {
+        SCOPED_TRACE(withCategory ? "with its category" : "the card alone");
+        CCategory& category = addCategory(root(), withCategory ? "Gone" : "Stays");
+        CCard& edited = addPassword(category, "Bank login");
+        const QPointer<CShowCardDialog> display = showCard(edited);
+        whileEditing = [&] {
+            ASSERT_TRUE(withCategory ? doc->deleteCategory(&category) : doc->deleteCard(&edited));
+            EXPECT_EQ(view->card(), nullptr);
+        };
+        renameTo = "Savings login";
+        ui.messages.clear();
+        ui.messageAnswers.push_back(IDYES);
+        clickDisplay();
+        EXPECT_EQ(ui.messages, std::vector<std::string>{"The card \"Savings login\" was removed while its editor "
+                                                        "was open.\nKeep what you entered as a new card?"});
+        EXPECT_EQ(view->display(), nullptr);
+        destroyDroppedDisplays();
+        EXPECT_TRUE(display.isNull());
+    }
+    ASSERT_TRUE(reopen());
+    EXPECT_NE(cardNamed(*child(root(), "Stays"), "Savings login"), nullptr);
+    EXPECT_EQ(child(root(), "Gone"), nullptr);
+    EXPECT_NE(cardNamed(root(), "Savings login"), nullptr);
 }
 
 TEST_F(CardViewTest, LockingDropsACardOfAnEncryptedCategory)

@@ -1,4 +1,5 @@
 #include "ViewsFixture.h"
+#include "support/NodeEdits.h"
 
 #include "frame/CommandIds.h"
 #include "views/CardListModel.h"
@@ -57,8 +58,9 @@ TEST_F(ListViewTest, TheRootListsSubcategoriesThenCardsWithTypeAndTimeAndNoUpRow
 {
     addCard(root(), "Note");
     CCard& note = *cardNamed(root(), "Note");
-    note.setModifiedTime(QDateTime(QDate(2024, 3, 7), QTime(9, 5)).toSecsSinceEpoch());
-    ASSERT_TRUE(doc->updateCard(note));
+    ASSERT_TRUE(editCard(*doc, note, [](CCard& edited) {
+        edited.setModifiedTime(QDateTime(QDate(2024, 3, 7), QTime(9, 5)).toSecsSinceEpoch());
+    }));
 
     EXPECT_EQ(list->shownCategory(), &root());
     EXPECT_EQ(rowTexts(model()), (Texts{"Home", "Vault", "Work", "Note"}));
@@ -172,14 +174,12 @@ TEST_F(ListViewTest, TheDocumentsChangesUpdateTheRows)
 {
     showCategory(home());
     CCard& alarm = *cardNamed(home(), "Alarm");
-    alarm.setName("Zebra");
-    ASSERT_TRUE(doc->updateCard(alarm));
+    ASSERT_TRUE(editCard(*doc, alarm, [](CCard& edited) { edited.setName("Zebra"); }));
     EXPECT_EQ(rowTexts(model()), (Texts{"Up", "Garden", "Bike", "Zebra"}));
     EXPECT_EQ(model().node(row(&alarm)), &alarm);
 
     CCategory& garden = *child(home(), "Garden");
-    garden.setName("Orchard");
-    ASSERT_TRUE(doc->updateCategory(garden));
+    ASSERT_TRUE(editCategory(*doc, garden, [](CCategory& edited) { edited.setName("Orchard"); }));
     EXPECT_EQ(row(&garden).data().toString(), "Orchard");
 
     // The selected card deleted: the frame no longer holds it.

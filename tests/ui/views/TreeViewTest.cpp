@@ -1,4 +1,5 @@
 #include "ViewsFixture.h"
+#include "support/NodeEdits.h"
 
 #include "frame/CommandIds.h"
 #include "views/CategoryTreeModel.h"
@@ -238,15 +239,13 @@ TEST_F(TreeViewTest, TheDocumentsEditsShowWhereTheyBelongAndTheLookupFollows)
     // A renamed card moves to its new place.
     CCard& alarm = *cardNamed(home(), "Alarm");
     const QPersistentModelIndex followed = item(alarm);
-    alarm.setName("Zebra");
-    ASSERT_TRUE(doc->updateCard(alarm));
+    ASSERT_TRUE(editCard(*doc, alarm, [](CCard& edited) { edited.setName("Zebra"); }));
     EXPECT_EQ(rowTexts(model(), homeItem), (Texts{"Attic", "Garden", "Zoo", "Anchor", "Bike", "Boat", "Zebra"}));
     EXPECT_EQ(QModelIndex(followed), item(alarm));
     expectLookupMatchesRows(homeItem);
 
     CCategory& garden = *child(home(), "Garden");
-    garden.setName("Orchard");
-    ASSERT_TRUE(doc->updateCategory(garden));
+    ASSERT_TRUE(editCategory(*doc, garden, [](CCategory& edited) { edited.setName("Orchard"); }));
     EXPECT_EQ(item(garden).data().toString(), "Orchard");
 
     // A pasted category comes with its subtree.

@@ -1,7 +1,7 @@
 // What the view tests share: a frame double that records what the views ask
 // of it and passes selections on as the main frame does, and a real wallet
 // document in a temporary folder with the icon catalogue, so that every
-// update hint comes from the document itself.
+// event comes from the document itself.
 #pragma once
 
 #include "cards/edit/EditorFixture.h"
@@ -13,6 +13,7 @@
 #include "cards/CardPassword.h"
 #include "cards/show/CardSound.h"
 #include "frame/IWalletFrame.h"
+#include "frame/SelectionFollower.h"
 #include "frame/SharedPrinter.h"
 #include "frame/UiServices.h"
 #include "model/Category.h"
@@ -27,7 +28,7 @@
 #include <vector>
 
 struct Selection {
-    IDocumentObserver* sender;
+    ISelectionFollower* sender;
     CCategory* category;
     CCard* card;
     CCategory* listCategory;
@@ -36,8 +37,8 @@ struct Selection {
 
 class RecordingFrame : public IWalletFrame {
 public:
-    // The views that hear of a selection, as the document's views do.
-    std::vector<IDocumentObserver*> views;
+    // The panes that hear of a selection, as the main frame's do.
+    std::vector<ISelectionFollower*> views;
 
     std::vector<Selection> selections;
     std::vector<CCard*> shownCards;
@@ -46,12 +47,12 @@ public:
     int timerRestarts = 0;
     std::vector<std::string> statusTexts;
 
-    void select(IDocumentObserver* sender, CCategory* category, CCard* card, CCategory* listCategory) override
+    void select(ISelectionFollower* sender, CCategory* category, CCard* card, CCategory* listCategory) override
     {
         selections.push_back({sender, category, card, listCategory});
-        for (IDocumentObserver* view : views)
+        for (ISelectionFollower* view : views)
             if (view != sender)
-                view->onUpdate({UpdateHint::CategoryOpened, category, card, listCategory});
+                view->followSelection(category, card, listCategory);
         m_card = card;
         m_category = category;
         m_listCategory = listCategory;

@@ -71,8 +71,11 @@ CCardProperties::CCardProperties(const CCard* card, int typeId, bool hasHiddenFi
     m_showIcon->setChecked(card ? card->getShowIcon() : true);
     // The credit card shows its maker's picture in place of the icon.
     m_showIcon->setEnabled(!(card && typeId == typeIdOf(CardType::CreditCard)));
-    const bool hide = !card || card->getHiddenMode() == CCard::kHideHidden;
-    (hasHiddenFields && hide ? m_hide : show)->setChecked(true);
+    // A card shows its hidden fields only when it says so; a card of another
+    // age that says nothing hides them, and keeps saying nothing until the
+    // choice is changed.
+    m_hidOnOpen = !card || card->getHiddenMode() != CCard::kShowHidden;
+    (hasHiddenFields && m_hidOnOpen ? m_hide : show)->setChecked(true);
     hiddens->setEnabled(hasHiddenFields);
     show->setEnabled(hasHiddenFields);
     m_hide->setEnabled(hasHiddenFields);
@@ -92,6 +95,6 @@ void CCardProperties::applyTo(CCard& card) const
     card.setTextColor(m_textColor);
     card.setBorder(m_border->isChecked());
     card.setShowIcon(m_showIcon->isChecked());
-    if (m_hasHiddenFields)
+    if (m_hasHiddenFields && m_hide->isChecked() != m_hidOnOpen)
         card.setHiddenMode(m_hide->isChecked() ? CCard::kHideHidden : CCard::kShowHidden);
 }

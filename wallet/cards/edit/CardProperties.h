@@ -42,4 +42,6 @@ private:
     QCheckBox* m_border;
     QCheckBox* m_showIcon;
     QRadioButton* m_hide;
+    // Whether the card hid its hidden fields when the page was made.
+    bool m_hidOnOpen = true;
 };

@@ -18,9 +18,9 @@ CWalletFileWatcher::CWalletFileWatcher(CWalletDoc& document) : m_document(docume
 
 CWalletFileWatcher::~CWalletFileWatcher() { m_document.removeObserver(this); }
 
-void CWalletFileWatcher::onUpdate(const UpdateHint& hint)
+void CWalletFileWatcher::onEvent(const DocumentEvent& event)
 {
-    if (hint.kind == UpdateHint::TreeLoaded)
+    if (std::holds_alternative<DocumentEvents::TreeLoaded>(event))
         watch();
 }
 

@@ -6,7 +6,7 @@
 // dialog holds a node of the tree (the card editor): then a little later.
 #pragma once
 
-#include "model/UpdateHint.h"
+#include "model/DocumentEvents.h"
 
 #include <QFileSystemWatcher>
 #include <QObject>
@@ -26,7 +26,7 @@ public:
 
     // A wallet loaded, created or merged: its file (perhaps a new one under
     // the same name) and folder are watched.
-    void onUpdate(const UpdateHint& hint) override;
+    void onEvent(const DocumentEvent& event) override;
     void onContentsDeleting() override;
 
 private:

@@ -1,7 +1,6 @@
 #include "frame/CardEditing.h"
 
 #include "model/Category.h"
-#include "model/NodeValues.h"
 #include "model/WalletDoc.h"
 #include "zenthoLib/Base/UserInterface.h"
 #include "zenthoLib/Ui/UiText.h"
@@ -61,17 +60,18 @@ CCard* findCardAgain(CWalletDoc& document, const CardPlace& place)
     return nullptr;
 }
 
-CCard* cardTakingEdit(CWalletDoc& document, IUserInterface& ui, const CardPlace& place, std::unique_ptr<CCard> edited)
+StoredEdit storeCardEdit(CWalletDoc& document, IUserInterface& ui, const CardPlace& place,
+                         std::unique_ptr<CCard> edited)
 {
-    CCard* card = findCardAgain(document, place);
-    if (!card) {
+    StoredEdit result;
+    result.card = findCardAgain(document, place);
+    if (!result.card) {
         keepAsNewCard(document, ui, place, std::move(edited));
-        return nullptr;
+        return result;
     }
-    NodeValues values;
-    readNodeValues(*edited, values, document.treeContext());
-    setNodeValues(*card, values, document.treeContext());
+    result.stored = document.updateCard(*result.card, *edited);
     // Not a stored value: the display reloads a picture linked or unlinked in the editor.
-    card->setPictureReload(edited->getPictureReload());
-    return card;
+    if (result.stored)
+        result.card->setPictureReload(edited->getPictureReload());
+    return result;
 }

@@ -2,8 +2,8 @@
 // on OK; by then the card may no longer be where it was: a lock seals the
 // cards of encrypted categories away and opens them anew as other objects,
 // and a merge or the keyring may remove a card meanwhile. The card is found
-// again by its place and takes the copy's values; an edit whose card is gone
-// may be kept as a new card.
+// again by its place and the document gives it the copy's values; an edit
+// whose card is gone may be kept as a new card.
 #pragma once
 
 #include <cstdint>
@@ -32,8 +32,17 @@ CCategory* findCategory(CWalletDoc& document, std::uint32_t id);
 // cards opened first when a lock sealed them again; null when it is gone.
 CCard* findCardAgain(CWalletDoc& document, const CardPlace& place);
 
-// The card of `place` given the values of `edited`, the editor's changed
-// copy, for the caller to store with updateCard. When the card is gone, the
-// person is asked whether to keep the edit as a new card, which then goes
-// into the card's category (the top one when that went too); null then.
-CCard* cardTakingEdit(CWalletDoc& document, IUserInterface& ui, const CardPlace& place, std::unique_ptr<CCard> edited);
+// What became of an editor's OK.
+struct StoredEdit {
+    // The card of the edit as the document holds it now; null when it was gone.
+    CCard* card = nullptr;
+    // Whether the document stored the edit into it (else it keeps its values).
+    bool stored = false;
+};
+
+// Gives the card of `place` the values of `edited`, the editor's changed
+// copy, through the document. When the card is gone, the person is asked
+// whether to keep the edit as a new card, which then goes into the card's
+// category (the top one when that went too).
+StoredEdit storeCardEdit(CWalletDoc& document, IUserInterface& ui, const CardPlace& place,
+                         std::unique_ptr<CCard> edited);

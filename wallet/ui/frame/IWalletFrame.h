@@ -11,7 +11,7 @@ class CCardView;
 class CCategory;
 class CNode;
 class CNotesView;
-class IDocumentObserver;
+class ISelectionFollower;
 class QAction;
 class QString;
 class SearchResult;
@@ -20,10 +20,10 @@ class IWalletFrame {
 public:
     virtual ~IWalletFrame() = default;
 
-    // Tells every view except `sender` of the new selection (update hint 7
-    // with category, card and list category), then sets the selected card,
-    // the selected category and the list category, in that order.
-    virtual void select(IDocumentObserver* sender, CCategory* category, CCard* card, CCategory* listCategory) = 0;
+    // Tells every pane except `sender` of the new selection (category, card
+    // and list category), then sets the selected card, the selected category
+    // and the list category, in that order.
+    virtual void select(ISelectionFollower* sender, CCategory* category, CCard* card, CCategory* listCategory) = 0;
     // Shows `card` in the card view (notes only for a free-form card).
     virtual void showCard(CCard& card) = 0;
 

@@ -482,16 +482,15 @@ void CMainFrame::runContextMenu(const std::vector<std::pair<int, const char*>>& 
 
 // --- Selection --------------------------------------------------------------
 
-void CMainFrame::select(IDocumentObserver* sender, CCategory* category, CCard* card, CCategory* listCategory)
+void CMainFrame::select(ISelectionFollower* sender, CCategory* category, CCard* card, CCategory* listCategory)
 {
     // Choosing in the tree leaves the hits of find as you type for the category's list.
     if (sender == m_tree)
         m_quickSearch->clear();
-    const UpdateHint hint{UpdateHint::CategoryOpened, category, card, listCategory};
-    for (IDocumentObserver* view : {static_cast<IDocumentObserver*>(m_tree), static_cast<IDocumentObserver*>(m_list),
-                                    static_cast<IDocumentObserver*>(m_cardView)})
-        if (view != sender)
-            view->onUpdate(hint);
+    for (ISelectionFollower* pane :
+         {static_cast<ISelectionFollower*>(m_tree), static_cast<ISelectionFollower*>(m_list)})
+        if (pane != sender)
+            pane->followSelection(category, card, listCategory);
     setSelectedCard(card);
     setSelectedCategory(category);
     m_listCategory = listCategory;
@@ -573,10 +572,10 @@ void CMainFrame::showWelcomePage(QWidget* page)
     m_outer->hide();
 }
 
-void CMainFrame::onUpdate(const UpdateHint& hint)
+void CMainFrame::onEvent(const DocumentEvent& event)
 {
-    forgetRemovedNodes(hint);
-    if (hint.kind == UpdateHint::TreeLoaded) {
+    forgetRemovedNodes(event);
+    if (std::holds_alternative<DocumentEvents::TreeLoaded>(event)) {
         // The page may be running the command that loaded the tree.
         if (m_welcome) {
             m_welcome->hide();
@@ -594,22 +593,20 @@ void CMainFrame::onUpdate(const UpdateHint& hint)
     scheduleCommandUpdate();
 }
 
-void CMainFrame::forgetRemovedNodes(const UpdateHint& hint)
+void CMainFrame::forgetRemovedNodes(const DocumentEvent& event)
 {
-    CCategory& root = m_services.document.getRoot();
-    switch (hint.kind) {
-    case UpdateHint::CardDeleted:
+    if (const auto* deleted = std::get_if<DocumentEvents::CardDeleted>(&event)) {
         // The hits point at cards: after a delete they may name one that is gone.
         m_searchResult = nullptr;
-        if (m_selectedCard == hint.first)
+        if (m_selectedCard == deleted->card)
             m_selectedCard = nullptr;
-        if (m_shownCard == hint.first)
+        if (m_shownCard == deleted->card)
             m_shownCard = nullptr;
-        if (m_contextNode == hint.first)
+        if (m_contextNode == deleted->card)
             m_contextNode = nullptr;
-        break;
-    case UpdateHint::CategoryDeleted:
+    } else if (std::holds_alternative<DocumentEvents::CategoryDeleted>(event)) {
         // The category went with its subtree: whatever lay in it is gone.
+        CCategory& root = m_services.document.getRoot();
         m_searchResult = nullptr;
         if (!containsCategory(root, m_selectedCategory)) {
             m_selectedCategory = nullptr;
@@ -622,12 +619,8 @@ void CMainFrame::forgetRemovedNodes(const UpdateHint& hint)
             m_cardView->showDisplay(nullptr, nullptr);
         }
         m_contextNode = nullptr;
-        break;
-    case UpdateHint::TreeLoaded:
+    } else if (std::holds_alternative<DocumentEvents::TreeLoaded>(event)) {
         forgetSelection();
-        break;
-    default:
-        break;
     }
 }
 

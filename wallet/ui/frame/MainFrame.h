@@ -6,7 +6,7 @@
 #include "frame/ICommandTarget.h"
 #include "frame/IWalletFrame.h"
 #include "frame/UiServices.h"
-#include "model/UpdateHint.h"
+#include "model/DocumentEvents.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -41,7 +41,7 @@ public:
     ~CMainFrame() override;
 
     // --- What the views ask of the frame ---
-    void select(IDocumentObserver* sender, CCategory* category, CCard* card, CCategory* listCategory) override;
+    void select(ISelectionFollower* sender, CCategory* category, CCard* card, CCategory* listCategory) override;
     void showCard(CCard& card) override;
     CCard* selectedCard() const override { return m_selectedCard; }
     CCategory* selectedCategory() const override { return m_selectedCategory; }
@@ -73,7 +73,7 @@ public:
     bool runCommand(int id) override;
     std::optional<bool> commandEnabled(int id) override;
 
-    void onUpdate(const UpdateHint& hint) override;
+    void onEvent(const DocumentEvent& event) override;
     void onLocking() override;
     void onUnlocked() override;
     void onContentsDeleting() override;
@@ -138,7 +138,7 @@ private:
     void showCardLayout(const CCard& card);
     // Forgets the selection, the shown card and the context node that no
     // longer exist after a delete or a new tree.
-    void forgetRemovedNodes(const UpdateHint& hint);
+    void forgetRemovedNodes(const DocumentEvent& event);
     void forgetSelection();
 
     // The card and category commands.

@@ -73,15 +73,15 @@ void CMainFrame::editCard()
     std::unique_ptr<CCard> edited = m_dialogs.editCard(*m_selectedCard);
     if (!edited)
         return;
-    CCard* card = cardTakingEdit(m_services.document, m_services.ui, place, std::move(edited));
-    if (!card)
+    const StoredEdit edit = storeCardEdit(m_services.document, m_services.ui, place, std::move(edited));
+    if (!edit.card)
         return;
-    if (!m_services.document.updateCard(*card))
+    if (!edit.stored)
         showMessage(QT_TRANSLATE_NOOP("Messages", "Warning!\nCannot update card in storage!"), MB_OK | MB_ICONWARNING);
     // The display is made afresh from the edited card.
-    if (m_shownCard == card) {
+    if (m_shownCard == edit.card) {
         m_shownCard = nullptr;
-        showCard(*card);
+        showCard(*edit.card);
     }
 }
 
@@ -123,13 +123,12 @@ void CMainFrame::editCategory()
     // A lock while the dialog was open sealed its cards again; a change of its encryption writes each anew.
     if (target->isEncrypted() && target->hasSealedCards() && !document.openEncryptedCategory(*target))
         return;
-    target->setIconIndex(choice->iconIndex);
-    target->setDefaultCardType(choice->defaultCardType);
-    target->setName(choice->name);
-    const bool encryptionChanged = choice->encrypt != target->isEncrypted();
-    if (encryptionChanged)
-        target->setEncrypted(choice->encrypt);
-    if (!document.updateCategory(*target, encryptionChanged))
+    const std::unique_ptr<CCategory> edited = target->copySettings();
+    edited->setIconIndex(choice->iconIndex);
+    edited->setDefaultCardType(choice->defaultCardType);
+    edited->setName(choice->name);
+    edited->setEncrypted(choice->encrypt);
+    if (!document.updateCategory(*target, *edited))
         showMessage(QT_TRANSLATE_NOOP("Messages", "Warning!\nCannot update category in storage!"),
                     MB_OK | MB_ICONWARNING);
 }

@@ -2,6 +2,7 @@
 
 #include "health/HealthReportModel.h"
 #include "health/HealthTexts.h"
+#include "model/Category.h"
 #include "model/WalletDoc.h"
 #include "zenthoLib/Ui/ControlNames.h"
 #include "zenthoLib/Ui/DialogFixer.h"
@@ -133,18 +134,23 @@ HealthRequest CHealthReportDlg::request() const
 
 void CHealthReportDlg::check()
 {
-    const HealthRequest asked = request();
+    m_asked = request();
     std::string error;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::optional<HealthReport> report = m_checker(asked, error);
+    std::optional<HealthReport> report = m_checker(m_asked, error);
     QApplication::restoreOverrideCursor();
     if (!report) {
         m_model->clear();
         m_summary->setText(QString::fromStdString(error));
         return;
     }
-    m_summary->setText(summaryText(*report, asked));
     m_model->setReport(std::move(*report));
+    showFindings();
+}
+
+void CHealthReportDlg::showFindings()
+{
+    m_summary->setText(summaryText(m_model->report(), m_asked));
     m_list->expandAll();
     m_list->resizeColumnToContents(HealthReportModel::CardColumn);
     // The first finding is current, so that Go to Card (Enter) has one.
@@ -189,9 +195,36 @@ void CHealthReportDlg::chooseBreachList()
         m_breachList->setText(path);
 }
 
-void CHealthReportDlg::onLocking()
+void CHealthReportDlg::onEvent(const DocumentEvent& event)
 {
-    // The findings name cards that locking takes away.
+    const auto inCategory = [](const CCard& card, const CCategory* category) {
+        for (const CCategory* above = card.getParent(); above; above = above->getParent())
+            if (above == category)
+                return true;
+        return false;
+    };
+    std::visit(Overloaded{
+                   [&](const DocumentEvents::CardDeleted& deleted) {
+                       if (m_model->dropFindings([&](const CCard& card) { return &card == deleted.card; }))
+                           showFindings();
+                   },
+                   [&](const DocumentEvents::CategoryDeleted& deleted) {
+                       if (m_model->dropFindings([&](const CCard& card) { return inCategory(card, deleted.category); }))
+                           showFindings();
+                   },
+                   [this](const DocumentEvents::TreeLoaded&) { closeOnGoneTree(); },
+                   [](const auto&) {},
+               },
+               event);
+}
+
+// The findings name cards that locking takes away.
+void CHealthReportDlg::onLocking() { closeOnGoneTree(); }
+
+void CHealthReportDlg::onContentsDeleting() { closeOnGoneTree(); }
+
+void CHealthReportDlg::closeOnGoneTree()
+{
     m_chosen = nullptr;
     m_model->clear();
     reject();

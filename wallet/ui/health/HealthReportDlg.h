@@ -1,13 +1,15 @@
 // Tools > Health Report...: how far ahead dates count as expiring, an
 // offline breach list, the online lookup (off unless turned on, and said
 // so), and the findings grouped by kind. A double click on a finding, or Go
-// to Card, closes the window on that card. The window closes by itself when
-// the wallet locks, since its findings name cards that then go.
+// to Card, closes the window on that card. A card deleted meanwhile (by the
+// keyring, or with its category) leaves the findings; the window closes by
+// itself when the wallet locks or its tree is loaded anew (a merge of
+// another copy), since its findings name cards that then go.
 #pragma once
 
 #include "health/BreachCheckSettings.h"
 #include "health/HealthReport.h"
-#include "model/UpdateHint.h"
+#include "model/DocumentEvents.h"
 
 #include <QDialog>
 
@@ -55,16 +57,23 @@ public:
     QCheckBox& online() const { return *m_online; }
     QLineEdit& address() const { return *m_address; }
 
-    void onUpdate(const UpdateHint&) override {}
+    void onEvent(const DocumentEvent& event) override;
     void onLocking() override;
+    void onContentsDeleting() override;
 
 private:
     void goToFinding(const QModelIndex& index);
+    // The summary, the findings opened and the first one current.
+    void showFindings();
+    // Closes the window as with Cancel, holding no card.
+    void closeOnGoneTree();
     void chooseBreachList();
     QString summaryText(const HealthReport& report, const HealthRequest& asked) const;
 
     CWalletDoc& m_document;
     Checker m_checker;
+    // The request of the findings shown.
+    HealthRequest m_asked;
     HealthReportModel* m_model;
     QSpinBox* m_days;
     QLineEdit* m_breachList;

@@ -62,6 +62,15 @@ void HealthReportModel::setReport(HealthReport report)
 
 void HealthReportModel::clear() { setReport(HealthReport()); }
 
+bool HealthReportModel::dropFindings(const std::function<bool(const CCard&)>& gone)
+{
+    HealthReport kept = m_report;
+    if (std::erase_if(kept.findings, [&](const HealthFinding& finding) { return gone(*finding.card); }) == 0)
+        return false;
+    setReport(std::move(kept));
+    return true;
+}
+
 const HealthFinding* HealthReportModel::findingAt(const QModelIndex& index) const
 {
     if (!index.isValid() || index.internalId() == kGroupRow)

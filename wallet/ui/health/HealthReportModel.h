@@ -8,6 +8,7 @@
 #include <QAbstractItemModel>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class HealthReportModel : public QAbstractItemModel {
@@ -18,6 +19,9 @@ public:
 
     void setReport(HealthReport report);
     void clear();
+    // Drops the findings of the cards `gone` names (cards about to leave the
+    // tree); false when there were none.
+    bool dropFindings(const std::function<bool(const CCard&)>& gone);
     const HealthReport& report() const { return m_report; }
     // The finding of a row, or null for a kind's row.
     const HealthFinding* findingAt(const QModelIndex& index) const;

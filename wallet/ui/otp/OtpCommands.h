@@ -6,7 +6,7 @@
 
 #include "clipboard/SecretClipboard.h"
 #include "frame/ICommandTarget.h"
-#include "model/UpdateHint.h"
+#include "model/DocumentEvents.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,7 +23,7 @@ public:
     bool runCommand(int id) override;
     std::optional<bool> commandEnabled(int id) override;
 
-    void onUpdate(const UpdateHint&) override {}
+    void onEvent(const DocumentEvent&) override {}
     void onLocking() override { m_clipboard.clear(); }
 
     CSecretClipboard& clipboard() { return m_clipboard; }

@@ -80,13 +80,13 @@ void QuickSearchModel::forgetHits()
     });
 }
 
-void QuickSearchModel::onUpdate(const UpdateHint& hint)
+void QuickSearchModel::onEvent(const DocumentEvent& event)
 {
     if (m_text.isEmpty())
         return;
     // A category opened behind the password brings cards that may match;
-    // every other hint may have taken hit cards away.
-    if (hint.kind == UpdateHint::CategoryOpened)
+    // every other change may have taken hit cards away.
+    if (std::holds_alternative<DocumentEvents::CategoryOpened>(event))
         forgetHits();
     else
         search(false);

@@ -7,7 +7,7 @@
 // of the wallet searches it anew.
 #pragma once
 
-#include "model/UpdateHint.h"
+#include "model/DocumentEvents.h"
 #include "platform/CString.h"
 #include "search/SearchRequest.h"
 
@@ -42,7 +42,7 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    void onUpdate(const UpdateHint& hint) override;
+    void onEvent(const DocumentEvent& event) override;
     void onLocking() override;
     void onContentsDeleting() override;
 

@@ -351,10 +351,10 @@ void CSecretServiceProvider::itemDeleted(CSecretCollection::ItemId id) { emitIte
 
 void CSecretServiceProvider::itemChanged(CSecretCollection::ItemId id) { emitItemSignal("ItemChanged", id); }
 
-void CSecretServiceProvider::onUpdate(const UpdateHint& hint)
+void CSecretServiceProvider::onEvent(const DocumentEvent& event)
 {
     followLockState();
-    if (hint.kind == UpdateHint::TreeLoaded)
+    if (std::holds_alternative<DocumentEvents::TreeLoaded>(event))
         revealSealedItems();
 }
 

@@ -8,7 +8,7 @@
 // every change and of locking with the interfaces' signals.
 #pragma once
 
-#include "model/UpdateHint.h"
+#include "model/DocumentEvents.h"
 #include "secrets/SecretBusTypes.h"
 #include "secrets/SecretCollection.h"
 #include "secrets/SecretPrompts.h"
@@ -118,7 +118,7 @@ private:
     void itemCreated(CSecretCollection::ItemId id) override;
     void itemDeleted(CSecretCollection::ItemId id) override;
     void itemChanged(CSecretCollection::ItemId id) override;
-    void onUpdate(const UpdateHint& hint) override;
+    void onEvent(const DocumentEvent& event) override;
     void onLocking() override;
     void onUnlocked() override;
     void emitItemSignal(const char* name, CSecretCollection::ItemId id);

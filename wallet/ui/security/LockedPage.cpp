@@ -85,7 +85,7 @@ void CLockedPage::follow()
     emit coveringChanged(hidden);
 }
 
-void CLockedPage::onUpdate(const UpdateHint&) { follow(); }
+void CLockedPage::onEvent(const DocumentEvent&) { follow(); }
 
 void CLockedPage::onLocking()
 {

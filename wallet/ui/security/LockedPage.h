@@ -7,7 +7,7 @@
 // password brings them back.
 #pragma once
 
-#include "model/UpdateHint.h"
+#include "model/DocumentEvents.h"
 
 #include <QWidget>
 
@@ -29,7 +29,7 @@ public:
     // Whether dialogs wait hidden for the password.
     void setKeeping(bool keeping);
 
-    void onUpdate(const UpdateHint& hint) override;
+    void onEvent(const DocumentEvent& event) override;
     void onLocking() override;
     void onUnlocked() override;
 

@@ -55,6 +55,6 @@ void CSecurityCommands::chooseFormat()
     if (*chosen == WalletFormat::Classic &&
         m_services.ui.messageBox(CString(SecurityTexts::kToClassicQuestion), MB_YESNO | MB_ICONWARNING) != IDYES)
         return;
-    // The document tells the person what failed; the views follow its hints.
+    // The document tells the person what failed; the views follow its events.
     document.convertWalletFile(*chosen);
 }

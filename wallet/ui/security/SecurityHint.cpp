@@ -59,19 +59,13 @@ CSecurityHint::CSecurityHint(CWalletDoc& document, QAction& security, QAction& p
 
 CSecurityHint::~CSecurityHint() { m_document.removeObserver(this); }
 
-void CSecurityHint::onUpdate(const UpdateHint& hint)
+void CSecurityHint::onEvent(const DocumentEvent& event)
 {
+    using namespace DocumentEvents;
     // Only a change to the tree's categories can change the answer.
-    switch (hint.kind) {
-    case UpdateHint::TreeLoaded:
-    case UpdateHint::CategoryAdded:
-    case UpdateHint::CategoryDeleted:
-    case UpdateHint::CategoryWritten:
+    if (std::holds_alternative<TreeLoaded>(event) || std::holds_alternative<CategoryAdded>(event) ||
+        std::holds_alternative<CategoryDeleted>(event) || std::holds_alternative<CategoryWritten>(event))
         follow();
-        break;
-    default:
-        break;
-    }
 }
 
 void CSecurityHint::onContentsDeleting() { hide(); }

@@ -4,7 +4,7 @@
 // that puts the hint away for good (the person's settings remember it).
 #pragma once
 
-#include "model/UpdateHint.h"
+#include "model/DocumentEvents.h"
 
 #include <QFrame>
 
@@ -21,7 +21,7 @@ public:
     CSecurityHint(CWalletDoc& document, QAction& security, QAction& password, QWidget* parent = nullptr);
     ~CSecurityHint() override;
 
-    void onUpdate(const UpdateHint& hint) override;
+    void onEvent(const DocumentEvent& event) override;
     void onContentsDeleting() override;
 
     // Whether the hint would be shown (while its window is).

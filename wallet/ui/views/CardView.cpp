@@ -201,23 +201,32 @@ bool CCardView::editCard(CCard& card)
             return false;
         edited = sheet.takeCard();
     }
-    CCard* stored = cardTakingEdit(m_services.document, m_services.ui, place, std::move(edited));
-    if (!stored)
+    const StoredEdit edit = storeCardEdit(m_services.document, m_services.ui, place, std::move(edited));
+    if (!edit.card)
         return false;
-    if (!m_services.document.updateCard(*stored))
+    if (!edit.stored)
         m_services.ui.messageBox(ViewTexts::kUpdateCardError, MB_OK | MB_ICONWARNING);
-    if (m_card != stored)
+    if (m_card != edit.card)
         return false;
     showNotes();
     placeDisplay();
     return true;
 }
 
-void CCardView::onUpdate(const UpdateHint& hint)
+void CCardView::onEvent(const DocumentEvent& event)
 {
-    const bool removed = hint.kind == UpdateHint::CardDeleted || hint.kind == UpdateHint::CategoryDeleted;
-    if ((removed && std::find(m_cardPath.begin(), m_cardPath.end(), hint.first) != m_cardPath.end()) ||
-        hint.kind == UpdateHint::TreeLoaded) {
+    const auto onPath = [this](const CNode* node) {
+        return std::find(m_cardPath.begin(), m_cardPath.end(), node) != m_cardPath.end();
+    };
+    const bool gone =
+        std::visit(Overloaded{
+                       [&](const DocumentEvents::CardDeleted& deleted) { return onPath(deleted.card); },
+                       [&](const DocumentEvents::CategoryDeleted& deleted) { return onPath(deleted.category); },
+                       [](const DocumentEvents::TreeLoaded&) { return true; },
+                       [](const auto&) { return false; },
+                   },
+                   event);
+    if (gone) {
         dropDisplay();
         showNotes();
         update();

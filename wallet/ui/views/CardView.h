@@ -5,7 +5,7 @@
 // opens the card editor on the card.
 #pragma once
 
-#include "model/UpdateHint.h"
+#include "model/DocumentEvents.h"
 
 #include <QPointer>
 #include <QScrollArea>
@@ -57,7 +57,7 @@ public:
     // The copies of the shown card's fields that its context menu offers.
     CCardFieldMenu& fieldMenu() const { return *m_fieldMenu; }
 
-    void onUpdate(const UpdateHint& hint) override;
+    void onEvent(const DocumentEvent& event) override;
     void onLocking() override;
 
 protected:
@@ -89,7 +89,7 @@ private:
     CShowCardDialog* m_display = nullptr;
     CCard* m_card = nullptr;
     // The shown card and the categories above it, compared by address only:
-    // a deleted category takes its cards along without a hint for each.
+    // a deleted category takes its cards along without an event for each.
     std::vector<const CNode*> m_cardPath;
     CNotesView* m_notes = nullptr;
     SheetRunner m_runSheet;

@@ -336,7 +336,7 @@ Qt::ItemFlags CategoryTreeModel::flags(const QModelIndex& index) const
 {
     if (isPlaceholder(index))
         return Qt::ItemIsEnabled;
-    // Asked while the document's hints are followed: no node is touched.
+    // Asked while the document's events are followed: no node is touched.
     return QAbstractItemModel::flags(index) | (index.isValid() ? Qt::ItemIsDragEnabled : Qt::NoItemFlags);
 }
 

@@ -9,7 +9,6 @@
 #include "views/CardListModel.h"
 #include "views/CategoryUnlock.h"
 #include "views/NodeMenus.h"
-#include "views/WrittenNode.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -52,40 +51,41 @@ void CWalletListView::fitNameColumn()
     header()->resizeSection(CardListModel::NameColumn, std::max(0, viewport()->width() - kNameWidthReserve));
 }
 
-void CWalletListView::onUpdate(const UpdateHint& hint)
+void CWalletListView::onEvent(const DocumentEvent& event)
 {
-    switch (hint.kind) {
-    case UpdateHint::CardAdded:
-    case UpdateHint::CategoryAdded: {
-        CCategory* selected = m_frame.selectedCategory();
-        refill(selected ? selected : &m_services.document.getRoot(), m_frame.selectedCard(), m_frame.listCategory());
-        break;
-    }
-    case UpdateHint::TreeLoaded:
-        // Whatever the frame held belonged to the tree that went.
+    using namespace DocumentEvents;
+    std::visit(Overloaded{
+                   [this](const CardAdded&) { refillAfterAdd(); },
+                   [this](const CategoryAdded&) { refillAfterAdd(); },
+                   [this](const CardDeleted& deleted) { nodeDeleted(deleted.card); },
+                   [this](const CategoryDeleted& deleted) { nodeDeleted(deleted.category); },
+                   [this](const CardWritten& written) { m_model->nodeWritten(written.card); },
+                   [this](const CategoryWritten& written) { m_model->nodeWritten(written.category); },
+                   // Whatever the frame held belonged to the tree that went.
+                   [this](const TreeLoaded&) { refill(&m_services.document.getRoot(), nullptr, nullptr); },
+                   [this](const CategoryOpened& opened) { followSelection(&opened.category, nullptr, nullptr); },
+               },
+               event);
+}
+
+void CWalletListView::refillAfterAdd()
+{
+    CCategory* selected = m_frame.selectedCategory();
+    refill(selected ? selected : &m_services.document.getRoot(), m_frame.selectedCard(), m_frame.listCategory());
+}
+
+void CWalletListView::nodeDeleted(const CNode* node)
+{
+    if (m_model->listsWithin(node)) {
         refill(&m_services.document.getRoot(), nullptr, nullptr);
-        break;
-    case UpdateHint::CardDeleted:
-    case UpdateHint::CategoryDeleted:
-        if (m_model->listsWithin(hint.first)) {
-            refill(&m_services.document.getRoot(), nullptr, nullptr);
-        } else {
-            // The row goes and leaves nothing selected: without a current row
-            // the view does not select the next one by itself.
-            m_model->nodeGone(hint.first);
-            if (currentIndex().row() == m_model->indexOf(hint.first).row())
-                selectionModel()->clearCurrentIndex();
-            m_model->nodeDeleted(hint.first);
-        }
-        break;
-    case UpdateHint::CardWritten:
-    case UpdateHint::CategoryWritten:
-        m_model->nodeWritten(writtenNode(hint));
-        break;
-    case UpdateHint::CategoryOpened:
-        follow(static_cast<CCategory*>(hint.first), static_cast<CCard*>(hint.second), static_cast<CCategory*>(hint.third));
-        break;
+        return;
     }
+    // The row goes and leaves nothing selected: without a current row the
+    // view does not select the next one by itself.
+    m_model->nodeGone(node);
+    if (currentIndex().row() == m_model->indexOf(node).row())
+        selectionModel()->clearCurrentIndex();
+    m_model->nodeDeleted(node);
 }
 
 void CWalletListView::onLocking()
@@ -104,7 +104,7 @@ void CWalletListView::refill(CCategory* category, CCard* card, CCategory* subcat
     m_filled = true;
 }
 
-void CWalletListView::follow(CCategory* category, CCard* card, CCategory* subcategory)
+void CWalletListView::followSelection(CCategory* category, CCard* card, CCategory* subcategory)
 {
     if (category != m_model->category()) {
         refill(category, card, subcategory);

@@ -1,10 +1,12 @@
 // The card list: the contents of the shown category in report style with
 // single selection. Selecting a row tells the frame, clicking a card shows
 // it, double click or Enter opens a category, a right click opens the
-// node's context menu; the list follows the document's update hints.
+// node's context menu; the list follows the document's events and the
+// frame's selection.
 #pragma once
 
-#include "model/UpdateHint.h"
+#include "frame/SelectionFollower.h"
+#include "model/DocumentEvents.h"
 
 #include <QTreeView>
 
@@ -17,7 +19,7 @@ class CCategory;
 class IWalletFrame;
 struct UiServices;
 
-class CWalletListView : public QTreeView, public IDocumentObserver {
+class CWalletListView : public QTreeView, public IDocumentObserver, public ISelectionFollower {
 public:
     static constexpr int kNameWidthReserve = 330;
     static constexpr int kTypeWidth = 180;
@@ -26,7 +28,10 @@ public:
     CWalletListView(UiServices& services, IWalletFrame& frame, QWidget* parent = nullptr);
     ~CWalletListView() override;
 
-    void onUpdate(const UpdateHint& hint) override;
+    void onEvent(const DocumentEvent& event) override;
+    // Lists `category` (when it is not listed already) with `card` or the
+    // subcategory `listCategory` selected.
+    void followSelection(CCategory* category, CCard* card, CCategory* listCategory) override;
     // The cards of an encrypted category are about to go: such a category
     // gives way to the root.
     void onLocking() override;
@@ -48,7 +53,8 @@ private:
     // "Name" takes what the two other columns leave of the width.
     void fitNameColumn();
     void refill(CCategory* category, CCard* card, CCategory* subcategory);
-    void follow(CCategory* category, CCard* card, CCategory* subcategory);
+    void refillAfterAdd();
+    void nodeDeleted(const CNode* node);
     void selectRows(CCard* card, CCategory* subcategory);
     void reportRow(const QModelIndex& row);
     // Opens the row: a category is listed, "Up" lists the parent.
@@ -60,7 +66,7 @@ private:
     IWalletFrame& m_frame;
     CardListModel* m_model;
     std::unique_ptr<CNodeDragTarget> m_dropTarget;
-    // Set while the view moves its own selection after a hint.
+    // Set while the view moves its own selection after an event.
     bool m_following = false;
     // Set after the first fill; row selections before it are not reported.
     bool m_filled = false;

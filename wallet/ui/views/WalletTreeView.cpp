@@ -7,10 +7,9 @@
 #include "model/Category.h"
 #include "model/WalletDoc.h"
 #include "views/CategoryTreeModel.h"
-#include "views/PlaceholderDelegate.h"
 #include "views/CategoryUnlock.h"
 #include "views/NodeMenus.h"
-#include "views/WrittenNode.h"
+#include "views/PlaceholderDelegate.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -38,33 +37,33 @@ CWalletTreeView::~CWalletTreeView() { m_services.document.removeObserver(this); 
 
 QModelIndex CWalletTreeView::indexOf(CNode* node) const { return node ? m_model->reveal(node) : QModelIndex(); }
 
-void CWalletTreeView::onUpdate(const UpdateHint& hint)
+void CWalletTreeView::onEvent(const DocumentEvent& event)
 {
-    switch (hint.kind) {
-    case UpdateHint::CardAdded:
-    case UpdateHint::CategoryAdded: {
-        CCategory& parent = static_cast<CCategory&>(*hint.first);
-        m_model->nodeAdded(parent, *hint.third);
-        expand(m_model->reveal(&parent));
-        break;
-    }
-    case UpdateHint::CardDeleted:
-    case UpdateHint::CategoryDeleted:
-        m_model->nodeGone(hint.first);
-        selectItem(m_model->indexOf(hint.first).parent());
-        m_model->nodeDeleted(hint.first);
-        break;
-    case UpdateHint::CardWritten:
-    case UpdateHint::CategoryWritten:
-        m_model->nodeWritten(writtenNode(hint));
-        break;
-    case UpdateHint::TreeLoaded:
-        showTree();
-        break;
-    case UpdateHint::CategoryOpened:
-        followSelection(static_cast<CCategory*>(hint.first), static_cast<CCard*>(hint.second));
-        break;
-    }
+    using namespace DocumentEvents;
+    std::visit(Overloaded{
+                   [this](const CardAdded& added) { nodeAdded(added.category, added.card); },
+                   [this](const CategoryAdded& added) { nodeAdded(added.parent, added.category); },
+                   [this](const CardDeleted& deleted) { nodeDeleted(deleted.card); },
+                   [this](const CategoryDeleted& deleted) { nodeDeleted(deleted.category); },
+                   [this](const CardWritten& written) { m_model->nodeWritten(written.card); },
+                   [this](const CategoryWritten& written) { m_model->nodeWritten(written.category); },
+                   [this](const TreeLoaded&) { showTree(); },
+                   [this](const CategoryOpened& opened) { followSelection(&opened.category, nullptr, nullptr); },
+               },
+               event);
+}
+
+void CWalletTreeView::nodeAdded(CCategory& parent, CNode& node)
+{
+    m_model->nodeAdded(parent, node);
+    expand(m_model->reveal(&parent));
+}
+
+void CWalletTreeView::nodeDeleted(const CNode* node)
+{
+    m_model->nodeGone(node);
+    selectItem(m_model->indexOf(node).parent());
+    m_model->nodeDeleted(node);
 }
 
 void CWalletTreeView::showTree()
@@ -73,7 +72,7 @@ void CWalletTreeView::showTree()
     expand(m_model->indexOf(m_model->root()));
 }
 
-void CWalletTreeView::followSelection(CCategory* category, CCard* card)
+void CWalletTreeView::followSelection(CCategory* category, CCard* card, CCategory*)
 {
     const QScopedValueRollback<bool> following(m_following, true);
     if (card) {
@@ -176,7 +175,7 @@ void CWalletTreeView::itemExpanded(const QModelIndex& item)
     if (!unlock(category))
         collapse(item);
     else if (sealed)
-        reportSelection(currentIndex()); // the document's hint selected the opened category
+        reportSelection(currentIndex()); // the document's event selected the opened category
 }
 
 void CWalletTreeView::itemClicked(const QModelIndex& item)

@@ -1,10 +1,11 @@
 // The left pane: the wallet's categories and cards as a tree. Selecting an
 // item tells the frame; clicking a card shows it; encrypted categories open
 // behind the password on expand or select; the tree follows the document's
-// update hints.
+// events and the frame's selection.
 #pragma once
 
-#include "model/UpdateHint.h"
+#include "frame/SelectionFollower.h"
+#include "model/DocumentEvents.h"
 
 #include <QTreeView>
 
@@ -17,12 +18,14 @@ class CCategory;
 class IWalletFrame;
 struct UiServices;
 
-class CWalletTreeView : public QTreeView, public IDocumentObserver {
+class CWalletTreeView : public QTreeView, public IDocumentObserver, public ISelectionFollower {
 public:
     CWalletTreeView(UiServices& services, IWalletFrame& frame, QWidget* parent = nullptr);
     ~CWalletTreeView() override;
 
-    void onUpdate(const UpdateHint& hint) override;
+    void onEvent(const DocumentEvent& event) override;
+    // Selects the card, or else the category (the list's subcategory is the list's).
+    void followSelection(CCategory* category, CCard* card, CCategory* listCategory) override;
     // Closes the encrypted categories: their cards are about to be sealed.
     void onLocking() override;
     // Fills every category whose cards were opened behind the tree's back.
@@ -43,7 +46,8 @@ protected:
 
 private:
     void showTree();
-    void followSelection(CCategory* category, CCard* card);
+    void nodeAdded(CCategory& parent, CNode& node);
+    void nodeDeleted(const CNode* node);
     void selectItem(const QModelIndex& item);
     void selectQuietly(const QModelIndex& item);
     void reportSelection(const QModelIndex& item);
@@ -57,7 +61,7 @@ private:
     IWalletFrame& m_frame;
     CategoryTreeModel* m_model;
     std::unique_ptr<CNodeDragTarget> m_dropTarget;
-    // Set while the view moves its own selection after a hint, so that the
+    // Set while the view moves its own selection after an event, so that the
     // move is not reported back to the frame.
     bool m_following = false;
 };
