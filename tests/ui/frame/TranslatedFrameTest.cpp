@@ -16,6 +16,7 @@
 #include "health/HealthReportModel.h"
 #include "health/TypedDates.h"
 #include "support/ClippedTexts.h"
+#include "support/NodeEdits.h"
 #include "support/ShotFolder.h"
 
 #include <QMenuBar>
@@ -36,15 +37,16 @@ protected:
     CCard& creditCard()
     {
         CCard& card = addCard(addCategory(doc->getRoot(), "Bank"), typeIdOf(CardType::CreditCard), "Visa Gold");
-        CFieldCard& fields = fieldCard(card);
-        const CardKind& kind = fields.getKind();
-        fields.setText(kind.findField("cardProvider"), "First Bank");
-        fields.setText(kind.findField("cardType"), "Visa");
-        fields.setText(kind.findField("cardNumber"), "4111 1111 1111 1111");
-        fields.setText(kind.findField("expires"), "09/29");
-        fields.setText(kind.findField("nameOnCard"), "ANNA MUSTER");
-        fields.setText(kind.findField("lostCardNumber"), "+49 69 740 987");
-        EXPECT_TRUE(doc->updateCard(card));
+        EXPECT_TRUE(editCard(*doc, card, [](CCard& edited) {
+            CFieldCard& fields = fieldCard(edited);
+            const CardKind& kind = fields.getKind();
+            fields.setText(kind.findField("cardProvider"), "First Bank");
+            fields.setText(kind.findField("cardType"), "Visa");
+            fields.setText(kind.findField("cardNumber"), "4111 1111 1111 1111");
+            fields.setText(kind.findField("expires"), "09/29");
+            fields.setText(kind.findField("nameOnCard"), "ANNA MUSTER");
+            fields.setText(kind.findField("lostCardNumber"), "+49 69 740 987");
+        }));
         return card;
     }
     // Cards the health report finds: a weak password, one password on two cards, a passport that ends in five days.
@@ -52,8 +54,7 @@ protected:
     {
         const auto with = [this](CardType type, const char* name, const char* field, const std::string& value) {
             CCard& card = addCard(doc->getRoot(), typeIdOf(type), name);
-            fieldCard(card).setText(cardKind(type).findField(field), value.c_str());
-            EXPECT_TRUE(doc->updateCard(card));
+            EXPECT_TRUE(editCard(*doc, card, [&](CCard& edited) { fieldCard(edited).setText(cardKind(type).findField(field), value.c_str()); }));
         };
         with(CardType::Password, "Mail", "password", "sunshine");
         with(CardType::WebSite, "Shop", "password", "Vq8#mT2!rLp9&xZ4");
