@@ -11,12 +11,6 @@
 #include <unordered_map>
 #include <unordered_set>
 
-namespace {
-
-constexpr int kPasswordField = CCardPassword::field("password");
-
-} // namespace
-
 CSecretCollection::CSecretCollection(CWalletDoc& document, IListener& listener) : m_document(document), m_listener(listener)
 {
     m_document.addObserver(this);
