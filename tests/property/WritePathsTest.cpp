@@ -328,8 +328,17 @@ protected:
         const CardKind &myKind = kindOf(before.at(mine)), &theirKind = kindOf(before.at(theirs));
         const std::string myField = freeTextField(myKind, pick), theirField = freeTextField(theirKind, pick);
         const std::string myValue = pick.value(Alphabet::Windows1252), theirValue = pick.value(Alphabet::Windows1252);
-        ASSERT_TRUE(write(other, "edit-card", {}, {theirs, theirField + "=" + theirValue}));
-        ASSERT_TRUE(write(work, "edit-card", {}, {mine, myField + "=" + myValue}));
+        // An edit that makes a sealed card too large is refused; the merge then has nothing to bring.
+        const auto edited = [this](const std::string& card, const CardKind& kind, const std::string& field,
+                                   const std::string& value) {
+            std::vector<std::string> values = before.at(card);
+            values[valueIndex(kind, values, field)] = textValue(value);
+            return mayRefuseIn(parentPath(card), {value}, values);
+        };
+        if (!write(other, "edit-card", {}, {theirs, theirField + "=" + theirValue},
+                   edited(theirs, theirKind, theirField, theirValue)) ||
+            !write(work, "edit-card", {}, {mine, myField + "=" + myValue}, edited(mine, myKind, myField, myValue)))
+            return;
         ASSERT_TRUE(write(work, "merge", {"--base", base}, {other}));
         for (const auto& [card, kind, field, value] :
              {std::tuple{mine, &myKind, myField, myValue}, std::tuple{theirs, &theirKind, theirField, theirValue}}) {
