@@ -35,7 +35,7 @@ bool sealCard(CNode& card, CSizedArray& sealed)
     const TreeContext context;
     std::optional<char32_t> unencodable;
     return sealRecord(
-        key(), CodePage::Utf8, [&](COutputStream& out) { return card.save(out, context); }, sealed, unencodable);
+        key(), CodePage::Utf8, kSealBufferSize, [&](COutputStream& out) { return card.save(out, context); }, sealed, unencodable);
 }
 
 } // namespace

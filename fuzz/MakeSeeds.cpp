@@ -230,7 +230,7 @@ void writeWalletSeeds()
         CSizedArray sealed;
         std::optional<char32_t> unencodable;
         const bool made = sealRecord(
-            key, CodePage::Utf8,
+            key, CodePage::Utf8, kSealBufferSize,
             [&](COutputStream& out) {
                 if (version == 3)
                     return CCardPassword("Bank", "notes", "bank", "me", "pw2", "info").save(out, TreeContext());

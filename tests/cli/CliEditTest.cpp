@@ -70,12 +70,15 @@ TEST_F(CliOnStrongWallet, EditCopyMoveAndDeleteChangeTheTree)
 // A length rule cuts a value given in an edit; an imported value longer than
 // the rule allows stays whole through the import, later opens and edits of
 // the card's other fields.
-TEST_F(CliOnStrongWallet, LengthRulesCutOnlyTheValuesAnEditGives)
+// A list position (a credit card's type) follows its text only when the
+// edit gives the text.
+TEST_F(CliOnStrongWallet, LengthAndListRulesFollowOnlyTheValuesAnEditGives)
 {
     ok({"create", wallet, "--name", "W"});
     const std::string json = file("cards.json");
     writeFile(json, R"([{"kind": "Bank Account", "name": "Bank", "fields": {"pin": "12345678", "bankName": "North"}},
-        {"kind": "Combination Lock", "name": "Gate", "fields": {"lock": "Front gate, left"}}])");
+        {"kind": "Combination Lock", "name": "Gate", "fields": {"lock": "Front gate, left"}},
+        {"kind": "Credit Card", "name": "Card", "fields": {"cardType": "Visa Gold", "cardTypeIndex": 6}}])");
     ok({"import", wallet, json});
     const auto field = [&](const char* card, const char* name) {
         return ok({"show", wallet, card, "--field", name}).out;
@@ -92,6 +95,13 @@ TEST_F(CliOnStrongWallet, LengthRulesCutOnlyTheValuesAnEditGives)
     ok({"edit-card", wallet, "Gate", "lock=Back door 12"});
     EXPECT_EQ(field("Bank", "pin"), "9876");
     EXPECT_EQ(field("Gate", "lock"), "Back door ");
+
+    ok({"edit-card", wallet, "Card", "cardNumber=4111"});
+    EXPECT_EQ(field("Card", "cardTypeIndex"), "6");
+    ok({"edit-card", wallet, "Card", "cardType=mastercard"});
+    EXPECT_EQ(field("Card", "cardTypeIndex"), "4");
+    ok({"edit-card", wallet, "Card", "cardType=Visa Gold", "cardTypeIndex=6"});
+    EXPECT_EQ(field("Card", "cardTypeIndex"), "6");
 }
 
 TEST_F(CliOnStrongWallet, EditsThatCannotBeDoneAreRefused)

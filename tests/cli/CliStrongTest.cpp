@@ -75,6 +75,39 @@ TEST_F(CliStrong, CreateEditConvertBothWaysAndSayTheFormat)
     EXPECT_EQ(ok({"show", wallet, "Bank/Visa", "--field", "cardNumber", "--password-file", pw}).out, "4111222233334444");
 }
 
+// A strong wallet seals a card of an encrypted category of any everyday
+// size, where a classic file stops at 4096 bytes: a classic wallet whose
+// sealed card fits in Windows-1252 but not in UTF-8 converts to strong, and
+// such a card going back to classic is refused by name with nothing written.
+TEST_F(CliStrong, AnEncryptedCategoryOfAStrongWalletTakesLargeCards)
+{
+    const std::string pw = passwordFile("pw");
+    ok({"create", wallet, "--classic", "--codepage", "1252"});
+    ok({"add-category", wallet, "Vault", "--encrypt", "on", "--new-password-file", pw, "--codepage", "1252"});
+    const std::string notes = [] {
+        std::string accented;
+        for (int i = 0; i < 900; ++i)
+            accented += "\xC3\xA9";
+        return accented;
+    }();
+    ok({"add-card", wallet, "Vault/Letters", "Free Form", "notes=" + notes, "--password-file", pw, "--codepage", "1252"});
+    ok({"convert", wallet, "--to", "strong", "--password-file", pw});
+    EXPECT_EQ(ok({"show", wallet, "Vault/Letters", "--field", "notes", "--password-file", pw}).out, notes);
+
+    const std::string large(20000, 'x');
+    ok({"edit-card", wallet, "Vault/Letters", "notes=" + large, "--password-file", pw});
+    ok({"compact", wallet, "--password-file", pw});
+    EXPECT_EQ(ok({"show", wallet, "Vault/Letters", "--field", "notes", "--password-file", pw}).out, large);
+
+    const std::string strong = readFile(wallet);
+    const CliResult refused = runCli({"convert", wallet, "--to", "classic", "--yes", "--password-file", pw});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("The card \"Letters\" is too large for a card of an encrypted category (4096 bytes at most)."),
+              std::string::npos)
+        << refused.err;
+    EXPECT_EQ(readFile(wallet), strong);
+}
+
 TEST_F(CliStrong, PasswdWritesTheWalletAnewAndTheOldPasswordStopsWorking)
 {
     const std::string pw = passwordFile("pw");

@@ -43,6 +43,15 @@ const PlannedCard kEveryKindOfField[] = {
     {"", 10, "Small note", "text", {{"smallFont", "1"}}},
 };
 
+// Expiry texts Bitwarden's month and year cannot carry as they are.
+const PlannedCard kExpiriesKeptWhole[] = {
+    {"Bank/Cards", 7, "Month alone", "", {{"expires", "5/2027"}}},
+    {"Bank/Cards", 7, "Year alone", "", {{"expires", "/2027"}}},
+    {"Bank/Cards", 7, "Open end", "", {{"expires", "07/"}}},
+    {"Bank/Cards", 7, "Words", "", {{"expires", "end of 2027"}}},
+    {"Bank/Cards", 7, "Two slashes", "", {{"expires", "07/20/27"}}},
+};
+
 // The category at a path of names, made where missing.
 CCategory& categoryAt(CCategory& root, const std::string& path)
 {
@@ -139,6 +148,7 @@ TEST(RoundTrip, BitwardenJson)
 {
     std::vector<PlannedCard> plans(std::begin(kLoginsAndNotes), std::end(kLoginsAndNotes));
     plans.insert(plans.end(), std::begin(kEveryKindOfField), std::end(kEveryKindOfField));
+    plans.insert(plans.end(), std::begin(kExpiriesKeptWhole), std::end(kExpiriesKeptWhole));
     const auto wallet = walletOf(plans);
     const ExportResult exported = writeBitwardenJson(*wallet);
     EXPECT_EQ(exported.cards, plans.size());

@@ -109,10 +109,16 @@ TEST(CheckBlock, StoredBlockAcceptsOnlyItsPassword)
     EXPECT_EQ(wrongAccepted, 0);
 }
 
-TEST(CryptRecord, SealsRecordsUpToTheBufferAndOpensThem)
+// A classic file seals records of up to 4096 bytes; the image of a strong
+// file larger ones, written once more into a buffer of the size they need.
+TEST(CryptRecord, SealsRecordsUpToTheLimitAndOpensThem)
 {
     const CCryptUtil key("pw");
-    for (std::uint32_t size : {1u, 4096u}) {
+    const struct {
+        std::uint32_t size;
+        std::uint32_t limit;
+    } cases[] = {{1, kSealBufferSize}, {4096, kSealBufferSize}, {4097, kStrongSealLimit}, {kStrongSealLimit, kStrongSealLimit}};
+    for (const auto [size, limit] : cases) {
         const auto write = [size](COutputStream& out) {
             for (std::uint32_t i = 0; i < size; ++i)
                 out << static_cast<unsigned char>(i * 7);
@@ -120,8 +126,8 @@ TEST(CryptRecord, SealsRecordsUpToTheBufferAndOpensThem)
         };
         CSizedArray sealed, again;
         std::optional<char32_t> unencodable;
-        ASSERT_TRUE(sealRecord(key, CodePage::Utf8, write, sealed, unencodable)) << size;
-        ASSERT_TRUE(sealRecord(key, CodePage::Utf8, write, again, unencodable));
+        ASSERT_TRUE(sealRecord(key, CodePage::Utf8, limit, write, sealed, unencodable)) << size;
+        ASSERT_TRUE(sealRecord(key, CodePage::Utf8, limit, write, again, unencodable));
         EXPECT_EQ(bytesOf(sealed), bytesOf(again)) << "the same record seals to the same bytes";
         EXPECT_EQ(sealed.getSize(), size);
         Bytes opened(size);
@@ -131,13 +137,19 @@ TEST(CryptRecord, SealsRecordsUpToTheBufferAndOpensThem)
         for (std::uint32_t i = 0; i < size; ++i)
             ASSERT_EQ(opened[i], static_cast<unsigned char>(i * 7)) << i;
     }
+    for (const std::uint32_t limit : {kSealBufferSize, kStrongSealLimit}) {
+        const auto oneTooMany = [limit](COutputStream& out) {
+            return out.WriteBytes(Bytes(limit + 1).data(), limit + 1) == limit + 1;
+        };
+        CSizedArray sealed;
+        std::optional<char32_t> unencodable;
+        EXPECT_FALSE(sealRecord(key, CodePage::Utf8, limit, oneTooMany, sealed, unencodable)) << limit;
+        EXPECT_FALSE(fitsSealBuffer(CodePage::Utf8, limit, oneTooMany)) << limit;
+    }
     CSizedArray sealed;
     std::optional<char32_t> unencodable;
     EXPECT_FALSE(sealRecord(
-        key, CodePage::Utf8, [](COutputStream& out) { return out.WriteBytes(Bytes(4097).data(), 4097) == 4097; },
-        sealed, unencodable));
-    EXPECT_FALSE(sealRecord(
-        key, CodePage::Utf8,
+        key, CodePage::Utf8, kStrongSealLimit,
         [](COutputStream& out) {
             out << 1;
             return false;
@@ -175,7 +187,7 @@ TEST(CryptRecord, TextsAreSealedInTheirCodePageOrRefused)
         CSizedArray sealed;
         std::optional<char32_t> unencodable;
         const bool sealedOk = sealRecord(
-            key, c.codePage, [&](COutputStream& out) { return (out << CString(c.text)).getError() == 0; }, sealed,
+            key, c.codePage, kSealBufferSize, [&](COutputStream& out) { return (out << CString(c.text)).getError() == 0; }, sealed,
             unencodable);
         ASSERT_EQ(sealedOk, !c.units.empty()) << c.text;
         if (!sealedOk) {

@@ -148,7 +148,7 @@ private:
     {
         TreeContext context;
         const std::uint32_t position = card.getPosition();
-        const bool fits = fitsSealBuffer(CodePage::Utf8, [&](COutputStream& out) { return card.save(out, context); });
+        const bool fits = fitsSealBuffer(CodePage::Utf8, kSealBufferSize, [&](COutputStream& out) { return card.save(out, context); });
         card.setPositionIn(context, position);
         return fits;
     }

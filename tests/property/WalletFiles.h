@@ -50,13 +50,22 @@ inline std::string variantName(const Variant& variant)
            (variant.codePage == CodePage::Windows1252 ? "Windows1252" : "Utf8");
 }
 
-// The seeds of a run: 1 and 2, or 1 to N with KELDRA_PROPERTY_SEEDS=N.
+// The seeds of a run: 1 and 2, 1 to N with KELDRA_PROPERTY_SEEDS=N, or M to
+// N with KELDRA_PROPERTY_SEEDS=M-N (to go back to a seed that failed).
 inline std::vector<std::uint32_t> propertySeeds()
 {
-    const char* count = std::getenv("KELDRA_PROPERTY_SEEDS");
-    const unsigned long n = count && *count ? std::strtoul(count, nullptr, 10) : 2;
+    const char* range = std::getenv("KELDRA_PROPERTY_SEEDS");
+    unsigned long first = 1, last = 2;
+    if (range && *range) {
+        char* end = nullptr;
+        last = std::strtoul(range, &end, 10);
+        if (*end == '-') {
+            first = last;
+            last = std::strtoul(end + 1, nullptr, 10);
+        }
+    }
     std::vector<std::uint32_t> seeds;
-    for (unsigned long seed = 1; seed <= n; ++seed)
+    for (unsigned long seed = first; seed <= last; ++seed)
         seeds.push_back(static_cast<std::uint32_t>(seed));
     return seeds;
 }

@@ -143,17 +143,22 @@ protected:
     }
     bool encrypted(const std::string& category) const { return before.at(category).back() == "1"; }
     // Whether a card with `values`, `texts` new among them, may be refused
-    // going into `category`: when it is encrypted, in Windows-1252 for a text
-    // that code page cannot hold, and in any code page for a record that may
-    // not fit a sealed one (a sealed text takes four bytes a byte).
+    // going into `category` of a classic wallet: when it is encrypted, in
+    // Windows-1252 for a text that code page cannot hold, and in any code
+    // page for a record that may not fit a sealed one of a classic file (a
+    // sealed text takes four bytes a byte). A strong wallet takes them all.
     bool mayRefuseIn(const std::string& category, const std::vector<std::string>& texts,
                      const std::vector<std::string>& values) const
+    {
+        return variant().format == WalletFormat::Classic && encrypted(category) &&
+               ((classic1252() && anyBeyondWindows1252(texts)) || mayNotFitClassicSeal(values));
+    }
+    static bool mayNotFitClassicSeal(const std::vector<std::string>& values)
     {
         std::size_t bytes = 0;
         for (const std::string& value : values)
             bytes += value == kAnyValue ? 0 : value.size();
-        return encrypted(category) &&
-               ((classic1252() && anyBeyondWindows1252(texts)) || 4 * bytes > kSealBufferSize / 2);
+        return 4 * bytes > kSealBufferSize / 2;
     }
 
     // A text field of the card's kind that no length rule cuts (the notes when there is none).
@@ -231,10 +236,19 @@ protected:
         const std::string field = freeTextField(kind, pick), value = pick.value(Alphabet::Unicode, field == "notes");
         std::vector<std::string> values = before.at(card);
         values[valueIndex(kind, values, field)] = textValue(value);
-        if (write(work, "edit-card", {}, {card, field + "=" + value}, mayRefuseIn(parentPath(card), {value}, values))) {
-            expected[card][valueIndex(kind, before.at(card), field)] = textValue(value);
-            expected[card][kTimeValue] = kAnyValue;
-        }
+        if (write(work, "edit-card", {}, {card, field + "=" + value}, mayRefuseIn(parentPath(card), {value}, values)))
+            expectEdit(card, kind, field, value);
+    }
+    // The expectation after `field` of `card` was set to `value`: that value,
+    // a new time, and the list position of a text the kind keeps one of.
+    void expectEdit(const std::string& card, const CardKind& kind, const std::string& field, const std::string& value)
+    {
+        const std::vector<std::string>& values = before.at(card);
+        expected[card][valueIndex(kind, values, field)] = textValue(value);
+        expected[card][kTimeValue] = kAnyValue;
+        if (kind.enumeration.textField != kNoField && kind.findField(field) == kind.enumeration.textField)
+            expected[card][values.size() - kind.fields.size() + static_cast<std::size_t>(kind.enumeration.indexField)] =
+                kAnyValue;
     }
     void addCategory()
     {
@@ -303,15 +317,19 @@ protected:
         expected[renamed][kTimeValue] = kAnyValue;
     }
     void compact() { ASSERT_TRUE(write(work, "compact", {}, {})); }
-    // Into the other format and back: each step refused at most for a text
-    // Windows-1252 cannot hold in a classic sealed record, the file then
-    // unchanged.
+    // Into the other format and back. A classic wallet converts to strong
+    // and back whole; a strong one into classic may be refused for a card of
+    // an encrypted category that a classic sealed record cannot hold, the
+    // file then unchanged.
     void convertBothWays()
     {
         const bool strong = variant().format == WalletFormat::Strong;
         const std::vector<std::string> ways =
             strong ? std::vector<std::string>{"classic", "strong"} : std::vector<std::string>{"strong", "classic"};
-        const bool mayRefuse = variant().codePage == CodePage::Windows1252 && strong;
+        const bool anyLargeSealed = std::ranges::any_of(paths(false), [this](const std::string& card) {
+            return encrypted(parentPath(card)) && mayNotFitClassicSeal(before.at(card));
+        });
+        const bool mayRefuse = strong && (variant().codePage == CodePage::Windows1252 || anyLargeSealed);
         for (const std::string& way : ways) {
             if (!write(work, "convert", {"--to", way, "--yes"}, {}, mayRefuse))
                 return;
@@ -340,11 +358,8 @@ protected:
             !write(work, "edit-card", {}, {mine, myField + "=" + myValue}, edited(mine, myKind, myField, myValue)))
             return;
         ASSERT_TRUE(write(work, "merge", {"--base", base}, {other}));
-        for (const auto& [card, kind, field, value] :
-             {std::tuple{mine, &myKind, myField, myValue}, std::tuple{theirs, &theirKind, theirField, theirValue}}) {
-            expected[card][valueIndex(*kind, before.at(card), field)] = textValue(value);
-            expected[card][kTimeValue] = kAnyValue;
-        }
+        expectEdit(mine, myKind, myField, myValue);
+        expectEdit(theirs, theirKind, theirField, theirValue);
     }
     // The whole wallet as JSON into a new wallet of the same format: every
     // node below the root comes back.

@@ -76,7 +76,7 @@ inline std::vector<unsigned char> buildOldWallet(unsigned int version, const CCr
             passwordCard(record, version, "Hidden", "p3");
             return record.getError() == 0;
         };
-        if (!sealRecord(*key, CodePage::Utf8, writeCard, sealed, unencodable))
+        if (!sealRecord(*key, CodePage::Utf8, kSealBufferSize, writeCard, sealed, unencodable))
             return {};
         const std::uint32_t sealedAt = out.getDataSize();
         out << sealed;

@@ -45,9 +45,13 @@ CCategory* newNodePlace(WalletSession& session, const std::string& path, CString
 }
 
 // Sets the NAME=VALUE arguments on the card, as the editor takes values: a
-// value given here keeps to its field's length rule, the others stay as they are.
+// value given here keeps to its field's length rule, the others stay as they
+// are. A list position follows its text when the text is given and the
+// position is not.
 bool applyAssignments(CFieldCard& card, std::span<const std::string> assignments, const IIconIndex& icons)
 {
+    const Enumeration& enumeration = card.getKind().enumeration;
+    bool textGiven = false, indexGiven = false;
     for (const std::string& assignment : assignments) {
         const std::size_t equals = assignment.find('=');
         if (equals == std::string::npos)
@@ -58,9 +62,13 @@ bool applyAssignments(CFieldCard& card, std::span<const std::string> assignments
         if (!parseCardValue(card, name, assignment.substr(equals + 1), value, error) ||
             !setCardValue(card, name, value, icons, error))
             return fail(error);
-        card.applyLengthRule(card.getKind().findField(name));
+        const int field = card.getKind().findField(name);
+        card.applyLengthRule(field);
+        textGiven = textGiven || (field != kNoField && field == enumeration.textField);
+        indexGiven = indexGiven || (field != kNoField && field == enumeration.indexField);
     }
-    card.applyEditRules();
+    if (textGiven && !indexGiven)
+        card.applyEditRules();
     return true;
 }
 

@@ -242,7 +242,7 @@ bool withinValueLimit(const CCard& card)
 // Whether the card's record fits a sealed record.
 bool fitsSealed(CCard& card)
 {
-    return fitsSealBuffer(CodePage::Utf8, [&card](COutputStream& out) { return card.save(out, TreeContext()); });
+    return fitsSealBuffer(CodePage::Utf8, kSealBufferSize, [&card](COutputStream& out) { return card.save(out, TreeContext()); });
 }
 
 bool namedBefore(const ImportedCard& a, const ImportedCard& b) { return a.card->getName().CompareNoCase(b.card->getName()) < 0; }

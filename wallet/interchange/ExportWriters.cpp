@@ -9,9 +9,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <span>
+#include <string_view>
 
 namespace Interchange {
 
@@ -78,6 +80,21 @@ constexpr ItemType kItemTypes[] = {
     {EntryKind::Identity, 4, "identity", kIdentityPlaces},
 };
 
+// Whether an expiry text is a month and a year that Bitwarden's card keeps
+// apart and its import puts together again as they were: "MM/YY" or
+// "MM/YYYY" in digits. Any other text goes whole into a field of its own.
+bool monthAndYear(const std::string& expires)
+{
+    const std::size_t slash = expires.find('/');
+    const auto digits = [](std::string_view text) {
+        return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::string_view month = std::string_view(expires).substr(0, slash == std::string::npos ? 0 : slash);
+    const std::string_view year =
+        slash == std::string::npos ? std::string_view() : std::string_view(expires).substr(slash + 1);
+    return month.size() == 2 && digits(month) && (year.size() == 2 || year.size() == 4) && digits(year);
+}
+
 std::string itemId(const char* prefix, std::size_t number)
 {
     char id[64];
@@ -121,7 +138,7 @@ Json bitwardenItem(const CCard& card, const std::string& folderId, std::size_t n
         } else if (type->type == 1 && value.key == "url") {
             part["uris"] = Json::array({{{"match", nullptr}, {"uri", value.value}}});
             placed = true;
-        } else if (type->type == 3 && value.key == "expires" && value.value.find('/') != std::string::npos) {
+        } else if (type->type == 3 && value.key == "expires" && monthAndYear(value.value)) {
             part["expMonth"] = value.value.substr(0, value.value.find('/'));
             part["expYear"] = value.value.substr(value.value.find('/') + 1);
             placed = true;

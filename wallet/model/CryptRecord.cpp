@@ -6,31 +6,69 @@
 #include "zenthoLib/Base/ByteOutputStream.h"
 #include "zenthoLib/Base/SizedArray.h"
 
-bool sealRecord(const CCryptUtil& key, CodePage codePage, const std::function<bool(COutputStream&)>& writeRecord,
-                CSizedArray& sealed, std::optional<char32_t>& unencodable)
+#include <algorithm>
+
+namespace {
+
+// A record written into plain bytes that are wiped when it goes.
+class PlainRecord {
+public:
+    ~PlainRecord() { wipe(); }
+
+    // Writes the record into a buffer of the classic size and, when it
+    // needs more and `limit` allows it, again into larger ones (a record
+    // written twice gives the same bytes). A stream may stop counting at its
+    // first byte past the end, so the buffer grows fourfold at least. False
+    // when the record does not fit or the writing fails.
+    bool write(CodePage codePage, std::uint32_t limit, const std::function<bool(COutputStream&)>& writeRecord)
+    {
+        std::uint32_t capacity = std::min(kSealBufferSize, limit);
+        for (;;) {
+            wipe();
+            if (!bytes.init(capacity))
+                return false;
+            written = capacity;
+            CByteOutputStream out(bytes.getData(), capacity);
+            out.setCodePage(codePage);
+            const bool complete = writeRecord(out) && out.getError() == 0;
+            unencodable = out.unencodableCharacter();
+            const std::uint32_t needed = out.getDataSize();
+            if (complete)
+                return bytes.setSize(needed);
+            if (unencodable || needed <= capacity || capacity == limit)
+                return false;
+            capacity = std::min(limit, std::max(needed, capacity * 4));
+        }
+    }
+
+    CSizedArray bytes;
+    std::optional<char32_t> unencodable;
+
+private:
+    void wipe()
+    {
+        if (!bytes.isEmpty())
+            secureWipe(bytes.getData(), written);
+    }
+
+    std::uint32_t written = 0;
+};
+
+} // namespace
+
+bool sealRecord(const CCryptUtil& key, CodePage codePage, std::uint32_t limit,
+                const std::function<bool(COutputStream&)>& writeRecord, CSizedArray& sealed,
+                std::optional<char32_t>& unencodable)
 {
-    CSizedArray plain;
-    if (!plain.init(kSealBufferSize))
-        return false;
-    CByteOutputStream out(plain.getData(), kSealBufferSize);
-    out.setCodePage(codePage);
-    const bool written = writeRecord(out) && out.getError() == 0;
-    unencodable = out.unencodableCharacter();
-    const bool sealedOk = written && plain.setSize(out.getDataSize()) && key.encrypt(plain, sealed);
-    secureWipe(plain.getData(), kSealBufferSize);
-    return sealedOk;
+    PlainRecord plain;
+    const bool written = plain.write(codePage, limit, writeRecord);
+    unencodable = plain.unencodable;
+    return written && key.encrypt(plain.bytes, sealed);
 }
 
-bool fitsSealBuffer(CodePage codePage, const std::function<bool(COutputStream&)>& writeRecord)
+bool fitsSealBuffer(CodePage codePage, std::uint32_t limit, const std::function<bool(COutputStream&)>& writeRecord)
 {
-    CSizedArray plain;
-    if (!plain.init(kSealBufferSize))
-        return false;
-    CByteOutputStream out(plain.getData(), kSealBufferSize);
-    out.setCodePage(codePage);
-    const bool fits = writeRecord(out) && out.getError() == 0;
-    secureWipe(plain.getData(), kSealBufferSize);
-    return fits;
+    return PlainRecord().write(codePage, limit, writeRecord);
 }
 
 bool openSealedRecord(const CCryptUtil& key, const CSizedArray& sealed,

@@ -1,6 +1,6 @@
 // Sealed records: the record of one card of an encrypted category, written
-// with the memory streams into a buffer of 4096 bytes and encrypted as a
-// whole with the document key. The plain bytes are wiped once used.
+// with the memory streams into a buffer and encrypted as a whole with the
+// document key. The plain bytes are wiped once used.
 #pragma once
 
 #include "zenthoLib/Base/InputStream.h"
@@ -13,19 +13,24 @@
 class CCryptUtil;
 class CSizedArray;
 
-// The largest plain record that can be sealed.
+// The largest plain record a classic file seals: its readers open a sealed
+// record through a buffer of this size.
 constexpr std::uint32_t kSealBufferSize = 4096;
+// The largest plain record the image of a strong file seals. Only Keldra
+// reads that image, and its reader takes a record of any size.
+constexpr std::uint32_t kStrongSealLimit = 1024 * 1024;
 
 // Seals what `writeRecord` writes, its texts in `codePage`; false when it
-// fails, when the record does not fit the buffer, or when encrypting fails.
+// fails, when the record is larger than `limit`, or when encrypting fails.
 // `unencodable` is then the character the code page could not hold, if that
 // was the cause.
-bool sealRecord(const CCryptUtil& key, CodePage codePage, const std::function<bool(COutputStream&)>& writeRecord,
-                CSizedArray& sealed, std::optional<char32_t>& unencodable);
+bool sealRecord(const CCryptUtil& key, CodePage codePage, std::uint32_t limit,
+                const std::function<bool(COutputStream&)>& writeRecord, CSizedArray& sealed,
+                std::optional<char32_t>& unencodable);
 
-// Whether what `writeRecord` writes, its texts in `codePage`, fits the
-// buffer a record is sealed from.
-bool fitsSealBuffer(CodePage codePage, const std::function<bool(COutputStream&)>& writeRecord);
+// Whether what `writeRecord` writes, its texts in `codePage`, is no larger
+// than `limit`.
+bool fitsSealBuffer(CodePage codePage, std::uint32_t limit, const std::function<bool(COutputStream&)>& writeRecord);
 
 // Decrypts a sealed record and lets `readRecord` read it; false when either fails.
 bool openSealedRecord(const CCryptUtil& key, const CSizedArray& sealed,

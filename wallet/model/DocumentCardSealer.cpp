@@ -54,16 +54,19 @@ bool openSealedCardsWith(const CCryptUtil& key, CCategory& category, TreeContext
 }
 
 // Writing the record into the sealing buffer notes the buffer's offset as the
-// card's position; the card keeps the offset of its record in the file.
+// card's position; the card keeps the offset of its record in the file. The
+// image of a strong file, whose records carry stable ids, takes larger
+// sealed records than a classic file.
 bool CDocumentCardSealer::sealCard(CCard& card, CSizedArray& sealed, const TreeContext& written, CodePage codePage)
 {
     const auto key = documentKey();
     const std::uint32_t position = card.positionIn(written);
+    const std::uint32_t limit = written.recordVersion >= CNode::kStableIdVersion ? kStrongSealLimit : kSealBufferSize;
     std::optional<char32_t> unencodable;
     const auto writeCard = [&](COutputStream& out) { return card.save(out, written); };
-    const bool sealedOk = key && sealRecord(*key, codePage, writeCard, sealed, unencodable);
-    if (key && !sealedOk && (unencodable || !fitsSealBuffer(codePage, writeCard)))
-        refusal = SealRefusal{card.getName(), unencodable, codePage};
+    const bool sealedOk = key && sealRecord(*key, codePage, limit, writeCard, sealed, unencodable);
+    if (key && !sealedOk && (unencodable || !fitsSealBuffer(codePage, limit, writeCard)))
+        refusal = SealRefusal{card.getName(), unencodable, codePage, limit};
     card.setPositionIn(written, position);
     return sealedOk;
 }

@@ -6,6 +6,7 @@
 #include "model/CardSealer.h"
 #include "platform/CString.h"
 
+#include <cstdint>
 #include <optional>
 
 class CCategory;
@@ -13,11 +14,13 @@ class CCryptUtil;
 
 // A card that could not be sealed for a cause of its own: one of its
 // characters has no byte in the code page the wallet is written in
-// (`character`), or its record is larger than a sealed record can be.
+// (`character`), or its record is larger than a sealed record of the file
+// can be (`limit`).
 struct SealRefusal {
     CString cardName;
     std::optional<char32_t> character;
     CodePage codePage;
+    std::uint32_t limit;
 };
 
 class CDocumentCardSealer : public ICardSealer {

@@ -152,7 +152,7 @@ bool CWalletDoc::tellSealRefusal()
     if (refused->character) {
         tellUnencodable("card", refused->cardName, "written", *refused->character);
     } else {
-        ui.messageBox(FormatString(DocumentTexts::kCardTooLargeToSeal, refused->cardName.GetString(), kSealBufferSize),
+        ui.messageBox(FormatString(DocumentTexts::kCardTooLargeToSeal, refused->cardName.GetString(), refused->limit),
                       MB_OK | MB_ICONWARNING);
     }
     return true;
