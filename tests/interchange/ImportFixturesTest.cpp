@@ -80,6 +80,22 @@ const FixtureCase kCases[] = {
      {{26, 3}, {19, 1}, {10, 1}},
      5,
      {}},
+    {"keepassx.csv",
+     Format::KeePassXcCsv,
+     {"Mail", "Router"},
+     {{"Mail",
+       {{"kind", "Web Site"},
+        {"name", "Mail"},
+        {"siteName", "Mail"},
+        {"username", "anna@example.org"},
+        {"password", "m41l-S3cret"},
+        {"url", "https://mail.example.org"},
+        {"notes", "Recovery codes are in the drawer.\nSecond line."}}},
+      {"Router", {{"kind", "Password"}, {"name", "Router"}, {"system", "Router"}, {"username", "admin"}, {"password", "r0uter\"pass,word"}}}},
+     0,
+     {{26, 1}, {19, 1}},
+     0,
+     {}},
     {"bitwarden.json",
      Format::BitwardenJson,
      {"Finance/", "Finance/Cards/", "Finance/Cards/Visa", "Finance/Online banking", "Personal/", "Personal/Dora", "Personal/Passport",
@@ -194,8 +210,9 @@ TEST(ImportFixtures, EqualSiblingNamesKept)
 }
 
 // What a category or a card has no place for is kept in their notes, or
-// named in the summary: a KeePass group's notes and tags, the collections of
-// a Bitwarden organisation (an item may be in several).
+// named in the summary: a KeePass group's notes and tags. A Bitwarden
+// organisation's collections are categories; an item in several goes into
+// the first and names them all in its notes.
 TEST(ImportFixtures, GroupNotesAndCollectionsAreKeptOrNamed)
 {
     const std::string database = "<KeePassFile><Root><Group><Name>Home</Name><Notes>Spare key\r\nunder the mat</Notes>"
@@ -224,18 +241,21 @@ TEST(ImportFixtures, GroupNotesAndCollectionsAreKeptOrNamed)
         << liftedSummary;
 
     const MappedImport bitwarden = imported(Format::BitwardenJson, R"({"encrypted": false,
-        "collections": [{"id": "c1", "organizationId": "o", "name": "Marketing"}, {"id": "c2", "organizationId": "o", "name": "Ops"},
+        "collections": [{"id": "c1", "organizationId": "o", "name": "Marketing"}, {"id": "c2", "organizationId": "o", "name": "Ops/Servers"},
                         {"id": "c3", "organizationId": "o", "name": "Empty"}],
         "items": [{"type": 2, "name": "Both", "notes": "n", "collectionIds": ["c1", "c2"]},
+                  {"type": 2, "name": "Only", "collectionIds": ["c2"]},
                   {"type": 2, "name": "Unlisted", "collectionIds": ["c9"]}, {"type": 2, "name": "None", "collectionIds": null}]})");
-    EXPECT_EQ(valuesOf(*cardAt(*bitwarden.holder, "Both")).at("notes"), "n\nCollections: Marketing, Ops");
+    std::vector<std::string> tree;
+    treeLines(*bitwarden.holder, "", tree);
+    EXPECT_EQ(tree, (std::vector<std::string>{"Empty/", "Marketing/", "Marketing/Both", "Ops/", "Ops/Servers/",
+                                              "Ops/Servers/Only", "None", "Unlisted"}));
+    EXPECT_EQ(valuesOf(*cardAt(*bitwarden.holder, "Marketing/Both")).at("notes"), "n\nCollections: Marketing, Ops/Servers");
+    EXPECT_EQ(valuesOf(*cardAt(*bitwarden.holder, "Ops/Servers/Only")).count("notes"), 0u);
     EXPECT_EQ(valuesOf(*cardAt(*bitwarden.holder, "Unlisted")).at("notes"), "Collections: c9");
     EXPECT_EQ(valuesOf(*cardAt(*bitwarden.holder, "None")).count("notes"), 0u);
     EXPECT_EQ(bitwarden.summary.valuesInNotes, 2u);
-    const std::string summary = importSummaryText(bitwarden.summary, "Bitwarden JSON", "\"Org\"");
-    EXPECT_NE(summary.find("  skipped: 1\n    collection 3 (\"Empty\"): a collection that holds no item, which the wallet has no place for\n"),
-              std::string::npos)
-        << summary;
+    EXPECT_TRUE(bitwarden.summary.skipped.empty());
 }
 
 // Imported for an encrypted category: every category is marked encrypted,

@@ -376,7 +376,8 @@ protected:
     // every kind and field (a field it has no place for goes as a custom
     // field, the kind marked); KeePassXC's CSV, with no kinds and no custom
     // fields, only the name and the notes, and a login's user name, password
-    // and URL; the other fields come back as lines after the notes.
+    // and URL (a login with none of them comes back as a note); the other
+    // fields come back as lines after the notes.
     struct Carriage {
         const char* format;
         // The fields compared, by name, of the cards of `columnKinds`; none:
@@ -448,11 +449,16 @@ protected:
                 for (std::size_t field = 0; field < kind.fields.size(); ++field)
                     kept.push_back(fieldValue(field));
             }
-            const bool inColumns = std::ranges::find(carrying->columnKinds, kind.type) != carrying->columnKinds.end();
-            for (const std::string& name : inColumns ? carrying->fields : std::vector<std::string>()) {
-                const int field = kind.findField(name);
-                kept.push_back(field < 0 ? textValue("") : fieldValue(static_cast<std::size_t>(field)));
+            // A login whose columns are all empty comes back as a note.
+            std::vector<std::string> columns;
+            if (std::ranges::find(carrying->columnKinds, kind.type) != carrying->columnKinds.end()) {
+                for (const std::string& name : carrying->fields) {
+                    const int field = kind.findField(name);
+                    columns.push_back(field < 0 ? textValue("") : fieldValue(static_cast<std::size_t>(field)));
+                }
             }
+            if (std::ranges::any_of(columns, [](const std::string& value) { return value != textValue(""); }))
+                kept.insert(kept.end(), columns.begin(), columns.end());
             cards[values[kNameValue]] = kept;
         }
         return cards;

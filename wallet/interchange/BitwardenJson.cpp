@@ -209,43 +209,48 @@ bool readIdentity(ItemReader& reader, const Json& identity)
 // The group each folder id names.
 using Folders = std::map<std::string, ImportedGroup*, std::less<>>;
 
-// An organisation's collections by id. A card belongs to one category, an
-// item to any number of collections: their names go into its card's notes,
-// and a collection no item is in is named in the summary.
+// An organisation's collections by id, each a category. A card belongs to
+// one category, an item to any number of collections: an item without a
+// folder goes into the category of its first collection, and the names of
+// its collections go into its notes when it is in more than that one (or in
+// a folder, or in a collection the file does not list).
 struct Collection {
     std::string name;
-    std::string where;
-    bool used = false;
+    ImportedGroup* group = nullptr;
 };
 using Collections = std::map<std::string, Collection, std::less<>>;
 
-// Adds the names of the item's collections (the id of one the file does not
-// list) as one value.
-bool readCollectionIds(ItemReader& reader, const Json& ids, Collections& collections)
+// Reads the item's collections; `first` becomes the category of the first
+// one the file lists.
+bool readCollectionIds(ItemReader& reader, const Json& ids, const Collections& collections, bool inFolder,
+                       ImportedGroup*& first)
 {
     if (ids.is_null())
         return true;
     if (!ids.is_array())
         return reader.fail("\"collectionIds\" is not a list.");
     std::string names;
+    bool unlisted = false;
     for (const Json& id : ids) {
         if (!id.is_string())
             return reader.fail("\"collectionIds\" holds a value that is not a text.");
         const std::string& key = id.get_ref<const std::string&>();
         const auto found = collections.find(key);
-        if (found != collections.end())
-            found->second.used = true;
+        if (found != collections.end() && !first)
+            first = found->second.group;
+        unlisted = unlisted || found == collections.end();
         names += (names.empty() ? "" : ", ") + (found != collections.end() ? found->second.name : key);
     }
     if (names.size() > kMaxValueBytes)
         return reader.fail("\"collectionIds\" names collections whose names come to more than " +
                            std::to_string(kMaxValueBytes) + " bytes.");
-    reader.entry.add("", "Collections", names);
+    if (inFolder || unlisted || ids.size() > 1)
+        reader.entry.add("", "Collections", names);
     return true;
 }
 
 // `whole`: the item was kept whole; one too large for that is skipped.
-bool readItem(const Json& item, std::size_t number, bool whole, const Folders& folders, Collections& collections,
+bool readItem(const Json& item, std::size_t number, bool whole, const Folders& folders, const Collections& collections,
               ImportSource& source, std::string& error)
 {
     ImportedEntry entry;
@@ -316,46 +321,62 @@ bool readItem(const Json& item, std::size_t number, bool whole, const Folders& f
     }
     if (isTrue(member(item, "favorite"), true))
         entry.add("", "Favorite", "yes");
-    if (!readCollectionIds(reader, member(item, "collectionIds"), collections))
-        return false;
-    std::string revised;
-    if (!reader.add(item, "creationDate", "", "Created") || !reader.text(item, "revisionDate", revised))
-        return false;
-    if (const auto time = parseIsoTime(revised))
-        entry.modified = *time;
     std::string folderId;
     if (!reader.text(item, "folderId", folderId))
         return false;
     const auto folder = folders.find(folderId);
     if (!folderId.empty() && folder == folders.end())
         return reader.fail("\"folderId\" names no folder of the file.");
-    addEntry(source, folderId.empty() ? source.root : *folder->second, entry);
+    ImportedGroup* collection = nullptr;
+    if (!readCollectionIds(reader, member(item, "collectionIds"), collections, !folderId.empty(), collection))
+        return false;
+    std::string revised;
+    if (!reader.add(item, "creationDate", "", "Created") || !reader.text(item, "revisionDate", revised))
+        return false;
+    if (const auto time = parseIsoTime(revised))
+        entry.modified = *time;
+    addEntry(source, !folderId.empty() ? *folder->second : collection ? *collection : source.root, entry);
     return true;
 }
 
+// The group of a folder or a collection (`what`, the `index`th of its
+// list): the category its name makes, "/" nesting them. Null with `error`
+// set when the entry is not an id and a name or the name goes beyond the
+// limits; `counted` names what the limit of groups counts.
+ImportedGroup* namedGroup(const Json& entry, const char* what, const char* counted, std::size_t index,
+                          ImportSource& source, std::string& error)
+{
+    const std::string where = what + (" " + std::to_string(index + 1));
+    if (!entry.is_object() || !member(entry, "id").is_string() || !member(entry, "name").is_string()) {
+        error = where + ": \"id\" and \"name\" must be texts.";
+        return nullptr;
+    }
+    const std::string& name = entry["name"].get_ref<const std::string&>();
+    if (name.size() > kMaxValueBytes) {
+        error = where + ": \"name\" is longer than " + std::to_string(kMaxValueBytes) + " bytes.";
+        return nullptr;
+    }
+    const std::vector<std::string> path = splitGroupPath(name);
+    if (path.size() > kMaxDepth) {
+        error = where + ": \"name\" nests " + what + "s deeper than " + std::to_string(kMaxDepth) + " levels.";
+        return nullptr;
+    }
+    ImportedGroup* group = index < kMaxGroups ? groupAtPath(source, path) : nullptr;
+    if (!group)
+        error = where + ": more than " + std::to_string(kMaxGroups) + " " + counted +
+            " (each level of a nested name counts as one).";
+    return group;
+}
+
 // The organisation's collections, which come before the items.
-bool readCollections(std::string_view text, Collections& collections, std::string& error)
+bool readCollections(std::string_view text, Collections& collections, ImportSource& source, std::string& error)
 {
     JsonTopLevel top;
     const auto readCollection = [&](std::size_t index, Json& collection, bool) {
-        const std::string where = "collection " + std::to_string(index + 1);
-        if (!collection.is_object() || !member(collection, "id").is_string() ||
-            !member(collection, "name").is_string()) {
-            error = where + ": \"id\" and \"name\" must be texts.";
-            return false;
-        }
-        std::string& name = collection["name"].get_ref<std::string&>();
-        if (name.size() > kMaxValueBytes) {
-            error = where + ": \"name\" is longer than " + std::to_string(kMaxValueBytes) + " bytes.";
-            return false;
-        }
-        if (index >= kMaxGroups) {
-            error = where + ": more than " + std::to_string(kMaxGroups) + " collections.";
-            return false;
-        }
-        const std::string named = where + " (\"" + nameInMessage(name) + "\")";
-        collections[collection["id"].get<std::string>()] = {std::move(name), named};
-        return true;
+        ImportedGroup* group = namedGroup(collection, "collection", "folders and collections", index, source, error);
+        if (group)
+            collections[collection["id"].get<std::string>()] = {collection["name"].get<std::string>(), group};
+        return group != nullptr;
     };
     return readJsonTopLevel(text, "collections", readCollection, top) == JsonReadResult::Read;
 }
@@ -397,29 +418,10 @@ bool readBitwardenJson(std::string_view text, ImportSource& source, std::string&
     // A folder in error is told after the whole text is known to be JSON
     // and not encrypted; the folders after it are passed over.
     const auto readFolder = [&](std::size_t index, Json& folder, bool) {
-        const std::string where = "folder " + std::to_string(index + 1);
         if (!folderError.empty())
             return true;
-        if (!folder.is_object() || !member(folder, "id").is_string() || !member(folder, "name").is_string()) {
-            folderError = where + ": \"id\" and \"name\" must be texts.";
-            return true;
-        }
-        const std::string& name = folder["name"].get_ref<const std::string&>();
-        if (name.size() > kMaxValueBytes) {
-            folderError = where + ": \"name\" is longer than " + std::to_string(kMaxValueBytes) + " bytes.";
-            return true;
-        }
-        const std::vector<std::string> path = splitGroupPath(name);
-        if (path.size() > kMaxDepth) {
-            folderError = where + ": \"name\" nests folders deeper than " + std::to_string(kMaxDepth) + " levels.";
-            return true;
-        }
-        ImportedGroup* group = index < kMaxGroups ? groupAtPath(source, path) : nullptr;
-        if (!group) {
-            folderError = where + ": more than " + std::to_string(kMaxGroups) + " folders (each level of a nested name counts as one).";
-            return true;
-        }
-        folders[folder["id"].get<std::string>()] = group;
+        if (ImportedGroup* group = namedGroup(folder, "folder", "folders", index, source, folderError))
+            folders[folder["id"].get<std::string>()] = group;
         return true;
     };
     const JsonReadResult foldersRead = readJsonTopLevel(text, "folders", readFolder, top);
@@ -440,20 +442,13 @@ bool readBitwardenJson(std::string_view text, ImportSource& source, std::string&
         return false;
     }
     Collections collections;
-    if (top.arrays.count("collections") && !readCollections(text, collections, error))
+    if (top.arrays.count("collections") && !readCollections(text, collections, source, error))
         return false;
     JsonTopLevel again;
     const auto readOneItem = [&](std::size_t index, Json& item, bool whole) {
         return readItem(item, index + 1, whole, folders, collections, source, error);
     };
-    if (readJsonTopLevel(text, "items", readOneItem, again) != JsonReadResult::Read)
-        return false;
-    for (const auto& [id, collection] : collections) {
-        if (!collection.used)
-            source.skipped.push_back(
-                {collection.where, "a collection that holds no item, which the wallet has no place for"});
-    }
-    return true;
+    return readJsonTopLevel(text, "items", readOneItem, again) == JsonReadResult::Read;
 }
 
 } // namespace Interchange

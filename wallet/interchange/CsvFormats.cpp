@@ -32,8 +32,9 @@ struct Column {
     bool required = true;
 };
 
+// KeePassX's export has no group column; its entries go into the import's category.
 constexpr Column kKeePassXc[] = {
-    {"Group", Use::Group},
+    {"Group", Use::Group, "", "", false},
     {"Title", Use::Title},
     {"Username", Use::Value, "username", "Username"},
     {"Password", Use::Value, "password", "Password"},

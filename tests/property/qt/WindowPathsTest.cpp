@@ -103,15 +103,18 @@ protected:
         return {card, targets.empty() ? nullptr : any(targets)};
     }
     // After a copy of `card` went (or was to go) into `target`: the copy is
-    // expected there, or a refusal a Windows-1252 classic wallet may make,
-    // with the file as it was.
+    // expected there, or a refusal a classic wallet may make for a plain card
+    // going into a sealed category (too large for a sealed record, or in
+    // Windows-1252 a text the code page cannot hold), with the file as it was.
     void expectTransfer(const std::string& cardKey, const std::string& copyKey, bool plainIntoSealed,
                         const std::string& bytesBefore, bool move)
     {
-        const bool mayRefuse = GetParam().format == WalletFormat::Classic &&
-                               GetParam().codePage == CodePage::Windows1252 && plainIntoSealed;
+        const bool classicIntoSealed = GetParam().format == WalletFormat::Classic && plainIntoSealed;
         if (!ui.messages.empty()) {
-            EXPECT_TRUE(mayRefuse) << ui.messages.front();
+            const bool tooLarge =
+                ui.messages.front().find("too large for a card of an encrypted category") != std::string::npos;
+            EXPECT_TRUE(classicIntoSealed && (tooLarge || GetParam().codePage == CodePage::Windows1252))
+                << ui.messages.front();
             EXPECT_EQ(fileBytes(), bytesBefore);
             ui.messages.clear();
             return;
