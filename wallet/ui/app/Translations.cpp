@@ -1,6 +1,7 @@
 #include "app/Translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 
@@ -18,6 +19,15 @@ bool CTranslations::install(const QLocale& locale)
         QCoreApplication::installTranslator(&m_qt);
     m_language = language;
     return true;
+}
+
+QStringList CTranslations::available()
+{
+    QStringList languages;
+    for (const QString& file :
+         QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("keldra_*.qm")}, QDir::Files, QDir::Name))
+        languages << file.section(u'.', 0, 0).section(u'_', 1);
+    return languages;
 }
 
 void CTranslations::remove()

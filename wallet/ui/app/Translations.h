@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QLocale>
+#include <QStringList>
 #include <QTranslator>
 
 class CTranslations {
@@ -20,6 +21,9 @@ public:
     bool install(const QLocale& locale = QLocale::system());
     // The language installed ("de", "ru"), or empty for English.
     QString language() const { return m_language; }
+
+    // The languages Keldra has ("de", "pt_BR", ...), in the order of their codes.
+    static QStringList available();
 
 private:
     void remove();
