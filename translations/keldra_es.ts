@@ -567,6 +567,14 @@ en %2</translation>
         <source>incorrect attempts</source>
         <translation>intentos incorrectos</translation>
     </message>
+    <message>
+        <source>&amp;Language (from the next start):</source>
+        <translation>&amp;Idioma (desde el próximo inicio):</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Idioma del sistema</translation>
+    </message>
 </context>
 <context>
     <name>COtpCodeBar</name>

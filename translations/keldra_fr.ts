@@ -567,6 +567,14 @@ dans %2</translation>
         <source>incorrect attempts</source>
         <translation>tentatives incorrectes</translation>
     </message>
+    <message>
+        <source>&amp;Language (from the next start):</source>
+        <translation>&amp;Langue (au prochain démarrage)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Langue du système</translation>
+    </message>
 </context>
 <context>
     <name>COtpCodeBar</name>

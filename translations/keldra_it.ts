@@ -567,6 +567,14 @@ in %2</translation>
         <source>incorrect attempts</source>
         <translation>tentativi errati</translation>
     </message>
+    <message>
+        <source>&amp;Language (from the next start):</source>
+        <translation>&amp;Lingua (dal prossimo avvio):</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Lingua di sistema</translation>
+    </message>
 </context>
 <context>
     <name>COtpCodeBar</name>

@@ -567,6 +567,14 @@ em %2</translation>
         <source>incorrect attempts</source>
         <translation>tentativas incorretas</translation>
     </message>
+    <message>
+        <source>&amp;Language (from the next start):</source>
+        <translation>&amp;Idioma (a partir da próxima inicialização):</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Idioma do sistema</translation>
+    </message>
 </context>
 <context>
     <name>COtpCodeBar</name>
