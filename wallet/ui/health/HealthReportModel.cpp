@@ -3,6 +3,7 @@
 #include "health/HealthTexts.h"
 #include "model/Card.h"
 #include "model/Category.h"
+#include "zenthoLib/Ui/LocalDates.h"
 #include "zenthoLib/Ui/QtText.h"
 #include "zenthoLib/Ui/UiText.h"
 
@@ -28,7 +29,8 @@ QString reasonOf(const HealthFinding& finding)
 {
     std::vector<std::string> parts;
     for (const ReasonText& part : finding.parts)
-        parts.push_back(translated(part, part.values).toStdString());
+        parts.push_back(part.date ? localDateText(QDate::fromString(QString::fromStdString(part.values.at(0)), Qt::ISODate)).toStdString()
+                                  : translated(part, part.values).toStdString());
     return translated(finding.why, parts);
 }
 
