@@ -904,7 +904,7 @@ en %2</translation>
     <name>CardDisplay</name>
     <message>
         <source>Call this number if card is lost:</source>
-        <translation>Llame a este número si pierde la tarjeta:</translation>
+        <translation>Teléfono en caso de pérdida:</translation>
     </message>
     <message>
         <source>Expires : </source>
@@ -1024,11 +1024,11 @@ en %2</translation>
     </message>
     <message>
         <source>Work Phone : </source>
-        <translation>Tel. trabajo : </translation>
+        <translation>Trabajo : </translation>
     </message>
     <message>
         <source>Home Phone : </source>
-        <translation>Tel. casa : </translation>
+        <translation>Casa : </translation>
     </message>
     <message>
         <source>Fax : </source>
@@ -1060,7 +1060,7 @@ en %2</translation>
     </message>
     <message>
         <source>Emergency Numbers</source>
-        <translation>Números de emergencia</translation>
+        <translation>Emergencias</translation>
     </message>
     <message>
         <source>Fire : </source>
@@ -1132,15 +1132,15 @@ en %2</translation>
     </message>
     <message>
         <source>Power </source>
-        <translation>Potencia </translation>
+        <translation>Pot. </translation>
     </message>
     <message>
         <source>Left </source>
-        <translation>Izquierdo </translation>
+        <translation>OI </translation>
     </message>
     <message>
         <source>Right </source>
-        <translation>Derecho </translation>
+        <translation>OD </translation>
     </message>
     <message>
         <source>Pupil: </source>
@@ -1160,11 +1160,11 @@ en %2</translation>
     </message>
     <message>
         <source>State Code </source>
-        <translation>Código de país </translation>
+        <translation>País </translation>
     </message>
     <message>
         <source>Passport No </source>
-        <translation>N.º de pasaporte </translation>
+        <translation>Pasaporte </translation>
     </message>
     <message>
         <source>Surname </source>

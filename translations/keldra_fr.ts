@@ -1132,15 +1132,15 @@ dans %2</translation>
     </message>
     <message>
         <source>Power </source>
-        <translation>Puissance </translation>
+        <translation>Puiss. </translation>
     </message>
     <message>
         <source>Left </source>
-        <translation>Gauche </translation>
+        <translation>OG </translation>
     </message>
     <message>
         <source>Right </source>
-        <translation>Droit </translation>
+        <translation>OD </translation>
     </message>
     <message>
         <source>Pupil: </source>
@@ -1188,7 +1188,7 @@ dans %2</translation>
     </message>
     <message>
         <source>Birth Place: </source>
-        <translation>Lieu de naissance&#xa0;: </translation>
+        <translation>Né(e) à&#xa0;: </translation>
     </message>
     <message>
         <source>Date Of Issue : </source>
@@ -1276,11 +1276,11 @@ dans %2</translation>
     </message>
     <message>
         <source>Save : </source>
-        <translation>Enregistrer&#xa0;: </translation>
+        <translation>Conserver&#xa0;: </translation>
     </message>
     <message>
         <source>Record : </source>
-        <translation>Enregistrer un message&#xa0;: </translation>
+        <translation>Enregistrer&#xa0;: </translation>
     </message>
     <message>
         <source>Next : </source>
@@ -1292,11 +1292,11 @@ dans %2</translation>
     </message>
     <message>
         <source>Rewind : </source>
-        <translation>Retour arrière&#xa0;: </translation>
+        <translation>Retour&#xa0;: </translation>
     </message>
     <message>
         <source>FFwd : </source>
-        <translation>Avance rapide&#xa0;: </translation>
+        <translation>Avance&#xa0;: </translation>
     </message>
     <message>
         <source>Help : </source>
@@ -1316,7 +1316,7 @@ dans %2</translation>
     </message>
     <message>
         <source>Precinct : </source>
-        <translation>Circonscription&#xa0;: </translation>
+        <translation>Secteur&#xa0;: </translation>
     </message>
     <message>
         <source>Issue Date : </source>

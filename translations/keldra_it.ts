@@ -904,7 +904,7 @@ in %2</translation>
     <name>CardDisplay</name>
     <message>
         <source>Call this number if card is lost:</source>
-        <translation>Chiama questo numero se perdi la carta:</translation>
+        <translation>Se smarrita, chiama:</translation>
     </message>
     <message>
         <source>Expires : </source>
@@ -1132,15 +1132,15 @@ in %2</translation>
     </message>
     <message>
         <source>Power </source>
-        <translation>Potere </translation>
+        <translation>Pot. </translation>
     </message>
     <message>
         <source>Left </source>
-        <translation>Sinistro </translation>
+        <translation>OS </translation>
     </message>
     <message>
         <source>Right </source>
-        <translation>Destro </translation>
+        <translation>OD </translation>
     </message>
     <message>
         <source>Pupil: </source>
@@ -1160,11 +1160,11 @@ in %2</translation>
     </message>
     <message>
         <source>State Code </source>
-        <translation>Codice Stato </translation>
+        <translation>Stato </translation>
     </message>
     <message>
         <source>Passport No </source>
-        <translation>N. passaporto </translation>
+        <translation>Passaporto </translation>
     </message>
     <message>
         <source>Surname </source>
@@ -1296,7 +1296,7 @@ in %2</translation>
     </message>
     <message>
         <source>FFwd : </source>
-        <translation>Avanti veloce : </translation>
+        <translation>Avanti : </translation>
     </message>
     <message>
         <source>Help : </source>

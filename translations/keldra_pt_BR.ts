@@ -904,7 +904,7 @@ em %2</translation>
     <name>CardDisplay</name>
     <message>
         <source>Call this number if card is lost:</source>
-        <translation>Ligue para este número se perder o cartão:</translation>
+        <translation>Em caso de perda, ligue:</translation>
     </message>
     <message>
         <source>Expires : </source>
@@ -1024,11 +1024,11 @@ em %2</translation>
     </message>
     <message>
         <source>Work Phone : </source>
-        <translation>Tel. trabalho : </translation>
+        <translation>Tel. com. : </translation>
     </message>
     <message>
         <source>Home Phone : </source>
-        <translation>Tel. residencial : </translation>
+        <translation>Tel. res. : </translation>
     </message>
     <message>
         <source>Fax : </source>
@@ -1060,7 +1060,7 @@ em %2</translation>
     </message>
     <message>
         <source>Emergency Numbers</source>
-        <translation>Números de emergência</translation>
+        <translation>Emergência</translation>
     </message>
     <message>
         <source>Fire : </source>
@@ -1136,11 +1136,11 @@ em %2</translation>
     </message>
     <message>
         <source>Left </source>
-        <translation>Esquerdo </translation>
+        <translation>OE </translation>
     </message>
     <message>
         <source>Right </source>
-        <translation>Direito </translation>
+        <translation>OD </translation>
     </message>
     <message>
         <source>Pupil: </source>
@@ -1160,11 +1160,11 @@ em %2</translation>
     </message>
     <message>
         <source>State Code </source>
-        <translation>Código do país </translation>
+        <translation>País </translation>
     </message>
     <message>
         <source>Passport No </source>
-        <translation>Nº do passaporte </translation>
+        <translation>Passaporte </translation>
     </message>
     <message>
         <source>Surname </source>
