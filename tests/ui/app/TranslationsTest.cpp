@@ -145,9 +145,9 @@ TEST(TranslationFiles, EveryShippedLanguageTranslatesEverySourceTextWithItsPlace
         inRepository << file.section(u'.', 0, 0).section(u'_', 1);
     inRepository.sort();
     EXPECT_EQ(languages, inRepository) << "every .ts file is built into the program";
-    EXPECT_EQ(languages, QStringList({QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),
-                                      QStringLiteral("it"), QStringLiteral("pl"), QStringLiteral("pt_BR"),
-                                      QStringLiteral("ru"), QStringLiteral("uk")}));
+    EXPECT_EQ(languages,
+              QStringList({QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("it"),
+                           QStringLiteral("pl"), QStringLiteral("pt_BR"), QStringLiteral("ru"), QStringLiteral("uk")}));
     for (const QString& language : languages) {
         for (const std::string& problem : translationProblems(sources, readTs(tsFile(language))))
             ADD_FAILURE() << language.toStdString() << ": " << problem;

@@ -1,7 +1,7 @@
 // The dates the window writes itself follow the session's locale, with the
 // year in full; without a locale they keep the program's own forms.
-#include "support/DefaultLocale.h"
 #include "zenthoLib/Ui/LocalDates.h"
+#include "support/DefaultLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +13,9 @@ TEST(LocalDates, EachLocaleWritesTheDateAndTheMomentItsOwnWayWithTheFullYear)
         const char* date;
         const char* moment;
     } cases[] = {
-        {"C", "2024-03-07", "07.03.2024 21:05"},
-        {"en_US", "3/7/2024", "3/7/2024 9:05 PM"},
-        {"de_DE", "07.03.2024", "07.03.2024 21:05"},
-        {"fr_FR", "07/03/2024", "07/03/2024 21:05"},
-        {"pt_BR", "07/03/2024", "07/03/2024 21:05"},
-        {"ru_RU", "07.03.2024", "07.03.2024 21:05"},
+        {"C", "2024-03-07", "07.03.2024 21:05"},     {"en_US", "3/7/2024", "3/7/2024 9:05 PM"},
+        {"de_DE", "07.03.2024", "07.03.2024 21:05"}, {"fr_FR", "07/03/2024", "07/03/2024 21:05"},
+        {"pt_BR", "07/03/2024", "07/03/2024 21:05"}, {"ru_RU", "07.03.2024", "07.03.2024 21:05"},
     };
     for (const auto& c : cases) {
         DefaultLocale session{QLocale(QString::fromLatin1(c.locale))};
