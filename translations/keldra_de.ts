@@ -567,6 +567,14 @@ in %2</translation>
         <source>incorrect attempts</source>
         <translation>Fehlversuchen</translation>
     </message>
+    <message>
+        <source>&amp;Language (from the next start):</source>
+        <translation>&amp;Sprache (ab dem nächsten Start):</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Systemsprache</translation>
+    </message>
 </context>
 <context>
     <name>COtpCodeBar</name>

@@ -573,6 +573,14 @@ w %2</translation>
         <source>incorrect attempts</source>
         <translation>błędnych próbach</translation>
     </message>
+    <message>
+        <source>&amp;Language (from the next start):</source>
+        <translation>&amp;Język (od następnego uruchomienia):</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Język systemu</translation>
+    </message>
 </context>
 <context>
     <name>COtpCodeBar</name>

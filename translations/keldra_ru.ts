@@ -573,6 +573,14 @@ in %2</source>
         <source>incorrect attempts</source>
         <translation>неудачных попыток</translation>
     </message>
+    <message>
+        <source>&amp;Language (from the next start):</source>
+        <translation>&amp;Язык (со следующего запуска):</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Язык системы</translation>
+    </message>
 </context>
 <context>
     <name>COtpCodeBar</name>

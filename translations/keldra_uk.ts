@@ -573,6 +573,14 @@ in %2</source>
         <source>incorrect attempts</source>
         <translation>невдалих спроб</translation>
     </message>
+    <message>
+        <source>&amp;Language (from the next start):</source>
+        <translation>&amp;Мова (з наступного запуску):</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Мова системи</translation>
+    </message>
 </context>
 <context>
     <name>COtpCodeBar</name>

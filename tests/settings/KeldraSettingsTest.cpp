@@ -234,6 +234,21 @@ TEST_F(KeldraSettings, LastFileIsKeptInTheRegistry)
     EXPECT_EQ(path, CString("C:\\Wallets\\Home.wal"));
 }
 
+TEST_F(KeldraSettings, TheLanguageChoiceOutlivesTheOptionsBeingSaved)
+{
+    CKeldraOptions options;
+    EXPECT_EQ(registry.language(), CString());
+    EXPECT_TRUE(registry.setLanguage("pt_BR"));
+    // The tool and the lock-out save the options without knowing the choice.
+    ScriptedUserInterface ui;
+    ASSERT_TRUE(registry.saveSettings(options, ui));
+    CKeldraRegistry other;
+    ASSERT_EQ(other.init(), 1);
+    EXPECT_EQ(other.language(), CString("pt_BR"));
+    EXPECT_TRUE(other.setLanguage(""));
+    EXPECT_EQ(registry.language(), CString());
+}
+
 TEST(KeldraSettingsSave, MissingKeyIsReportedAndNothingIsWritten)
 {
     RegistryScope scope;

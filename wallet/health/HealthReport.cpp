@@ -153,7 +153,7 @@ private:
                 continue;
             }
             const std::int64_t daysLeft = daysSinceEpoch(*date.lastDay) - daysSinceEpoch(check.today);
-            const ReasonText day = plainText(isoDate(*date.lastDay));
+            const ReasonText day = dateText(isoDate(*date.lastDay));
             if (daysLeft < 0)
                 add(HealthKind::Expired, card, {QT_TRANSLATE_NOOP("HealthReport", "%1 \"%2\": expired on %3")},
                     {label, plainText(value), day});

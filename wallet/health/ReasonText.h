@@ -2,8 +2,9 @@
 // with %1, %2, ... for its values and %n for its count, and those values. The
 // formats are marked with QT_TRANSLATE_NOOP (context "HealthReport"), so the
 // window shows them in the person's language; the command-line tool and the
-// tests read the English text. A plain value (a date, a path) is the format
-// "%1" with the value.
+// tests read the English text. A plain value (a path) is the format "%1"
+// with the value; a date is one too, as yyyy-mm-dd, marked so that the window
+// writes it as the person's locale does.
 #pragma once
 
 #include "platform/TranslatableText.h"
@@ -23,9 +24,12 @@ struct ReasonText {
     std::vector<std::string> values;
     // What %n stands for; -1 when the format has none.
     int count = -1;
+    // The value is a date (yyyy-mm-dd).
+    bool date = false;
 
     // The format filled in.
     std::string english() const;
 };
 
 ReasonText plainText(std::string value);
+ReasonText dateText(std::string isoDate);

@@ -8,6 +8,7 @@ namespace {
 constexpr const char* kLastFileValue = "lastFile";
 constexpr const char* kDefaultWalletDirValue = "defaultWalletDir";
 constexpr const char* kWrongPasswordsValue = "wrongPasswords";
+constexpr const char* kLanguageValue = "language";
 
 } // namespace
 
@@ -23,6 +24,14 @@ int CKeldraRegistry::InitRegistryForEmulator()
 bool CKeldraRegistry::getLastFile(CString& path) { return GetString(kLastFileValue, path) == 1; }
 
 bool CKeldraRegistry::setLastFile(const CString& path) { return SetString(kLastFileValue, path) == 1; }
+
+CString CKeldraRegistry::language()
+{
+    CString language;
+    return GetString(kLanguageValue, language) == 1 ? language : CString();
+}
+
+bool CKeldraRegistry::setLanguage(const CString& language) { return SetString(kLanguageValue, language) == 1; }
 
 bool CKeldraRegistry::getDefaultWalletDir(CString& folder)
 {

@@ -1,6 +1,6 @@
 // The wallet's registry object: its options record and the string values of
 // HKEY_LOCAL_MACHINE "SOFTWARE\Quorvex\Keldra" ("options", "home",
-// "lastFile", "defaultWalletDir").
+// "lastFile", "defaultWalletDir", "language").
 #pragma once
 
 #include "settings/KeldraOptions.h"
@@ -23,6 +23,12 @@ public:
     // The path of the last wallet; false when there is none.
     bool getLastFile(CString& path);
     bool setLastFile(const CString& path);
+    // The language the window speaks from its next start ("de", "pt_BR"), as
+    // the Options dialog chose it; empty for the session's language. Kept
+    // beside the options record, which stays as the Windows program wrote it,
+    // and written by the Options dialog alone.
+    CString language();
+    bool setLanguage(const CString& language);
     // The folder below which the icon folders lie, ending with a backslash; false when not set.
     bool getDefaultWalletDir(CString& folder);
 

@@ -9,7 +9,9 @@
 #include "frame/MainFrame.h"
 #include "platform/NativePath.h"
 #include "platform/ProcessHardening.h"
+#include "settings/KeldraRegistry.h"
 #include "zenthoLib/Ui/FontSetup.h"
+#include "zenthoLib/Ui/QtText.h"
 #include "zenthoLib/Ui/ScreenFit.h"
 
 #include <QApplication>
@@ -26,6 +28,13 @@ CString namedWallet(const QStringList& arguments)
     return CString();
 }
 
+// The language chosen in the Options, empty for the session's (also when the program is not installed).
+QString chosenLanguage()
+{
+    CKeldraRegistry registry;
+    return registry.init() ? toQString(registry.language()) : QString();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -35,7 +44,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Keldra"));
     QApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
     CTranslations translations;
-    translations.install();
+    translations.installChosen(chosenLanguage());
     installFontSubstitutes();
     fitEveryWindowOnScreen();
 

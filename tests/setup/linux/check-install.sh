@@ -36,6 +36,15 @@ done
 
 check "desktop-file-validate" desktop-file-validate "$usr/share/applications/$id.desktop"
 check "appstreamcli validate" appstreamcli validate --no-net --strict "$usr/share/metainfo/$id.metainfo.xml"
+# The menus and the software centre speak every language the window does.
+for ts in "$source"/translations/keldra_*.ts; do
+    lang=$(basename "$ts" .ts)
+    lang=${lang#keldra_}
+    for key in GenericName Comment Keywords; do
+        grep -q "^$key\[$lang\]=." "$usr/share/applications/$id.desktop" || fail "the .desktop file has no $key[$lang]"
+    done
+    grep -q "<summary xml:lang=\"$lang\">" "$usr/share/metainfo/$id.metainfo.xml" || fail "the metainfo has no summary in $lang"
+done
 for page in keldra keldra-cli; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "man page $page: $warnings"

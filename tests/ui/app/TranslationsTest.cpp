@@ -114,16 +114,6 @@ std::vector<std::string> translationProblems(const TsMessages& sources, const Ts
     return problems;
 }
 
-// The languages the program is built with ("de", "ru", ...).
-QStringList shippedLanguages()
-{
-    QStringList languages;
-    for (const QString& file :
-         QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("keldra_*.qm")}, QDir::Files, QDir::Name))
-        languages << file.section(u'.', 0, 0).section(u'_', 1);
-    return languages;
-}
-
 QString tsFile(const QString& language)
 {
     return QStringLiteral(KELDRA_SOURCE_DIR "/translations/keldra_%1.ts").arg(language);
@@ -148,7 +138,7 @@ TEST(TranslationFiles, EveryShippedLanguageTranslatesEverySourceTextWithItsPlace
     const TsMessages sources = readTs(fresh);
     ASSERT_GT(sources.size(), 500u);
 
-    const QStringList languages = shippedLanguages();
+    const QStringList languages = CTranslations::available();
     QStringList inRepository;
     for (const QString& file :
          QDir(QStringLiteral(KELDRA_SOURCE_DIR "/translations")).entryList({QStringLiteral("keldra_*.ts")}))
@@ -156,7 +146,8 @@ TEST(TranslationFiles, EveryShippedLanguageTranslatesEverySourceTextWithItsPlace
     inRepository.sort();
     EXPECT_EQ(languages, inRepository) << "every .ts file is built into the program";
     EXPECT_EQ(languages,
-              QStringList({QStringLiteral("de"), QStringLiteral("pl"), QStringLiteral("ru"), QStringLiteral("uk")}));
+              QStringList({QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("it"),
+                           QStringLiteral("pl"), QStringLiteral("pt_BR"), QStringLiteral("ru"), QStringLiteral("uk")}));
     for (const QString& language : languages) {
         for (const std::string& problem : translationProblems(sources, readTs(tsFile(language))))
             ADD_FAILURE() << language.toStdString() << ": " << problem;
@@ -232,7 +223,7 @@ TEST(Translations, TheImportSummaryIsMadeInTheWindowsLanguageAndTheToolsEnglish)
 
 TEST(Translations, EveryMenuKeepsItsOwnMnemonicsInEveryLanguage)
 {
-    for (const QString& language : shippedLanguages()) {
+    for (const QString& language : CTranslations::available()) {
         CTranslations translations;
         ASSERT_TRUE(translations.install(QLocale(language)));
         std::set<QChar> titles;

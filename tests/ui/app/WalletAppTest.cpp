@@ -560,7 +560,7 @@ TEST_F(WalletAppTest, TheOptionsBoxStartsAndStopsKeepingTheDesktopsPasswords)
     ASSERT_NE(app->secretService(), nullptr);
     EXPECT_EQ(app->secretService()->provider(), nullptr) << "off by default";
     for (const bool on : {true, false}) {
-        frameDialogs.optionEdits.push_back([on](CKeldraOptions& options) { options.setServesSecrets(on); });
+        frameDialogs.optionEdits.push_back([on](CKeldraOptions& options, QString&) { options.setServesSecrets(on); });
         app->mainFrame()->commandAction(CommandId::Options)->trigger();
         QApplication::processEvents();
         EXPECT_EQ(app->secretService()->provider() != nullptr, on);

@@ -108,7 +108,8 @@ TEST_F(ControlNamesTest, EveryDialogNamesEveryControlTheKeyboardReaches)
     std::vector<std::pair<std::string, std::unique_ptr<QWidget>>> windows;
     windows.emplace_back("Create category", std::make_unique<CCreateCategoryDlg>(services, nullptr));
     windows.emplace_back("Edit category", std::make_unique<CCreateCategoryDlg>(services, &category));
-    windows.emplace_back("Options", std::make_unique<COptionsDlg>(options, ui));
+    QString language;
+    windows.emplace_back("Options", std::make_unique<COptionsDlg>(options, language, ui));
     windows.emplace_back("Enter password", std::make_unique<CEnterPasswordDlg>(PasswordMode::Enter, ui));
     windows.emplace_back("Set password", std::make_unique<CEnterPasswordDlg>(PasswordMode::Set, ui, nullptr, true));
     windows.emplace_back("Change password", std::make_unique<CEnterPasswordDlg>(PasswordMode::Change, ui));

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -25,6 +26,7 @@ protected:
     static QAbstractButton& button(COptionsDlg& dlg, int id) { return controlOf<QAbstractButton>(dlg, id); }
 
     CKeldraOptions options;
+    QString language;
     ScriptedUserInterface ui;
 };
 
@@ -36,7 +38,7 @@ TEST_F(OptionsDlgTest, ShowsTheSettingsWithTheirLabelsAndEnablesEachGroupByItsSw
     options.setInactivityMinutes(15);
     options.setAttempts(5);
     options.setLockoutMinutes(120);
-    COptionsDlg dlg(options, ui);
+    COptionsDlg dlg(options, language, ui);
     EXPECT_EQ(dlg.windowTitle(), "Options");
 
     const struct {
@@ -84,7 +86,7 @@ TEST_F(OptionsDlgTest, ShowsTheSettingsWithTheirLabelsAndEnablesEachGroupByItsSw
 TEST_F(OptionsDlgTest, TheNumberFieldsTakeDigitsOnlyUpToTheirLength)
 {
     options.setInactivityEnabled(true);
-    COptionsDlg dlg(options, ui);
+    COptionsDlg dlg(options, language, ui);
     dlg.show();
     const struct {
         int id;
@@ -120,7 +122,7 @@ TEST_F(OptionsDlgTest, OkChecksAttemptsThenLockoutThenInactivityAndKeepsTheDialo
     for (const auto& c : cases) {
         ScriptedUserInterface messages;
         options.setInactivityEnabled(c.inactivityOn);
-        COptionsDlg dlg(options, messages);
+        COptionsDlg dlg(options, language, messages);
         dlg.show();
         QApplication::setActiveWindow(&dlg);
         edit(dlg, 1020).setText(c.attempts);
@@ -152,7 +154,7 @@ TEST_F(OptionsDlgTest, OkStoresEverySettingAndCancelNone)
         edit(dlg, 1020).setText("9");
         edit(dlg, 1021).setText("007");
     };
-    COptionsDlg cancelled(options, ui);
+    COptionsDlg cancelled(options, language, ui);
     change(cancelled);
     button(cancelled, 2).click();
     const CKeldraOptions defaults;
@@ -163,7 +165,7 @@ TEST_F(OptionsDlgTest, OkStoresEverySettingAndCancelNone)
     EXPECT_EQ(options.inactivityMinutes(), defaults.inactivityMinutes());
     EXPECT_FALSE(options.servesSecrets());
 
-    COptionsDlg dlg(options, ui);
+    COptionsDlg dlg(options, language, ui);
     change(dlg);
     button(dlg, 1).click();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
@@ -177,6 +179,34 @@ TEST_F(OptionsDlgTest, OkStoresEverySettingAndCancelNone)
     EXPECT_EQ(options.inactivityMinutes(), 45);
     EXPECT_EQ(options.attempts(), 9);
     EXPECT_EQ(options.lockoutMinutes(), 7);
+}
+
+TEST_F(OptionsDlgTest, TheLanguageOffersTheSessionsAndEveryInstalledOneByItsOwnNameAndIsStoredOnOkOnly)
+{
+    COptionsDlg cancelled(options, language, ui);
+    auto& choice = controlOf<QComboBox>(cancelled, COptionsDlg::kLanguageId);
+    QStringList names;
+    for (int i = 0; i < choice.count(); ++i)
+        names << choice.itemText(i);
+    EXPECT_EQ(names, QStringList({"System language", "Deutsch", "Español de España", "Français", "Italiano", "Polski",
+                                  "Português (Brasil)", "Русский", "Українська"}));
+    EXPECT_EQ(choice.currentIndex(), 0);
+    EXPECT_EQ(choice.accessibleName(), "Language (from the next start)");
+    choice.setCurrentIndex(choice.findText("Français"));
+    button(cancelled, 2).click();
+    EXPECT_EQ(language, QString());
+
+    COptionsDlg dlg(options, language, ui);
+    controlOf<QComboBox>(dlg, COptionsDlg::kLanguageId).setCurrentIndex(6);
+    button(dlg, 1).click();
+    EXPECT_EQ(language, "pt_BR");
+
+    // A choice this build lacks stays chosen until the person picks another.
+    language = "ja";
+    COptionsDlg kept(options, language, ui);
+    EXPECT_EQ(controlOf<QComboBox>(kept, COptionsDlg::kLanguageId).currentText(), "日本語");
+    button(kept, 1).click();
+    EXPECT_EQ(language, "ja");
 }
 
 } // namespace

@@ -42,7 +42,7 @@ public:
     std::deque<std::function<std::unique_ptr<CCard>(CCard&)>> cardEdits;
     std::deque<CategoryChoice> categoryChoices;
     std::vector<CCategory*> categoriesEdited;
-    std::deque<std::function<void(CKeldraOptions&)>> optionEdits;
+    std::deque<std::function<void(CKeldraOptions&, QString& language)>> optionEdits;
 
     std::optional<int> chooseCardType(int preset) override
     {
@@ -67,7 +67,14 @@ public:
         categoriesEdited.push_back(editing);
         return take(categoryChoices);
     }
-    bool editOptions(CKeldraOptions& options) override { return apply(optionEdits, options); }
+    bool editOptions(CKeldraOptions& options, QString& language) override
+    {
+        auto edit = take(optionEdits);
+        if (!edit)
+            return false;
+        (*edit)(options, language);
+        return true;
+    }
 
 private:
     template <class T> static std::optional<T> take(std::deque<T>& queue)
@@ -77,14 +84,6 @@ private:
         T value = std::move(queue.front());
         queue.pop_front();
         return value;
-    }
-    template <class T> static bool apply(std::deque<std::function<void(T&)>>& queue, T& target)
-    {
-        auto edit = take(queue);
-        if (!edit)
-            return false;
-        (*edit)(target);
-        return true;
     }
 };
 

@@ -598,14 +598,20 @@ TEST_F(FrameTest, LockingDropsTheOpenCardsOfEncryptedCategories)
     EXPECT_FALSE(enabled(Lock));
 }
 
-TEST_F(FrameTest, OptionsAreStoredOnOkAndRestartTheTimer)
+TEST_F(FrameTest, OptionsAreStoredOnOkWithTheLanguageAndRestartTheTimer)
 {
     openFrame();
-    dialogs.optionEdits.push_back([](CKeldraOptions& edited) {
+    ASSERT_TRUE(registry.setLanguage("de"));
+    QString shown;
+    dialogs.optionEdits.push_back([&shown](CKeldraOptions& edited, QString& language) {
+        shown = language;
+        language = QStringLiteral("pt_BR");
         edited.setInactivityEnabled(true);
         edited.setInactivityMinutes(5);
     });
     run(Options);
+    EXPECT_EQ(shown, QStringLiteral("de"));
+    EXPECT_EQ(registry.language(), CString("pt_BR"));
     EXPECT_TRUE(frame->inactivityTimer().isActive());
     EXPECT_EQ(frame->inactivityTimer().interval(), 5 * 60000);
     CKeldraOptions stored;

@@ -84,12 +84,13 @@ TEST_F(TranslatedFrameTest, TheMainWindowStartedInGermanShowsGermanMenus)
 
 TEST_F(TranslatedFrameTest, NoShippedLanguageCutsAText)
 {
-    for (const char* language : {"de", "pl", "ru", "uk"}) {
+    for (const QString& name : CTranslations::available()) {
+        const std::string language = name.toStdString();
         CTranslations translations;
-        ASSERT_TRUE(translations.install(QLocale(QString::fromLatin1(language))));
+        ASSERT_TRUE(translations.install(QLocale(name)));
         // The windows are made anew in the language, as at a start, on a wallet of their own.
         frame.reset();
-        ASSERT_TRUE(doc->createWalletFile(walletPath((std::string(language) + ".wal").c_str()), "Test"));
+        ASSERT_TRUE(doc->createWalletFile(walletPath((language + ".wal").c_str()), "Test"));
         makeFrame();
         CCard& card = creditCard();
         findings();
@@ -98,13 +99,13 @@ TEST_F(TranslatedFrameTest, NoShippedLanguageCutsAText)
         frame->showCard(card);
         QApplication::processEvents();
         EXPECT_EQ(clippedTexts(*frame), "") << language;
-        saveShot(*frame, (std::string(language) + "-main-window.png").c_str());
+        saveShot(*frame, (language + "-main-window.png").c_str());
 
         CCardSheet sheet(card, ui, choosers, QString(), frame.get());
         sheet.show();
         QApplication::processEvents();
         EXPECT_EQ(clippedTexts(sheet), "") << language;
-        saveShot(sheet, (std::string(language) + "-card-editor.png").c_str());
+        saveShot(sheet, (language + "-card-editor.png").c_str());
 
         CHealthCommands health(services, *frame);
         health.setDialogRunner([&](CHealthReportDlg& report) {
@@ -113,7 +114,7 @@ TEST_F(TranslatedFrameTest, NoShippedLanguageCutsAText)
             QApplication::processEvents();
             EXPECT_EQ(report.model().rowCount(), 3) << language;
             EXPECT_EQ(clippedTexts(report), "") << language;
-            saveShot(report, (std::string(language) + "-health-report.png").c_str());
+            saveShot(report, (language + "-health-report.png").c_str());
             return static_cast<int>(QDialog::Rejected);
         });
         EXPECT_TRUE(health.runCommand(CommandId::HealthReport));
@@ -124,6 +125,6 @@ TEST_F(TranslatedFrameTest, NoShippedLanguageCutsAText)
         welcome.show();
         QApplication::processEvents();
         EXPECT_EQ(clippedTexts(welcome), "") << language;
-        saveShot(welcome, (std::string(language) + "-welcome-page.png").c_str());
+        saveShot(welcome, (language + "-welcome-page.png").c_str());
     }
 }

@@ -1,6 +1,7 @@
 // Tools > Health Report...: the sealed category opened with the password,
 // the findings grouped by kind with their reasons, and a double click that
-// goes to the card; in Russian the reasons take the plural of their count.
+// goes to the card; in Russian the reasons take the plural of their count
+// and the dates the Russian form.
 #include "support/NodeEdits.h"
 #include "ui/frame/FrameFixture.h"
 
@@ -12,6 +13,7 @@
 #include "health/HealthReportDlg.h"
 #include "health/HealthReportModel.h"
 #include "health/TypedDates.h"
+#include "support/DefaultLocale.h"
 #include "support/NamedPipe.h"
 #include "support/ShotFolder.h"
 
@@ -188,7 +190,8 @@ TEST_F(HealthReportTest, ABreachListIsSearchedAndARefusedOneOrAPipeSaysWhy)
     EXPECT_EQ(frame->selectedCard(), nullptr);
 }
 
-TEST_F(HealthReportTest, RussianReasonsTakeThePluralOfTheirDays)
+// The field's text stays as typed; the day the report works out is written as the session's locale does.
+TEST_F(HealthReportTest, RussianReasonsTakeThePluralOfTheirDaysAndTheLocalesDates)
 {
     openFrame();
     CCategory& papers = addCategory(doc->getRoot(), "Papers");
@@ -199,6 +202,7 @@ TEST_F(HealthReportTest, RussianReasonsTakeThePluralOfTheirDays)
     }
     CTranslations translations;
     ASSERT_TRUE(translations.install(QLocale(QLocale::Russian, QLocale::Russia)));
+    DefaultLocale russian{QLocale(QLocale::Russian, QLocale::Russia)};
     CHealthCommands commands(services, *frame);
     std::vector<std::string> seen;
     std::string summary;
@@ -209,7 +213,8 @@ TEST_F(HealthReportTest, RussianReasonsTakeThePluralOfTheirDays)
     });
     EXPECT_TRUE(commands.runCommand(CommandId::HealthReport));
     const auto reason = [](const std::string& date, const std::string& left) {
-        return "Действует до «" + date + "»: истекает через " + left + ", " + date;
+        const std::string shown = date.substr(8, 2) + "." + date.substr(5, 2) + "." + date.substr(0, 4);
+        return "Действует до «" + date + "»: истекает через " + left + ", " + shown;
     };
     EXPECT_EQ(seen, (std::vector<std::string>{
                         "Скоро истекают (4)",

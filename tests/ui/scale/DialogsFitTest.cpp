@@ -78,7 +78,8 @@ TEST_F(DialogsFitTest, EveryDialogFitsA1366x768ScreenAtScaleTwo)
         password.nameWallet(QStringLiteral("/home/anna/Documents/a rather long folder name/My Wallet.wal"));
         expectFits(password, "password");
     }
-    COptionsDlg optionsDialog(options, ui);
+    QString language;
+    COptionsDlg optionsDialog(options, language, ui);
     expectFits(optionsDialog, "options");
     CCreateCategoryDlg category(services, nullptr);
     expectFits(category, "category");

@@ -1,4 +1,5 @@
 #include "ViewsFixture.h"
+#include "support/DefaultLocale.h"
 #include "support/NodeEdits.h"
 
 #include "frame/CommandIds.h"
@@ -66,6 +67,10 @@ TEST_F(ListViewTest, TheRootListsSubcategoriesThenCardsWithTypeAndTimeAndNoUpRow
     EXPECT_EQ(rowTexts(model()), (Texts{"Home", "Vault", "Work", "Note"}));
     EXPECT_EQ(rowTexts(model(), {}, CardListModel::TypeColumn), (Texts{"Category", "Category", "Category", "Free Form"}));
     EXPECT_EQ(rowTexts(model(), {}, CardListModel::ModifiedColumn), (Texts{"", "", "", "07.03.2024 09:05"}));
+    {
+        DefaultLocale american{QLocale(QLocale::English, QLocale::UnitedStates)};
+        EXPECT_EQ(rowTexts(model(), {}, CardListModel::ModifiedColumn), (Texts{"", "", "", "3/7/2024 9:05 AM"}));
+    }
     EXPECT_EQ(model().headerData(0, Qt::Horizontal).toString(), "Name");
     EXPECT_EQ(model().headerData(1, Qt::Horizontal).toString(), "Type");
     EXPECT_EQ(model().headerData(2, Qt::Horizontal).toString(), "Modified");

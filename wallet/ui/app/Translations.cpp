@@ -1,6 +1,7 @@
 #include "app/Translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 
@@ -18,6 +19,34 @@ bool CTranslations::install(const QLocale& locale)
         QCoreApplication::installTranslator(&m_qt);
     m_language = language;
     return true;
+}
+
+bool CTranslations::installChosen(const QString& chosen)
+{
+    if (available().contains(chosen) && install(QLocale(chosen)))
+        return true;
+    return install();
+}
+
+QStringList CTranslations::available()
+{
+    QStringList languages;
+    for (const QString& file :
+         QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("keldra_*.qm")}, QDir::Files, QDir::Name))
+        languages << file.section(u'.', 0, 0).section(u'_', 1);
+    return languages;
+}
+
+QString CTranslations::nativeName(const QString& language)
+{
+    const QLocale locale(language);
+    QString name = locale.nativeLanguageName();
+    // A language shipped for one country names the country too.
+    if (language.contains(u'_'))
+        name += QStringLiteral(" (%1)").arg(locale.nativeTerritoryName());
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    return name;
 }
 
 void CTranslations::remove()

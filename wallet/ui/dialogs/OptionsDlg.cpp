@@ -2,6 +2,7 @@
 
 #include "DialogButtons.h"
 #include "DialogTexts.h"
+#include "app/Translations.h"
 #include "cards/edit/ControlId.h"
 #include "settings/KeldraOptions.h"
 #include "zenthoLib/Base/UserInterface.h"
@@ -10,6 +11,7 @@
 #include "zenthoLib/Ui/UiText.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,8 +57,8 @@ QLabel* text(QWidget* parent, const QString& words) { return new QLabel(words, p
 
 } // namespace
 
-COptionsDlg::COptionsDlg(CKeldraOptions& options, IUserInterface& messages, QWidget* parent)
-    : QDialog(parent), m_options(options), m_messages(messages)
+COptionsDlg::COptionsDlg(CKeldraOptions& options, QString& language, IUserInterface& messages, QWidget* parent)
+    : QDialog(parent), m_options(options), m_language(language), m_messages(messages)
 {
     static_assert(std::size(kNumberSettings) == kNumberCount);
     setWindowTitle(uiText("DialogTexts", DialogTexts::kOptionsCaption));
@@ -68,6 +70,7 @@ COptionsDlg::COptionsDlg(CKeldraOptions& options, IUserInterface& messages, QWid
     m_lockout = checkable<QCheckBox>(this, tr("Lock for"), kLockoutId, options.lockoutEnabled());
     m_secretService = checkable<QCheckBox>(this, uiText("DialogTexts", DialogTexts::kSecretServiceSwitch),
                                            kSecretServiceId, options.servesSecrets());
+    m_languages = languageChoice();
     for (int i = 0; i < kNumberCount; ++i) {
         const NumberSetting& setting = kNumberSettings[i];
         m_numbers[i] = numberField(setting.id, setting.digits);
@@ -90,6 +93,10 @@ COptionsDlg::COptionsDlg(CKeldraOptions& options, IUserInterface& messages, QWid
     grid->addWidget(m_numbers[kAttempts], 4, 1);
     grid->addWidget(text(this, tr("incorrect attempts")), 4, 2);
     grid->addWidget(m_secretService, 5, 0, 1, 3);
+    auto* languageLabel = text(this, tr("&Language (from the next start):"));
+    nameAfterLabel(*languageLabel, *m_languages);
+    grid->addWidget(languageLabel, 6, 0, 1, 2);
+    grid->addWidget(m_languages, 6, 2);
 
     // Each switch enables its group while it is on.
     const auto enableInactivity = [this](bool on) {
@@ -121,6 +128,21 @@ QLineEdit* COptionsDlg::numberField(int id, int digits)
     field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), field));
     field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QString(digits + 2, QLatin1Char('0'))));
     return field;
+}
+
+QComboBox* COptionsDlg::languageChoice()
+{
+    auto* choice = named(new QComboBox(this), kLanguageId);
+    choice->addItem(tr("System language"), QString());
+    for (const QString& language : CTranslations::available())
+        choice->addItem(CTranslations::nativeName(language), language);
+    // A choice of a language this build lacks is shown and kept as it is, until another is chosen.
+    if (choice->findData(m_language) < 0) {
+        const QString name = CTranslations::nativeName(m_language);
+        choice->addItem(name.isEmpty() ? m_language : name, m_language);
+    }
+    choice->setCurrentIndex(choice->findData(m_language));
+    return choice;
 }
 
 QLineEdit* COptionsDlg::firstInvalidNumber()
@@ -161,4 +183,5 @@ void COptionsDlg::store()
     m_options.setLockoutEnabled(m_lockout->isChecked());
     m_options.setPromptOnOpen(m_promptOnOpen->isChecked());
     m_options.setServesSecrets(m_secretService->isChecked());
+    m_language = m_languages->currentData().toString();
 }

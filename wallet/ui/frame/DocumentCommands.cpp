@@ -9,6 +9,7 @@
 #include "model/WalletDoc.h"
 #include "settings/KeldraRegistry.h"
 #include "zenthoLib/Base/UserInterface.h"
+#include "zenthoLib/Ui/QtText.h"
 
 bool CDocumentCommands::runCommand(int id)
 {
@@ -44,7 +45,11 @@ std::optional<bool> CDocumentCommands::commandEnabled(int id)
 
 void CDocumentCommands::editOptions()
 {
-    if (m_dialogs.editOptions(m_services.options))
-        m_services.registry.saveSettings(m_services.options, m_services.ui);
+    // The language is read afresh: it takes effect at the next start, so the
+    // one this window speaks may differ from the choice.
+    QString language = toQString(m_services.registry.language());
+    if (m_dialogs.editOptions(m_services.options, language) &&
+        m_services.registry.saveSettings(m_services.options, m_services.ui))
+        m_services.registry.setLanguage(fromQString(language));
     m_frame.restartInactivityTimer();
 }

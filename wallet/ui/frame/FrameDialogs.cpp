@@ -42,9 +42,9 @@ std::optional<CategoryChoice> CQtFrameDialogs::editCategory(CCategory* editing)
     return CategoryChoice{dialog.name(), dialog.defaultCardType(), dialog.iconIndex(), dialog.encrypt()};
 }
 
-bool CQtFrameDialogs::editOptions(CKeldraOptions& options)
+bool CQtFrameDialogs::editOptions(CKeldraOptions& options, QString& language)
 {
-    COptionsDlg dialog(options, m_services.ui, m_parent);
+    COptionsDlg dialog(options, language, m_services.ui, m_parent);
     keepOverLock(dialog);
     return dialog.exec() == QDialog::Accepted;
 }

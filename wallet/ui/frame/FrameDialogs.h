@@ -13,6 +13,7 @@
 class CCard;
 class CCategory;
 class CKeldraOptions;
+class QString;
 class QWidget;
 struct UiServices;
 
@@ -37,8 +38,9 @@ public:
     virtual std::unique_ptr<CCard> editCard(CCard& card) = 0;
     // The values of a new category (`editing` null) or of `editing`; none on Cancel.
     virtual std::optional<CategoryChoice> editCategory(CCategory* editing) = 0;
-    // The Options dialog on `options`; true on OK (the options then hold the new values).
-    virtual bool editOptions(CKeldraOptions& options) = 0;
+    // The Options dialog on `options` and the window's `language` ("fr", or
+    // empty for the session's); true on OK (both then hold the new values).
+    virtual bool editOptions(CKeldraOptions& options, QString& language) = 0;
 };
 
 class CQtFrameDialogs : public IFrameDialogs {
@@ -49,7 +51,7 @@ public:
     std::unique_ptr<CCard> createCard(int typeId) override;
     std::unique_ptr<CCard> editCard(CCard& card) override;
     std::optional<CategoryChoice> editCategory(CCategory* editing) override;
-    bool editOptions(CKeldraOptions& options) override;
+    bool editOptions(CKeldraOptions& options, QString& language) override;
 
 private:
     UiServices& m_services;

@@ -3,6 +3,7 @@
 #include "health/HealthTexts.h"
 #include "model/Card.h"
 #include "model/Category.h"
+#include "zenthoLib/Ui/LocalDates.h"
 #include "zenthoLib/Ui/QtText.h"
 #include "zenthoLib/Ui/UiText.h"
 
@@ -24,11 +25,19 @@ QString translated(const ReasonText& text, const std::vector<std::string>& value
     return QString::fromStdString(fillFormat(uiText("HealthReport", text.format, text.count).toStdString(), values));
 }
 
+// A part of a reason as the person reads it: a date as their locale writes it.
+QString shownPart(const ReasonText& part)
+{
+    if (part.date)
+        return localDateText(QDate::fromString(QString::fromStdString(part.values.at(0)), Qt::ISODate));
+    return translated(part, part.values);
+}
+
 QString reasonOf(const HealthFinding& finding)
 {
     std::vector<std::string> parts;
     for (const ReasonText& part : finding.parts)
-        parts.push_back(translated(part, part.values).toStdString());
+        parts.push_back(shownPart(part).toStdString());
     return translated(finding.why, parts);
 }
 

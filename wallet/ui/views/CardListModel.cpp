@@ -5,6 +5,7 @@
 #include "images/qt/QtImageLists.h"
 #include "model/Category.h"
 #include "views/ViewTexts.h"
+#include "zenthoLib/Ui/LocalDates.h"
 #include "zenthoLib/Ui/QtText.h"
 #include "zenthoLib/Ui/UiText.h"
 
@@ -111,7 +112,7 @@ QVariant CardListModel::text(const CNode& node, int column) const
         return uiText("CardKind", cardTypeRow(node.getTypeId()).displayName);
     case ModifiedColumn:
         if (node.isCard())
-            return QDateTime::fromSecsSinceEpoch(node.getModifiedTime()).toString(QString::fromLatin1(ViewTexts::kModifiedFormat));
+            return localDateTimeText(QDateTime::fromSecsSinceEpoch(node.getModifiedTime()));
         break;
     }
     return {};

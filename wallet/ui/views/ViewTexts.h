@@ -13,5 +13,4 @@ inline constexpr const char* kUpRow = QT_TRANSLATE_NOOP("ViewTexts", "Up");
 inline constexpr const char* kNameColumn = QT_TRANSLATE_NOOP("ViewTexts", "Name");
 inline constexpr const char* kTypeColumn = QT_TRANSLATE_NOOP("ViewTexts", "Type");
 inline constexpr const char* kModifiedColumn = QT_TRANSLATE_NOOP("ViewTexts", "Modified");
-inline constexpr const char* kModifiedFormat = "dd.MM.yyyy HH:mm";
 } // namespace ViewTexts
