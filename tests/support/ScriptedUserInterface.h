@@ -6,6 +6,7 @@
 #include "zenthoLib/Base/UserInterface.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,11 +31,15 @@ public:
     std::vector<std::string> passwordWallets;
     std::vector<std::string> saveFileFilters;
     std::vector<int> quitRequests;
+    // Runs as each message shows, while the windows behind it still draw.
+    std::function<void()> whileMessageShows;
 
     int messageBox(const CString& text, UINT type) override
     {
         messages.push_back(text.str());
         messageTypes.push_back(type);
+        if (whileMessageShows)
+            whileMessageShows();
         if (!messageAnswers.empty()) {
             const int answer = messageAnswers.front();
             messageAnswers.pop_front();

@@ -71,8 +71,11 @@ bool CWalletDoc::followFileOnDisk(std::initializer_list<const CNode*> pinned)
         done = readOtherWallet(pathName, theirs) &&
                mergeIntoTree(theirs, threeWay ? &base : nullptr, false, std::vector<const CNode*>(pinned), changes);
     }
-    done = done && writeMergedWallet();
+    // The views hear of the merged tree before it is written: the nodes the
+    // merge removed are freed already, and a write that fails stops to tell
+    // the person, while the windows behind the message still draw.
     notify(DocumentEvents::TreeLoaded{});
+    done = done && writeMergedWallet();
     if (!done) {
         storageFailure = true;
         showMessage(DocumentTexts::kFileReplaced);

@@ -10,6 +10,7 @@
 #include "frame/CardEditing.h"
 #include "frame/CommandIds.h"
 #include "security/LockedPage.h"
+#include "views/CardView.h"
 #include "support/CheapKdfScope.h"
 #include "support/ShotFolder.h"
 
@@ -303,4 +304,42 @@ TEST_F(CardEditTest, AnEditWhoseCardWentMeanwhileIsOfferedAsANewCard)
         ASSERT_EQ(sealed.getCards().size(), answer == IDYES ? 1u : 0u);
     }
     EXPECT_EQ(sealed.getCards().front()->getName(), "Amex Gold");
+}
+
+// While the editor is open, another copy of the wallet that deleted its card
+// is renamed over the wallet and merged in, as the keyring's next edit does
+// before it writes: the editor's OK writes into no removed card and offers
+// the edit as a new card, from the Edit command as from the card shown.
+TEST_F(CardEditTest, AnEditorOpenWhileAMergeRemovesItsCardOffersTheEditAsANewCard)
+{
+    for (const bool fromDisplay : {false, true}) {
+        SCOPED_TRACE(fromDisplay ? "opened on the card shown" : "opened by Edit");
+        openFrameWithLaptopCopy();
+        const auto whileOpen = [this](CCardSheet& sheet) {
+            typeName(sheet, "Shop edited");
+            bringLaptopCopy();
+            ASSERT_TRUE(doc->followFileOnDisk());
+            ASSERT_EQ(cardNamed(web(), "Shop"), nullptr);
+            QApplication::processEvents();
+            sheet.accept();
+        };
+        ui.messages.clear();
+        ui.messageAnswers = {IDOK, IDYES};
+        if (fromDisplay) {
+            frame->cardView().setSheetRunner([&](CCardSheet& sheet) {
+                QTimer::singleShot(0, &sheet, [&] { whileOpen(sheet); });
+                return sheet.exec();
+            });
+            frame->cardView().editShownCard();
+        } else {
+            dialogs.cardEdits.push_back(editor(whileOpen));
+            run(EditCard);
+        }
+        ASSERT_EQ(ui.messages.size(), 2u);
+        EXPECT_EQ(ui.messages.back(),
+                  "The card \"Shop edited\" was removed while its editor was open.\nKeep what you entered as a new card?");
+        EXPECT_NE(cardNamed(web(), "Shop edited"), nullptr);
+        EXPECT_NE(cardNamed(web(), "Forum"), nullptr);
+        EXPECT_EQ(web().getCards().size(), 2u);
+    }
 }

@@ -23,6 +23,7 @@
 #include <QApplication>
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -164,6 +165,42 @@ protected:
         EXPECT_TRUE(doc->addCard(category, std::move(card)));
         return *added;
     }
+    // The wallet "Web" {"Forum", "Shop"} in the main window, "Shop"
+    // selected and shown, and "laptop.wal", another copy of it that deleted
+    // "Shop", for bringLaptopCopy() to rename over the wallet as a sync tool
+    // does. A wallet and window made before go first.
+    void openFrameWithLaptopCopy()
+    {
+        frame.reset();
+        doc->deleteContents();
+        std::filesystem::remove(base.file("wallet.wal"));
+        ASSERT_TRUE(doc->createWalletFile(walletPath(), "Test"));
+        CCategory& category = addCategory(doc->getRoot(), "Web");
+        addCard(category, 0, "Forum");
+        addCard(category, 0, "Shop");
+        doc->deleteContents();
+        std::filesystem::copy_file(base.file("wallet.wal"), base.file("laptop.wal"));
+        {
+            CWalletDoc laptop(ui, options, registry);
+            laptop.setIconIndex(&server);
+            ASSERT_TRUE(laptop.openWalletFile(walletPath("laptop.wal")));
+            ASSERT_TRUE(laptop.deleteCard(cardNamed(*laptop.getRoot().getSubcategories().at(0), "Shop")));
+        }
+        ASSERT_TRUE(doc->openWalletFile(walletPath()));
+        makeFrame();
+        frame->select(nullptr, &web(), cardNamed(web(), "Shop"), nullptr);
+        QApplication::processEvents();
+    }
+    static CCard* cardNamed(const CCategory& category, const char* name)
+    {
+        for (const auto& card : category.getCards())
+            if (card->getName() == name)
+                return card.get();
+        return nullptr;
+    }
+    void bringLaptopCopy() { std::filesystem::rename(base.file("laptop.wal"), base.file("wallet.wal")); }
+    CCategory& web() const { return *doc->getRoot().getSubcategories().at(0); }
+
     void run(int id)
     {
         frame->dispatch(id);

@@ -4,7 +4,9 @@
 #include "frame/CommandTable.h"
 #include "frame/WalletSplitter.h"
 #include "help/HelpWindow.h"
+#include "model/DocumentTexts.h"
 #include "search/QuickSearch.h"
+#include "support/FaultyFileApi.h"
 #include "views/CardView.h"
 #include "views/NotesView.h"
 #include "views/WalletListView.h"
@@ -19,6 +21,7 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <QMenuBar>
@@ -617,4 +620,43 @@ TEST_F(FrameTest, OptionsAreStoredOnOkWithTheLanguageAndRestartTheTimer)
     CKeldraOptions stored;
     ASSERT_EQ(registry.readOptions(&stored), 0);
     EXPECT_EQ(stored.inactivityMinutes(), 5);
+}
+
+// Another copy of the wallet that deleted the selected and shown card is
+// renamed over it and merged in: whatever the window draws or is asked
+// meanwhile names no removed card, also while it is told that the merged
+// wallet could not be written.
+TEST_F(FrameTest, ACardSelectedAndShownThatAMergeRemovesLeavesTheWindowSound)
+{
+    for (const bool writeFails : {false, true}) {
+        SCOPED_TRACE(writeFails ? "the merged wallet cannot be written" : "the merged wallet is written");
+        openFrameWithLaptopCopy();
+        ASSERT_EQ(frame->cardView().card(), cardNamed(web(), "Shop"));
+        bringLaptopCopy();
+
+        std::optional<FaultyFileApi> disk;
+        if (writeFails)
+            disk.emplace().failWritesAfter = 0;
+        std::vector<bool> soundWhileTold;
+        ui.whileMessageShows = [&] {
+            // Every pane draws what it lists and shows.
+            frame->grab();
+            soundWhileTold.push_back(!frame->selectedCard() && !frame->shownCard() && !frame->cardView().card());
+        };
+        ui.messages.clear();
+        EXPECT_EQ(doc->followFileOnDisk(), !writeFails);
+        ui.whileMessageShows = nullptr;
+        disk.reset();
+
+        EXPECT_EQ(ui.messages.back(), writeFails ? std::string(DocumentTexts::kFileReplaced)
+                                                 : std::string(DocumentTexts::kMergedReplaced) + "1 card deleted.");
+        EXPECT_EQ(soundWhileTold, std::vector<bool>(ui.messages.size(), true));
+        EXPECT_EQ(cardNamed(web(), "Shop"), nullptr);
+        EXPECT_NE(cardNamed(web(), "Forum"), nullptr);
+        QApplication::processEvents();
+        EXPECT_EQ(frame->selectedCard(), nullptr);
+        EXPECT_EQ(frame->selectedCategory(), &doc->getRoot());
+        EXPECT_FALSE(enabled(EditCard));
+        frame->grab();
+    }
 }

@@ -152,7 +152,7 @@ TEST_F(HealthReportTest, FindingsOfCardsDeletedMeanwhileLeaveTheOpenReport)
         EXPECT_TRUE(doc->openWalletFile(walletPath()));
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
         EXPECT_EQ(dialog.model().rowCount(), 0);
-        EXPECT_EQ(dialog.chosenCard(), nullptr);
+        EXPECT_EQ(dialog.chosenCard(), 0u);
         return dialog.result();
     });
     EXPECT_TRUE(commands.runCommand(CommandId::HealthReport));

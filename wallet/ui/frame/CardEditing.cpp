@@ -37,16 +37,10 @@ CardPlace::CardPlace(const CCard& card)
 {
 }
 
-CCategory* findCategory(CWalletDoc& document, std::uint32_t id)
-{
-    CNode* node = id ? document.findNode(id) : nullptr;
-    return node && node->isCategory() ? static_cast<CCategory*>(node) : nullptr;
-}
-
 CCard* findCardAgain(CWalletDoc& document, const CardPlace& place)
 {
-    if (CNode* node = document.findNode(place.card); node && node->isCard())
-        return static_cast<CCard*>(node);
+    if (CCard* card = findCard(document, place.card))
+        return card;
     CCategory* category = findCategory(document, place.category);
     if (!category || place.position == Serializable::kNoPosition)
         return nullptr;

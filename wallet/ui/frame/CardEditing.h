@@ -6,6 +6,8 @@
 // whose card is gone may be kept as a new card.
 #pragma once
 
+#include "frame/NodeLookup.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -24,9 +26,6 @@ struct CardPlace {
     std::uint32_t position;
     int typeId;
 };
-
-// The category of node id `id` in the document's tree; null when it is gone.
-CCategory* findCategory(CWalletDoc& document, std::uint32_t id);
 
 // The card of `place` as the document holds it now, its category's sealed
 // cards opened first when a lock sealed them again; null when it is gone.

@@ -70,16 +70,6 @@ constexpr int kToldForMs = 8000;
 const char* const kCloseWhileKeeping = QT_TRANSLATE_NOOP(
     "Messages", "What you had open over the wallet waits for its password and would be lost.\nClose anyway?");
 
-bool containsCategory(const CCategory& tree, const CCategory* wanted)
-{
-    if (&tree == wanted)
-        return true;
-    for (const auto& sub : tree.getSubcategories())
-        if (containsCategory(*sub, wanted))
-            return true;
-    return false;
-}
-
 } // namespace
 
 CMainFrame::CMainFrame(UiServices& services, ICommandTarget& application, IFrameDialogs* dialogs, QWidget* parent)
@@ -297,8 +287,8 @@ void CMainFrame::showSearchHits(bool shown)
     m_listPlace->setCurrentWidget(shown ? static_cast<QWidget*>(&m_quickSearch->hitsView()) : m_list);
     if (shown)
         m_column->setWalletLayout(CWalletSplitter::ListLayout, m_outer->height());
-    else if (m_selectedCard)
-        showCardLayout(*m_selectedCard);
+    else if (const CCard* selected = selectedCard())
+        showCardLayout(*selected);
     else
         m_column->setWalletLayout(CWalletSplitter::ListLayout, m_outer->height());
 }
@@ -421,24 +411,24 @@ bool CMainFrame::runCommand(int id)
 std::optional<bool> CMainFrame::commandEnabled(int id)
 {
     using namespace CommandId;
-    const bool categoryOnly = m_selectedCategory && !m_selectedCard;
     switch (id) {
     case NewCard:
     case NewCategory:
-        return m_selectedCategory != nullptr;
+        return selectedCategory() != nullptr;
     case EditCard:
     case DeleteCard:
-        return m_selectedCard != nullptr;
+        return selectedCard() != nullptr;
     case EditCategory: {
         // The caption says which category the command edits.
-        const bool parent = !treeIsActive() && !m_listCategory;
+        const bool listed = listCategory() != nullptr;
+        const bool parent = !treeIsActive() && !listed;
         m_actions.value(EditCategory)->setText(parent ? tr("Edit parent ca&tegory") : tr("Edit ca&tegory"));
-        return treeIsActive() || !m_listCategory ? categoryOnly : true;
+        return treeIsActive() || !listed ? selectedCategory() && !selectedCard() : true;
     }
     case DeleteCategory:
         return canDeleteCategory();
     case Delete:
-        return m_selectedCard || canDeleteCategory();
+        return selectedCard() || canDeleteCategory();
     case Edit:
         return *commandEnabled(EditCard) || *commandEnabled(EditCategory);
     case Lock:
@@ -493,14 +483,14 @@ void CMainFrame::select(ISelectionFollower* sender, CCategory* category, CCard* 
             pane->followSelection(category, card, listCategory);
     setSelectedCard(card);
     setSelectedCategory(category);
-    m_listCategory = listCategory;
+    m_listCategory = nodeIdOf(listCategory);
     scheduleCommandUpdate();
 }
 
 void CMainFrame::setSelectedCard(CCard* card)
 {
     restartInactivityTimer();
-    m_selectedCard = card;
+    m_selectedCard = nodeIdOf(card);
     if (card)
         showCard(*card);
     else
@@ -510,10 +500,20 @@ void CMainFrame::setSelectedCard(CCard* card)
 void CMainFrame::setSelectedCategory(CCategory* category)
 {
     restartInactivityTimer();
-    if (category != m_selectedCategory && !m_selectedCard)
+    if (nodeIdOf(category) != m_selectedCategory && !m_selectedCard)
         m_column->setWalletLayout(CWalletSplitter::ListLayout, m_outer->height());
-    m_selectedCategory = category;
+    m_selectedCategory = nodeIdOf(category);
 }
+
+CCard* CMainFrame::selectedCard() const { return findCard(m_services.document, m_selectedCard); }
+
+CCategory* CMainFrame::selectedCategory() const { return findCategory(m_services.document, m_selectedCategory); }
+
+CCategory* CMainFrame::listCategory() const { return findCategory(m_services.document, m_listCategory); }
+
+CCard* CMainFrame::shownCard() const { return findCard(m_services.document, m_shownCard); }
+
+CNode* CMainFrame::contextNode() const { return findNodeById(m_services.document, m_contextNode); }
 
 void CMainFrame::showSearchResult(SearchResult* results)
 {
@@ -528,7 +528,7 @@ CCard* CMainFrame::currentCard() const
     if (m_listPlace->currentWidget() == &m_quickSearch->hitsView())
         if (CCard* hit = m_quickSearch->currentHit())
             return hit;
-    return m_selectedCard;
+    return selectedCard();
 }
 
 void CMainFrame::tellStatus(const QString& text) { statusBar()->showMessage(text, kToldForMs); }
@@ -542,12 +542,12 @@ bool CMainFrame::refreshAfterDecrypting() { return m_tree->refreshAfterDecryptin
 
 void CMainFrame::showCard(CCard& card)
 {
-    if (&card == m_shownCard) {
+    if (card.getNodeId() == m_shownCard) {
         if (m_column->currentLayout() == CWalletSplitter::ListLayout)
             showCardLayout(card);
         return;
     }
-    m_shownCard = &card;
+    m_shownCard = card.getNodeId();
     CShowCardDialog* display = createCardDisplay(card, m_services.sound, fromQString(m_services.programDir), nullptr);
     if (display)
         display->setIcon(nodeIcon(m_services.images, card).pixmap(kCardIconSize, kCardIconSize));
@@ -586,7 +586,7 @@ void CMainFrame::onEvent(const DocumentEvent& event)
         titleFromDocument();
         // A new tree starts with its root selected, once every view has it.
         QTimer::singleShot(0, this, [this] {
-            if (!m_selectedCategory)
+            if (!selectedCategory())
                 select(nullptr, &m_services.document.getRoot(), nullptr, nullptr);
         });
     }
@@ -595,32 +595,20 @@ void CMainFrame::onEvent(const DocumentEvent& event)
 
 void CMainFrame::forgetRemovedNodes(const DocumentEvent& event)
 {
-    if (const auto* deleted = std::get_if<DocumentEvents::CardDeleted>(&event)) {
-        // The hits point at cards: after a delete they may name one that is gone.
-        m_searchResult = nullptr;
-        if (m_selectedCard == deleted->card)
-            m_selectedCard = nullptr;
-        if (m_shownCard == deleted->card)
-            m_shownCard = nullptr;
-        if (m_contextNode == deleted->card)
-            m_contextNode = nullptr;
-    } else if (std::holds_alternative<DocumentEvents::CategoryDeleted>(event)) {
-        // The category went with its subtree: whatever lay in it is gone.
-        CCategory& root = m_services.document.getRoot();
-        m_searchResult = nullptr;
-        if (!containsCategory(root, m_selectedCategory)) {
-            m_selectedCategory = nullptr;
-            m_selectedCard = nullptr;
-        }
-        if (!containsCategory(root, m_listCategory))
-            m_listCategory = nullptr;
-        if (m_shownCard && !m_selectedCard) {
-            m_shownCard = nullptr;
-            m_cardView->showDisplay(nullptr, nullptr);
-        }
-        m_contextNode = nullptr;
-    } else if (std::holds_alternative<DocumentEvents::TreeLoaded>(event)) {
-        forgetSelection();
+    if (std::holds_alternative<DocumentEvents::TreeLoaded>(event))
+        return forgetSelection();
+    const bool categoryGone = std::holds_alternative<DocumentEvents::CategoryDeleted>(event);
+    if (!categoryGone && !std::holds_alternative<DocumentEvents::CardDeleted>(event))
+        return;
+    // The hits point at cards: after a delete they may name one that is gone.
+    m_searchResult = nullptr;
+    // The deleted node (a category with its subtree) is out of the tree already: its ids find nothing.
+    for (std::uint32_t* id : {&m_selectedCategory, &m_selectedCard, &m_listCategory, &m_shownCard, &m_contextNode})
+        if (!findNodeById(m_services.document, *id))
+            *id = 0;
+    if (categoryGone && m_shownCard && !m_selectedCard) {
+        m_shownCard = 0;
+        m_cardView->showDisplay(nullptr, nullptr);
     }
 }
 
@@ -634,11 +622,11 @@ void CMainFrame::onContentsDeleting()
 void CMainFrame::forgetSelection()
 {
     m_searchResult = nullptr;
-    m_selectedCard = nullptr;
-    m_shownCard = nullptr;
-    m_selectedCategory = nullptr;
-    m_listCategory = nullptr;
-    m_contextNode = nullptr;
+    m_selectedCard = 0;
+    m_shownCard = 0;
+    m_selectedCategory = 0;
+    m_listCategory = 0;
+    m_contextNode = 0;
     m_cardView->showDisplay(nullptr, nullptr);
     m_column->setWalletLayout(CWalletSplitter::ListLayout, m_outer->height());
 }
@@ -657,7 +645,7 @@ void CMainFrame::onLocking()
     // The cards of encrypted categories are sealed and deleted: the
     // selection goes back to the root, as the tree's does.
     forgetSelection();
-    m_selectedCategory = &m_services.document.getRoot();
+    m_selectedCategory = m_services.document.getRoot().getNodeId();
     scheduleCommandUpdate();
 }
 

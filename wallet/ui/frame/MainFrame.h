@@ -5,6 +5,7 @@
 
 #include "frame/ICommandTarget.h"
 #include "frame/IWalletFrame.h"
+#include "frame/NodeLookup.h"
 #include "frame/UiServices.h"
 #include "model/DocumentEvents.h"
 
@@ -14,6 +15,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -43,14 +45,14 @@ public:
     // --- What the views ask of the frame ---
     void select(ISelectionFollower* sender, CCategory* category, CCard* card, CCategory* listCategory) override;
     void showCard(CCard& card) override;
-    CCard* selectedCard() const override { return m_selectedCard; }
-    CCategory* selectedCategory() const override { return m_selectedCategory; }
-    CCategory* listCategory() const override { return m_listCategory; }
-    CCard* shownCard() const override { return m_shownCard; }
+    CCard* selectedCard() const override;
+    CCategory* selectedCategory() const override;
+    CCategory* listCategory() const override;
+    CCard* shownCard() const override;
     CCard* currentCard() const override;
     void tellStatus(const QString& text) override;
-    void setContextNode(CNode* node) override { m_contextNode = node; }
-    CNode* contextNode() const override { return m_contextNode; }
+    void setContextNode(CNode* node) override { m_contextNode = nodeIdOf(node); }
+    CNode* contextNode() const override;
     QAction* commandAction(int id) const override { return m_actions.value(id); }
     void runContextMenu(const std::vector<std::pair<int, const char*>>& items, QPoint globalPos) override;
     void restartInactivityTimer() override;
@@ -142,7 +144,10 @@ private:
     void forgetSelection();
 
     // The card and category commands.
-    bool requireKeyFor(CCategory& category);
+    // The category of node id `id` with its sealed cards opened (the
+    // password asked for when no key is held), ready for new cards; null
+    // when that is refused or the category went meanwhile.
+    CCategory* categoryReadyForCards(std::uint32_t id);
     // The category of node id `id`, or the top one when it is gone.
     CCategory& categoryAgain(std::uint32_t id);
     void newCard();
@@ -187,11 +192,13 @@ private:
     QWidget* m_activeView = nullptr;
 
     SearchResult* m_searchResult = nullptr;
-    CCard* m_shownCard = nullptr;
-    CCard* m_selectedCard = nullptr;
-    CCategory* m_selectedCategory = nullptr;
-    CCategory* m_listCategory = nullptr;
-    CNode* m_contextNode = nullptr;
+    // The shown card, the selection and the context menu's node by their
+    // node ids (0: none), found in the document's tree when used.
+    std::uint32_t m_shownCard = 0;
+    std::uint32_t m_selectedCard = 0;
+    std::uint32_t m_selectedCategory = 0;
+    std::uint32_t m_listCategory = 0;
+    std::uint32_t m_contextNode = 0;
     QTimer m_inactivity;
     QMetaObject::Connection m_focusFollowing;
     bool m_updateScheduled = false;

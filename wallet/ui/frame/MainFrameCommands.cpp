@@ -13,15 +13,18 @@
 
 void CMainFrame::showMessage(const char* text, unsigned type) { m_services.ui.messageBox(CString(text), type); }
 
-bool CMainFrame::requireKeyFor(CCategory& category)
+CCategory* CMainFrame::categoryReadyForCards(std::uint32_t id)
 {
-    if (!category.isEncrypted())
-        return true;
     CWalletDoc& document = m_services.document;
+    CCategory* category = findCategory(document, id);
+    if (!category || !category->isEncrypted())
+        return category;
     if (!document.isUnlocked() && !document.ensureKeyForEncryption())
-        return false;
+        return nullptr;
+    // Found again: while the password was asked for, a merge may have taken it.
+    category = findCategory(document, id);
     // New cards go in beside the opened ones.
-    return !category.hasSealedCards() || document.openEncryptedCategory(category);
+    return category && (!category->hasSealedCards() || document.openEncryptedCategory(*category)) ? category : nullptr;
 }
 
 CCategory& CMainFrame::categoryAgain(std::uint32_t id)
@@ -32,45 +35,47 @@ CCategory& CMainFrame::categoryAgain(std::uint32_t id)
 
 void CMainFrame::newCard()
 {
-    if (!m_selectedCategory || !requireKeyFor(*m_selectedCategory))
+    const std::uint32_t categoryId = m_selectedCategory;
+    const CCategory* selected = categoryReadyForCards(categoryId);
+    if (!selected)
         return;
-    const std::uint32_t categoryId = m_selectedCategory->getNodeId();
-    const auto typeId = m_dialogs.chooseCardType(m_selectedCategory->getDefaultCardType());
+    const auto typeId = m_dialogs.chooseCardType(selected->getDefaultCardType());
     if (!typeId)
         return;
     std::unique_ptr<CCard> card = m_dialogs.createCard(*typeId);
     if (!card)
         return;
     // A lock while the editor was open sealed the category's cards again.
-    CCategory* category = &categoryAgain(categoryId);
+    CCategory* category = categoryReadyForCards(categoryAgain(categoryId).getNodeId());
     card->setParent(category);
     // "Cant" kept as the original wrote it.
-    if (!requireKeyFor(*category) || !m_services.document.addCard(*category, std::move(card)))
+    if (!category || !m_services.document.addCard(*category, std::move(card)))
         showMessage(QT_TRANSLATE_NOOP("Messages", "Cant save the card"), MB_OK | MB_ICONWARNING);
 }
 
 void CMainFrame::newCategory()
 {
-    if (!m_selectedCategory || !requireKeyFor(*m_selectedCategory))
+    const std::uint32_t parentId = m_selectedCategory;
+    if (!categoryReadyForCards(parentId))
         return;
-    const std::uint32_t parentId = m_selectedCategory->getNodeId();
     const auto choice = m_dialogs.editCategory(nullptr);
     if (!choice)
         return;
-    CCategory* parent = &categoryAgain(parentId);
+    CCategory* parent = categoryReadyForCards(categoryAgain(parentId).getNodeId());
     auto category = std::make_unique<CCategory>(choice->name, choice->iconIndex, choice->defaultCardType, choice->encrypt);
     category->setParent(parent);
     // "Cant" kept as the original wrote it.
-    if (!requireKeyFor(*parent) || !m_services.document.addCategory(*parent, std::move(category)))
+    if (!parent || !m_services.document.addCategory(*parent, std::move(category)))
         showMessage(QT_TRANSLATE_NOOP("Messages", "Cant save the category"), MB_OK | MB_ICONWARNING);
 }
 
 void CMainFrame::editCard()
 {
-    if (!m_selectedCard)
+    CCard* selected = selectedCard();
+    if (!selected)
         return;
-    const CardPlace place(*m_selectedCard);
-    std::unique_ptr<CCard> edited = m_dialogs.editCard(*m_selectedCard);
+    const CardPlace place(*selected);
+    std::unique_ptr<CCard> edited = m_dialogs.editCard(*selected);
     if (!edited)
         return;
     const StoredEdit edit = storeCardEdit(m_services.document, m_services.ui, place, std::move(edited));
@@ -79,27 +84,27 @@ void CMainFrame::editCard()
     if (!edit.stored)
         showMessage(QT_TRANSLATE_NOOP("Messages", "Warning!\nCannot update card in storage!"), MB_OK | MB_ICONWARNING);
     // The display is made afresh from the edited card.
-    if (m_shownCard == edit.card) {
-        m_shownCard = nullptr;
+    if (m_shownCard == edit.card->getNodeId()) {
+        m_shownCard = 0;
         showCard(*edit.card);
     }
 }
 
 CCategory* CMainFrame::editCategoryTarget() const
 {
-    if (!treeIsActive() && m_listCategory)
-        return m_listCategory;
-    return m_selectedCategory;
+    CCategory* listed = treeIsActive() ? nullptr : listCategory();
+    return listed ? listed : selectedCategory();
 }
 
-CCategory* CMainFrame::deleteCategoryTarget() const { return treeIsActive() ? m_selectedCategory : m_listCategory; }
+CCategory* CMainFrame::deleteCategoryTarget() const { return treeIsActive() ? selectedCategory() : listCategory(); }
 
 bool CMainFrame::canDeleteCategory() const
 {
     if (!treeIsActive())
-        return m_listCategory != nullptr;
+        return listCategory() != nullptr;
     // The root cannot be deleted.
-    return m_selectedCategory && m_selectedCategory->getParent() && !m_selectedCard;
+    const CCategory* selected = selectedCategory();
+    return selected && selected->getParent() && !selectedCard();
 }
 
 void CMainFrame::editCategory()
@@ -138,26 +143,32 @@ void CMainFrame::deleteCategory()
     CCategory* target = deleteCategoryTarget();
     if (!target || !target->getParent())
         return;
+    const std::uint32_t targetId = target->getNodeId();
     const CString question =
         uiMessage(QT_TRANSLATE_NOOP("Messages", "Delete category '%1'. Are you sure?"), target->getName());
-    if (m_services.ui.messageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    // Found again after the question: a merge or the keyring may have taken it meanwhile.
+    if (m_services.ui.messageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES ||
+        !(target = findCategory(m_services.document, targetId)))
         return;
     if (!m_services.document.deleteCategory(target))
         showMessage(QT_TRANSLATE_NOOP("Messages", "Warning!\nCannot delete category in storage"),
                     MB_OK | MB_ICONWARNING);
 }
 
-void CMainFrame::editSelection() { m_selectedCard ? editCard() : editCategory(); }
+void CMainFrame::editSelection() { selectedCard() ? editCard() : editCategory(); }
 
-void CMainFrame::deleteSelection() { m_selectedCard ? deleteCard() : deleteCategory(); }
+void CMainFrame::deleteSelection() { selectedCard() ? deleteCard() : deleteCategory(); }
 
 void CMainFrame::deleteCard()
 {
-    CCard* card = m_selectedCard;
+    const std::uint32_t cardId = m_selectedCard;
+    CCard* card = selectedCard();
     if (!card)
         return;
     const CString question = uiMessage(QT_TRANSLATE_NOOP("Messages", "Delete '%1'.\n Are you sure?"), card->getName());
-    if (m_services.ui.messageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    // Found again after the question: a merge or the keyring may have taken it meanwhile.
+    if (m_services.ui.messageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES ||
+        !(card = findCard(m_services.document, cardId)))
         return;
     if (!m_services.document.deleteCard(card))
         showMessage(QT_TRANSLATE_NOOP("Messages", "Warning!\nCannot delete card in storage"), MB_OK | MB_ICONWARNING);

@@ -2,6 +2,7 @@
 
 #include "frame/CommandIds.h"
 #include "frame/IWalletFrame.h"
+#include "frame/NodeLookup.h"
 #include "frame/UiServices.h"
 #include "health/BreachCheckSettings.h"
 #include "health/HealthReportDlg.h"
@@ -29,11 +30,10 @@ bool CHealthCommands::runCommand(int id)
     CHealthReportDlg dialog(document, loadBreachCheckSettings(), [this](const HealthRequest& request, std::string& error) {
         return runCheck(request, error);
     }, dynamic_cast<QWidget*>(&m_frame));
-    if (m_runDialog(dialog) != QDialog::Accepted || !dialog.chosenCard())
-        return true;
     // The window holds the findings; the frame selects through the tree it owns.
-    auto* card = const_cast<CCard*>(dialog.chosenCard());
-    m_frame.select(nullptr, card->getParent(), card, nullptr);
+    CCard* card = m_runDialog(dialog) == QDialog::Accepted ? findCard(document, dialog.chosenCard()) : nullptr;
+    if (card)
+        m_frame.select(nullptr, card->getParent(), card, nullptr);
     return true;
 }
 

@@ -183,7 +183,7 @@ void CHealthReportDlg::goToFinding(const QModelIndex& index)
     const HealthFinding* finding = m_model->findingAt(index);
     if (!finding)
         return;
-    m_chosen = finding->card;
+    m_chosen = finding->card->getNodeId();
     accept();
 }
 
@@ -225,7 +225,7 @@ void CHealthReportDlg::onContentsDeleting() { closeOnGoneTree(); }
 
 void CHealthReportDlg::closeOnGoneTree()
 {
-    m_chosen = nullptr;
+    m_chosen = 0;
     m_model->clear();
     reject();
 }

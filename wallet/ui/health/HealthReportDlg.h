@@ -13,6 +13,7 @@
 
 #include <QDialog>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -46,8 +47,8 @@ public:
     // Runs the check with the options as they stand; the window runs it once as it opens.
     void check();
     HealthRequest request() const;
-    // The card of the finding the window was closed on, or null.
-    const CCard* chosenCard() const { return m_chosen; }
+    // The node id of the card of the finding the window was closed on, or 0.
+    std::uint32_t chosenCard() const { return m_chosen; }
 
     HealthReportModel& model() const { return *m_model; }
     QTreeView& list() const { return *m_list; }
@@ -82,5 +83,5 @@ private:
     QTreeView* m_list;
     QLabel* m_summary;
     QPushButton* m_goTo;
-    const CCard* m_chosen = nullptr;
+    std::uint32_t m_chosen = 0;
 };

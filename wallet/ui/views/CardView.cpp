@@ -66,9 +66,8 @@ void CCardView::showDisplay(CShowCardDialog* display, CCard* card)
         dropDisplay();
     m_cardPath.clear();
     m_display = display;
-    m_card = card;
     for (const CNode* node = card; node; node = node->getParent())
-        m_cardPath.push_back(node);
+        m_cardPath.push_back(node->getNodeId());
     if (m_display) {
         m_display->setParent(m_sheet);
         m_display->setEditHook([this](CCard& edited) { return editCard(edited); });
@@ -79,6 +78,8 @@ void CCardView::showDisplay(CShowCardDialog* display, CCard* card)
     placeDisplay();
     update();
 }
+
+CCard* CCardView::card() const { return m_cardPath.empty() ? nullptr : findCard(m_services.document, m_cardPath.front()); }
 
 QSize CCardView::codeRoom() const
 {
@@ -99,7 +100,7 @@ QSize CCardView::groupSize() const
 
 void CCardView::placeDisplay()
 {
-    m_codeBar->showCard(m_display ? m_card : nullptr);
+    m_codeBar->showCard(m_display ? card() : nullptr);
     const QSize pane = maximumViewportSize();
     if (!m_display) {
         m_sheet->resize(pane);
@@ -153,15 +154,16 @@ void CCardView::dropDisplay()
     }
     setFocusProxy(nullptr);
     m_display = nullptr;
-    m_card = nullptr;
     m_cardPath.clear();
     m_codeBar->showCard(nullptr);
 }
 
 void CCardView::showNotes()
 {
-    if (m_notes)
-        m_notes->setPlainText(m_card ? toQString(shownNotes(*m_card)) : QString());
+    if (m_notes) {
+        const CCard* shown = card();
+        m_notes->setPlainText(shown ? toQString(shownNotes(*shown)) : QString());
+    }
 }
 
 void CCardView::resizeEvent(QResizeEvent* event)
@@ -179,18 +181,18 @@ void CCardView::mousePressEvent(QMouseEvent* event)
 
 void CCardView::editShownCard()
 {
-    if (m_card && editCard(*m_card) && m_display)
+    if (CCard* shown = card(); shown && editCard(*shown) && m_display)
         m_display->update();
 }
 
-bool CCardView::editCard(CCard& card)
+bool CCardView::editCard(CCard& shown)
 {
     m_frame.restartInactivityTimer();
     // The editor changes a copy: a lock may seal the card away while it is open.
-    const CardPlace place(card);
+    const CardPlace place(shown);
     std::unique_ptr<CCard> edited;
     {
-        CCardSheet sheet(card, m_services.ui, m_services.choosers, m_services.programDir, this);
+        CCardSheet sheet(shown, m_services.ui, m_services.choosers, m_services.programDir, this);
         m_editing = true;
         const bool confirmed = m_runSheet(sheet) == QDialog::Accepted;
         m_editing = false;
@@ -206,7 +208,7 @@ bool CCardView::editCard(CCard& card)
         return false;
     if (!edit.stored)
         m_services.ui.messageBox(ViewTexts::kUpdateCardError, MB_OK | MB_ICONWARNING);
-    if (m_card != edit.card)
+    if (card() != edit.card)
         return false;
     showNotes();
     placeDisplay();
@@ -216,7 +218,7 @@ bool CCardView::editCard(CCard& card)
 void CCardView::onEvent(const DocumentEvent& event)
 {
     const auto onPath = [this](const CNode* node) {
-        return std::find(m_cardPath.begin(), m_cardPath.end(), node) != m_cardPath.end();
+        return std::find(m_cardPath.begin(), m_cardPath.end(), node->getNodeId()) != m_cardPath.end();
     };
     const bool gone =
         std::visit(Overloaded{
@@ -246,10 +248,11 @@ void CCardView::keyPressEvent(QKeyEvent* event)
 
 void CCardView::showFieldMenu(const QPoint& globalPos)
 {
-    if (!m_card || !m_display)
+    CCard* shown = card();
+    if (!shown || !m_display)
         return;
     QMenu menu(this);
-    m_fieldMenu->fill(menu, *m_card);
+    m_fieldMenu->fill(menu, *shown);
     if (m_codeBar->hasCode() && m_codeBar->problem().isEmpty()) {
         menu.addSeparator();
         menu.addAction(m_frame.commandAction(CommandId::CopyOneTimeCode));
@@ -262,7 +265,7 @@ void CCardView::onLocking()
 {
     // Nothing copied from a card stays on the clipboard of a locked wallet.
     m_fieldMenu->clipboard().clear();
-    if (m_card && m_card->getParent() && m_card->getParent()->isEncrypted()) {
+    if (const CCard* shown = card(); shown && shown->getParent() && shown->getParent()->isEncrypted()) {
         dropDisplay();
         showNotes();
         update();

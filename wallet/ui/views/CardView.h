@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QScrollArea>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -40,7 +41,8 @@ public:
     // Takes ownership of `display` (null allowed: only the grey background), shows `card`'s notes.
     void showDisplay(CShowCardDialog* display, CCard* card);
     CShowCardDialog* display() const { return m_display; }
-    CCard* card() const { return m_card; }
+    // The shown card as the document holds it now; null when none is shown.
+    CCard* card() const;
     // Where the display's top left corner is in the pane: centred, with the
     // one-time code, when the card has one, beside it or else under it; at
     // the margin of a pane that scrolls.
@@ -69,7 +71,7 @@ protected:
 
 private:
     // True when the card was changed and is still shown.
-    bool editCard(CCard& card);
+    bool editCard(CCard& shown);
     void dropDisplay();
     void showFieldMenu(const QPoint& globalPos);
     void showNotes();
@@ -87,10 +89,9 @@ private:
     // The grey sheet the display lies on, inside the scrolling.
     QWidget* m_sheet;
     CShowCardDialog* m_display = nullptr;
-    CCard* m_card = nullptr;
-    // The shown card and the categories above it, compared by address only:
-    // a deleted category takes its cards along without an event for each.
-    std::vector<const CNode*> m_cardPath;
+    // The node ids of the shown card and of the categories above it (a
+    // deleted category takes its cards along without an event for each).
+    std::vector<std::uint32_t> m_cardPath;
     CNotesView* m_notes = nullptr;
     SheetRunner m_runSheet;
     std::unique_ptr<CCardFieldMenu> m_fieldMenu;
