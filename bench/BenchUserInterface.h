@@ -16,10 +16,10 @@ public:
     // The last message shown.
     std::string lastMessage;
 
-    int messageBox(const CString& text, UINT type) override
+    MessageAnswer messageBox(const CString& text, MessageKind kind) override
     {
         lastMessage = text.str();
-        return (type & 0xF) == MB_OK ? IDOK : IDYES;
+        return kind.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Yes;
     }
 
     bool askPassword(PasswordMode, PasswordEntry& entry) override

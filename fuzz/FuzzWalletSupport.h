@@ -20,7 +20,10 @@
 
 class FuzzUserInterface : public IUserInterface {
 public:
-    int messageBox(const CString&, UINT type) override { return (type & 0xF) == MB_OK ? IDOK : IDCANCEL; }
+    MessageAnswer messageBox(const CString&, MessageKind kind) override
+    {
+        return kind.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+    }
     bool askPassword(PasswordMode, PasswordEntry& entry) override
     {
         entry.first = entry.second = entry.third = "pw";

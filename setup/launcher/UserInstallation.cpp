@@ -28,7 +28,7 @@ bool prepareUserInstallation(const InstallLayout& layout, IUserInterface& ui)
     CKeldraRegistry registry;
     RegKey key;
     if (key.Create(HKEY_LOCAL_MACHINE, registry.getKeyPath()) != ERROR_SUCCESS || !registry.init()) {
-        ui.messageBox("Cannot create the settings of Keldra in the registry.", MB_OK | MB_ICONERROR);
+        ui.messageBox("Cannot create the settings of Keldra in the registry.", MessageButtons::Ok | MessageIcon::Error);
         return false;
     }
 
@@ -48,6 +48,7 @@ bool prepareUserInstallation(const InstallLayout& layout, IUserInterface& ui)
         whole = registry.saveOptions(&defaults) == 0 && whole;
     }
     if (!whole)
-        ui.messageBox("Cannot complete the settings of Keldra in the registry.", MB_OK | MB_ICONERROR);
+        ui.messageBox("Cannot complete the settings of Keldra in the registry.",
+                      MessageButtons::Ok | MessageIcon::Error);
     return whole;
 }

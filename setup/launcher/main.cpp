@@ -19,10 +19,12 @@ namespace {
 // standard error and every question gets the safe answer.
 class StandardErrorInterface : public IUserInterface {
 public:
-    int messageBox(const CString& text, UINT type) override
+    MessageAnswer messageBox(const CString& text, MessageKind kind) override
     {
         std::cerr << "keldra: " << text.GetString() << std::endl;
-        return (type & 0xF) == MB_OK ? IDOK : (type & 0xF) == MB_YESNO ? IDNO : IDCANCEL;
+        return kind.buttons == MessageButtons::Ok      ? MessageAnswer::Ok
+               : kind.buttons == MessageButtons::YesNo ? MessageAnswer::No
+                                                       : MessageAnswer::Cancel;
     }
     bool askPassword(PasswordMode, PasswordEntry&) override { return false; }
     bool chooseSaveFile(const CString&, const CString&, CString&) override { return false; }

@@ -45,7 +45,7 @@ const FixtureCounts kFixtures[] = {
 struct AnswerCase {
     const char* name;
     bool strongWallet;
-    std::vector<int> answers;
+    std::vector<MessageAnswer> answers;
     // Whether the cards go into encrypted categories (the wallet stayed classic).
     bool sealed;
     // Whether the import happens when some cards are too large to be sealed,
@@ -56,10 +56,10 @@ struct AnswerCase {
 
 const AnswerCase kAnswers[] = {
     {"strong wallet", true, {}, false, true, true},
-    {"classic, converted", false, {IDYES}, false, true, true},
-    {"classic kept, unsealed agreed", false, {IDNO, IDYES}, true, true, true},
-    {"classic kept, unsealed refused", false, {IDNO, IDNO}, true, false, true},
-    {"classic, cancelled", false, {IDCANCEL}, true, false, false},
+    {"classic, converted", false, {MessageAnswer::Yes}, false, true, true},
+    {"classic kept, unsealed agreed", false, {MessageAnswer::No, MessageAnswer::Yes}, true, true, true},
+    {"classic kept, unsealed refused", false, {MessageAnswer::No, MessageAnswer::No}, true, false, true},
+    {"classic, cancelled", false, {MessageAnswer::Cancel}, true, false, false},
 };
 
 class ImportIntoWallet : public StrongTest {
@@ -167,7 +167,7 @@ TEST_F(ImportIntoWallet, LargeNotesAndKeysArriveByteForByte)
         for (const bool strong : {true, false}) {
             SCOPED_TRACE(std::string(f.file) + (strong ? ", strong" : ", classic"));
             startWallet(strong);
-            ui.messageAnswers = {IDNO, IDYES};
+            ui.messageAnswers = {MessageAnswer::No, MessageAnswer::Yes};
             answerPassword("pw", "pw");
             ImportFile file;
             std::string error;
@@ -196,7 +196,7 @@ TEST_F(ImportIntoWallet, ThreeHundredOfThreeHundred)
     for (const bool strong : {true, false}) {
         SCOPED_TRACE(strong ? "strong" : "classic");
         startWallet(strong);
-        ui.messageAnswers = {IDNO, IDYES};
+        ui.messageAnswers = {MessageAnswer::No, MessageAnswer::Yes};
         answerPassword("pw", "pw");
         ImportFile file;
         std::string error;

@@ -14,7 +14,7 @@ TEST(LibraryMessages, GoToTheUserInterfaceWhileRouted)
     routeLibraryMessages(nullptr);
     LibMessageBox("after", "Error");
     EXPECT_EQ(ui.messages, std::vector<std::string>{"The parameter is incorrect."});
-    EXPECT_EQ(ui.messageTypes, std::vector<UINT>{MB_OK | MB_ICONERROR});
+    EXPECT_EQ(ui.messageTypes, std::vector<MessageKind>{MessageButtons::Ok | MessageIcon::Error});
 }
 
 } // namespace

@@ -237,18 +237,18 @@ TEST_F(Export, SealedCardsAreExportedOnlyWhenTheyMayBeOpened)
         "Card Name : Bank login\r\nSystem : sys\r\nUsername : me\r\nPassword : s3cret\r\n\r\n"
         "Card Name : Diary\r\nNotes : private\r\n\r\n";
 
-    ui.messageAnswers = {IDCANCEL};
+    ui.messageAnswers = {MessageAnswer::Cancel};
     doc->exportWallet();
     EXPECT_TRUE(ui.saveFileFilters.empty());
 
-    ui.messageAnswers = {IDNO};
+    ui.messageAnswers = {MessageAnswer::No};
     ui.saveFileAnswers = {exportPath()};
     doc->exportWallet();
     EXPECT_EQ(ui.messages.back(), "Export is done!");
     EXPECT_EQ(exported(), header + tail + vaultLine + "\r\n");
     EXPECT_EQ(ui.saveFileFilters.back(), "Text Files (*.txt)|*.txt|");
 
-    ui.messageAnswers = {IDYES};
+    ui.messageAnswers = {MessageAnswer::Yes};
     ui.saveFileAnswers = {exportPath()};
     answerPassword("pw");
     doc->exportWallet();

@@ -18,14 +18,14 @@ public:
         bool strong = false; // the box that encrypts the whole wallet, where offered
     };
 
-    // Answers, taken in order; when a queue is empty the answer is Cancel / IDOK for MB_OK.
-    std::deque<int> messageAnswers;
+    // Answers, taken in order; when the queue is empty the answer is Cancel, or OK for a message with OK alone.
+    std::deque<MessageAnswer> messageAnswers;
     std::deque<PasswordAnswer> passwordAnswers;
     std::deque<std::string> saveFileAnswers; // an empty text cancels
 
     // What was shown.
     std::vector<std::string> messages;
-    std::vector<UINT> messageTypes;
+    std::vector<MessageKind> messageTypes;
     std::vector<PasswordMode> passwordModes;
     std::vector<bool> strongOffers;
     std::vector<std::string> passwordWallets;
@@ -34,18 +34,18 @@ public:
     // Runs as each message shows, while the windows behind it still draw.
     std::function<void()> whileMessageShows;
 
-    int messageBox(const CString& text, UINT type) override
+    MessageAnswer messageBox(const CString& text, MessageKind kind) override
     {
         messages.push_back(text.str());
-        messageTypes.push_back(type);
+        messageTypes.push_back(kind);
         if (whileMessageShows)
             whileMessageShows();
         if (!messageAnswers.empty()) {
-            const int answer = messageAnswers.front();
+            const MessageAnswer answer = messageAnswers.front();
             messageAnswers.pop_front();
             return answer;
         }
-        return (type & 0xF) == MB_OK ? IDOK : IDCANCEL;
+        return kind.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
     }
 
     bool askPassword(PasswordMode mode, PasswordEntry& entry) override

@@ -218,11 +218,13 @@ int runDelete(WalletSession& session, const CommandLine& line)
     CWalletDoc& doc = session.document();
     const CString name = node->getName();
     if (node->isCard()) {
-        if (session.ui().messageBox("Delete '" + name + "'.\n Are you sure?", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        if (session.ui().messageBox("Delete '" + name + "'.\n Are you sure?",
+                                    MessageButtons::YesNo | MessageIcon::Question) != MessageAnswer::Yes)
             return 1;
         return doc.deleteCard(static_cast<CCard*>(node)) ? 0 : (fail("Warning!\nCannot delete card in storage"), 1);
     }
-    if (session.ui().messageBox("Delete category '" + name + "'. Are you sure?", MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (session.ui().messageBox("Delete category '" + name + "'. Are you sure?",
+                                MessageButtons::YesNo | MessageIcon::Question) != MessageAnswer::Yes)
         return 1;
     return doc.deleteCategory(static_cast<CCategory*>(node)) ? 0 : (fail("Warning!\nCannot delete category in storage"), 1);
 }

@@ -14,7 +14,9 @@ int runCreate(WalletSession& session, const CommandLine& line)
     if (!session.start())
         return 1;
     // The program's question, kept as the original wrote it.
-    if (std::filesystem::exists(file, ignored) && session.ui().messageBox("File Exist. Overwrite?", MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (std::filesystem::exists(file, ignored) &&
+        session.ui().messageBox("File Exist. Overwrite?", MessageButtons::YesNo | MessageIcon::Question) !=
+            MessageAnswer::Yes)
         return 1;
     const CString name = line.has(CliOption::Name) ? fromTerminal(line.name) : fromTerminal(std::filesystem::path(file).stem().string());
     return session.create(file, name, line.walletFormat) ? 0 : 1;
@@ -42,7 +44,8 @@ int runConvert(WalletSession& session, const CommandLine& line)
         std::cout << "The wallet is already " << walletFormatName(line.walletFormat) << ".\n";
         return 0;
     }
-    if (line.walletFormat == WalletFormat::Classic && session.ui().messageBox(kClassicWarning, MB_YESNO | MB_ICONWARNING) != IDYES)
+    if (line.walletFormat == WalletFormat::Classic &&
+        session.ui().messageBox(kClassicWarning, MessageButtons::YesNo | MessageIcon::Warning) != MessageAnswer::Yes)
         return 1;
     if (!doc.convertWalletFile(line.walletFormat))
         return 1;

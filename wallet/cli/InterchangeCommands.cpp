@@ -95,7 +95,8 @@ int runImportFrom(WalletSession& session, const CommandLine& line)
         return 1;
     const std::string question = "The imported passwords and secrets will be stored unencrypted in \"" + nodePath(*target) + "\". Continue?";
     if (!sealed && doc.getFileFormat() == WalletFormat::Classic &&
-        session.ui().messageBox(fromTerminal(question), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        session.ui().messageBox(fromTerminal(question), MessageButtons::YesNo | MessageIcon::Question) !=
+            MessageAnswer::Yes)
         return 1;
     if (!acceptUnsealed(session.ui(), mapped.summary) || !session.prepareTarget(*target, sealed))
         return 1;

@@ -9,25 +9,25 @@
 namespace {
 
 struct Buttons {
-    UINT flags;
-    int yes;
-    int no;
-    int safe;
+    MessageButtons buttons;
+    MessageAnswer yes;
+    MessageAnswer no;
+    MessageAnswer safe;
     const char* choices;
 };
 
 constexpr Buttons kButtons[] = {
-    {MB_YESNO, IDYES, IDNO, IDNO, " [y/n] "},
-    {MB_YESNOCANCEL, IDYES, IDNO, IDCANCEL, " [y/n/c] "},
-    {MB_OKCANCEL, IDOK, IDCANCEL, IDCANCEL, " [o/c] "},
+    {MessageButtons::YesNo, MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::No, " [y/n] "},
+    {MessageButtons::YesNoCancel, MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel, " [y/n/c] "},
+    {MessageButtons::OkCancel, MessageAnswer::Ok, MessageAnswer::Cancel, MessageAnswer::Cancel, " [o/c] "},
 };
 
-int typedAnswer(const Buttons& buttons, const std::string& typed)
+MessageAnswer typedAnswer(const Buttons& buttons, const std::string& typed)
 {
     const char first = typed.empty() ? '\0' : static_cast<char>(std::tolower(static_cast<unsigned char>(typed[0])));
     if (first == 'y' || first == 'o')
         return buttons.yes;
-    if (first == 'n' && buttons.flags != MB_OKCANCEL)
+    if (first == 'n' && buttons.buttons != MessageButtons::OkCancel)
         return buttons.no;
     return buttons.safe;
 }
@@ -39,17 +39,17 @@ bool TerminalUserInterface::wasShown(const std::string& text) const
     return std::find(shown.begin(), shown.end(), text) != shown.end();
 }
 
-int TerminalUserInterface::messageBox(const CString& text, UINT type)
+MessageAnswer TerminalUserInterface::messageBox(const CString& text, MessageKind kind)
 {
     shown.push_back(text.str());
     const Buttons* buttons = nullptr;
     for (const Buttons& candidate : kButtons) {
-        if ((type & 0xF) == candidate.flags)
+        if (kind.buttons == candidate.buttons)
             buttons = &candidate;
     }
     if (!buttons) {
         std::cerr << text.str() << std::endl;
-        return IDOK;
+        return MessageAnswer::Ok;
     }
     std::optional<bool> given = everyAnswer;
     if (const auto found = answers.find(text.str()); found != answers.end())
@@ -62,7 +62,8 @@ int TerminalUserInterface::messageBox(const CString& text, UINT type)
         const std::optional<std::string> typed = askTerminal((text.str() + buttons->choices).c_str(), false);
         return typed ? typedAnswer(*buttons, *typed) : buttons->safe;
     }
-    std::cerr << text.str() << (buttons->safe == IDNO ? " No" : " Cancel") << " (no answer given: use --yes or --no)" << std::endl;
+    std::cerr << text.str() << (buttons->safe == MessageAnswer::No ? " No" : " Cancel")
+              << " (no answer given: use --yes or --no)" << std::endl;
     return buttons->safe;
 }
 

@@ -18,7 +18,7 @@ class TerminalUserInterface : public IUserInterface {
 public:
     explicit TerminalUserInterface(const PasswordSources& sources) : passwords(sources) {}
 
-    int messageBox(const CString& text, UINT type) override;
+    MessageAnswer messageBox(const CString& text, MessageKind kind) override;
     bool askPassword(PasswordMode mode, PasswordEntry& entry) override;
     bool chooseSaveFile(const CString& filter, const CString& defaultExtension, CString& path) override;
     void requestQuit(int exitCode) override { quitRequested = true, quitCode = exitCode; }

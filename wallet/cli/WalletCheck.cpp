@@ -240,7 +240,7 @@ std::unique_ptr<CStrongFile> unlockStrongFile(WalletSession& session, const std:
     session.ui().messageBox(result == StrongOpenResult::Damaged         ? DocumentTexts::kDamaged
                             : result == StrongOpenResult::WrongPassword ? DocumentTexts::kPasswordIncorrect
                                                                         : DocumentTexts::kCannotOpen,
-                            MB_OK | MB_ICONERROR);
+                            MessageButtons::Ok | MessageIcon::Error);
     return nullptr;
 }
 
@@ -261,7 +261,7 @@ int runCheck(WalletSession& session, const CommandLine& line)
     CFileInputStream in(strongFile ? strongFile->image() : fileApi());
     std::uint32_t size = 0;
     if (!in.open(walletPath(line.arguments[0]), FileSharing::Readers) || !in.getSize(size)) {
-        session.ui().messageBox("Cannot open file!", MB_OK | MB_ICONERROR);
+        session.ui().messageBox("Cannot open file!", MessageButtons::Ok | MessageIcon::Error);
         return 1;
     }
     WalletChecker checker(in, size, strong ? CNode::kStableIdVersion : kWalletFileVersion);
@@ -286,7 +286,7 @@ int runCheck(WalletSession& session, const CommandLine& line)
                                        headerMessage(opened) + "\").");
     }
     if (!passwordRight)
-        session.ui().messageBox("Password is incorrect!", MB_OK | MB_ICONERROR);
+        session.ui().messageBox("Password is incorrect!", MessageButtons::Ok | MessageIcon::Error);
     std::cout << "Format: " << walletFormatName(strong ? WalletFormat::Strong : WalletFormat::Classic) << "\n";
     if (strongFile)
         std::cout << "Key derivation: Argon2id, " << strongFile->kdfParameters().opsLimit << " passes, "

@@ -31,7 +31,7 @@ bool WalletSession::start()
         options = CKeldraOptions();
     switch (options.lockoutStateAt(CKeldraOptions::currentTime())) {
     case LockoutState::Running:
-        terminal.messageBox("Wallet is locked!", MB_OK | MB_ICONERROR);
+        terminal.messageBox("Wallet is locked!", MessageButtons::Ok | MessageIcon::Error);
         return false;
     case LockoutState::Expired:
         options.clearLockout();

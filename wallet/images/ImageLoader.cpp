@@ -54,7 +54,7 @@ CImageLoader::CImageLoader(const CString& baseDir, IUserInterface& ui) : m_baseD
 
 CImageLoader::~CImageLoader() = default;
 
-void CImageLoader::show(const CString& text) { m_ui.messageBox(text, MB_OK | MB_ICONERROR); }
+void CImageLoader::show(const CString& text) { m_ui.messageBox(text, MessageButtons::Ok | MessageIcon::Error); }
 
 bool CImageLoader::load(CAllImageList& bigAll, CAllImageList& smallAll, CNodeImageList& bigTypes,
                         CNodeImageList& smallTypes, IconCounts& counts)

@@ -93,7 +93,7 @@ bool CImageServer::CreateIcon(const CString& name)
 void CImageServer::reportImageLimit()
 {
     m_ui.messageBox(FormatString(ImageTexts::kTooManyIcons, std::to_string(CExtimageList::kMaxImages).c_str()),
-                    MB_OK | MB_ICONERROR);
+                    MessageButtons::Ok | MessageIcon::Error);
     m_ui.requestQuit(-1);
 }
 

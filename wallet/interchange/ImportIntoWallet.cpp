@@ -84,10 +84,10 @@ bool offerStrongFormat(CWalletDoc& document, IUserInterface& ui, FormatAnswer an
     if (document.getFileFormat() == WalletFormat::Strong || answer == FormatAnswer::Classic)
         return true;
     if (answer == FormatAnswer::Ask) {
-        switch (ui.messageBox(CString(kStrongFormatOffer), MB_YESNOCANCEL | MB_ICONQUESTION)) {
-        case IDYES:
+        switch (ui.messageBox(CString(kStrongFormatOffer), MessageButtons::YesNoCancel | MessageIcon::Question)) {
+        case MessageAnswer::Yes:
             break;
-        case IDNO:
+        case MessageAnswer::No:
             return true;
         default:
             return false;
@@ -100,9 +100,10 @@ bool acceptUnsealed(IUserInterface& ui, const ImportSummary& summary)
 {
     if (summary.unsealed.empty())
         return true;
-    if (ui.messageBox(CString(unsealedQuestion(summary)), MB_YESNO | MB_ICONWARNING) == IDYES)
+    if (ui.messageBox(CString(unsealedQuestion(summary)), MessageButtons::YesNo | MessageIcon::Warning) ==
+        MessageAnswer::Yes)
         return true;
-    ui.messageBox(CString(kNothingImported), MB_OK | MB_ICONINFORMATION);
+    ui.messageBox(CString(kNothingImported), MessageButtons::Ok | MessageIcon::Information);
     return false;
 }
 
@@ -121,7 +122,7 @@ std::optional<ImportedInto> importAsNewCategory(CWalletDoc& document, IUserInter
     const std::string name = importCategoryName(file.path(), format, document.getRoot());
     CCategory* added = mapped.holder.get();
     if (!addImportAsCategory(document, document.getRoot(), mapped, name)) {
-        ui.messageBox(CString(kCannotSaveCategory), MB_OK | MB_ICONWARNING);
+        ui.messageBox(CString(kCannotSaveCategory), MessageButtons::Ok | MessageIcon::Warning);
         return std::nullopt;
     }
     return ImportedInto{added, (sealed ? "the new encrypted category \"" : "the new category \"") + name + "\"",

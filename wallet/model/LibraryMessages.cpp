@@ -9,5 +9,6 @@ void routeLibraryMessages(IUserInterface* ui)
         return;
     }
     // The library's boxes are failures with an OK button; their caption says "Error".
-    setLibMessageHandler([ui](const CString& text, const CString&) { ui->messageBox(text, MB_OK | MB_ICONERROR); });
+    setLibMessageHandler(
+        [ui](const CString& text, const CString&) { ui->messageBox(text, MessageButtons::Ok | MessageIcon::Error); });
 }

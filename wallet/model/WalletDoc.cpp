@@ -82,7 +82,7 @@ void CWalletDoc::notifyWritten(CNode& node)
         notify(DocumentEvents::CategoryWritten{static_cast<CCategory&>(node)});
 }
 
-void CWalletDoc::showMessage(const char* text) { ui.messageBox(text, MB_OK); }
+void CWalletDoc::showMessage(const char* text) { ui.messageBox(text, MessageButtons::Ok); }
 
 void CWalletDoc::showCannotOpen(const CString& path)
 {
@@ -91,7 +91,7 @@ void CWalletDoc::showCannotOpen(const CString& path)
         return showMessage(DocumentTexts::kCannotOpen);
     const std::string text =
         std::string(DocumentTexts::kCannotOpen) + " It is held by " + describeHolder(*holder) + ".";
-    ui.messageBox(text.c_str(), MB_OK);
+    ui.messageBox(text.c_str(), MessageButtons::Ok);
 }
 
 void CWalletDoc::quit() { ui.requestQuit(DocumentTexts::kQuitExitCode); }
@@ -153,7 +153,7 @@ bool CWalletDoc::tellSealRefusal()
         tellUnencodable("card", refused->cardName, "written", *refused->character);
     } else {
         ui.messageBox(FormatString(DocumentTexts::kCardTooLargeToSeal, refused->cardName.GetString(), refused->limit),
-                      MB_OK | MB_ICONWARNING);
+                      MessageButtons::Ok | MessageIcon::Warning);
     }
     return true;
 }
@@ -163,7 +163,7 @@ void CWalletDoc::tellUnencodable(const char* kind, const CString& name, const ch
     const bool held = !encodeText(characterToUtf8(character), CodePage::Windows1252).unencodable;
     const CString text = FormatString(held ? DocumentTexts::kMisreadText : DocumentTexts::kUnencodableText, kind,
                                       name.GetString(), action, describeCharacter(character).c_str());
-    ui.messageBox(text, MB_OK | MB_ICONWARNING);
+    ui.messageBox(text, MessageButtons::Ok | MessageIcon::Warning);
 }
 
 bool CWalletDoc::failEdit()
@@ -274,7 +274,7 @@ bool CWalletDoc::canNestIn(const CCategory& parent, const CNode& node)
     const std::size_t levels = levelsBelow(parent, node);
     if (levels <= kMaxCategoryLevels)
         return true;
-    ui.messageBox(CString(tooDeepMessage(levels)), MB_OK | MB_ICONWARNING);
+    ui.messageBox(CString(tooDeepMessage(levels)), MessageButtons::Ok | MessageIcon::Warning);
     return false;
 }
 

@@ -50,10 +50,11 @@ bool CWalletDoc::decryptForExport()
     if (!hasEncryptedCategory(*root))
         return true;
     if (!isUnlocked() && hasPassword()) {
-        const int answer = ui.messageBox(DocumentTexts::kDecryptBeforeExport, MB_YESNOCANCEL | MB_ICONQUESTION);
-        if (answer == IDCANCEL)
+        const MessageAnswer answer =
+            ui.messageBox(DocumentTexts::kDecryptBeforeExport, MessageButtons::YesNoCancel | MessageIcon::Question);
+        if (answer == MessageAnswer::Cancel)
             return false;
-        if (answer == IDNO)
+        if (answer == MessageAnswer::No)
             return true;
         if (obtainDocumentKey() != kKeyHeld)
             return false;

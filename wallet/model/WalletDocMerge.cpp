@@ -84,7 +84,7 @@ bool CWalletDoc::followFileOnDisk(std::initializer_list<const CNode*> pinned)
     const CString told = !present                         ? CString(DocumentTexts::kWrittenAnew)
                          : state == FileOnDisk::Replaced ? DocumentTexts::kMergedReplaced + summarizeChanges(changes) + "."
                                                          : DocumentTexts::kMergedChanged + summarizeChanges(changes) + ".";
-    ui.messageBox(told, MB_OK | MB_ICONINFORMATION);
+    ui.messageBox(told, MessageButtons::Ok | MessageIcon::Information);
     return true;
 }
 
@@ -193,7 +193,8 @@ bool CWalletDoc::mergeIntoTree(WalletTree& theirs, WalletTree* base, bool askFor
     };
     const MergeResult merged = ::mergeTrees(input, openSealed, changes);
     if (merged.outcome == MergeOutcome::TooDeep)
-        ui.messageBox(CString(DocumentTexts::kNotMerged + tooDeepMessage(merged.levels)), MB_OK | MB_ICONWARNING);
+        ui.messageBox(CString(DocumentTexts::kNotMerged + tooDeepMessage(merged.levels)),
+                      MessageButtons::Ok | MessageIcon::Warning);
     if (merged.outcome != MergeOutcome::Merged)
         return false;
     // A wallet without a password takes the other copy's with its encrypted cards.

@@ -45,7 +45,8 @@ bool CKeldraRegistry::getDefaultWalletDir(CString& folder)
 bool CKeldraRegistry::saveSettings(CKeldraOptions& options, IUserInterface& ui)
 {
     if (!init()) {
-        ui.messageBox(QT_TRANSLATE_NOOP("Messages", "Application is not installed properly!"), MB_OK | MB_ICONWARNING);
+        ui.messageBox(QT_TRANSLATE_NOOP("Messages", "Application is not installed properly!"),
+                      MessageButtons::Ok | MessageIcon::Warning);
         return false;
     }
     // The settings in memory were read at the start: a lock-out started since

@@ -7,23 +7,28 @@
 #pragma once
 
 #include "platform/CString.h"
-#include "platform/WinTypes.h"
 
-// Message box buttons and icons, as the Windows flags.
-constexpr UINT MB_OK = 0x0;
-constexpr UINT MB_OKCANCEL = 0x1;
-constexpr UINT MB_YESNOCANCEL = 0x3;
-constexpr UINT MB_YESNO = 0x4;
-constexpr UINT MB_ICONERROR = 0x10;
-constexpr UINT MB_ICONQUESTION = 0x20;
-constexpr UINT MB_ICONWARNING = 0x30;
-constexpr UINT MB_ICONINFORMATION = 0x40;
+// The buttons a message offers.
+enum class MessageButtons { Ok, OkCancel, YesNoCancel, YesNo };
 
-// Message box answers.
-constexpr int IDOK = 1;
-constexpr int IDCANCEL = 2;
-constexpr int IDYES = 6;
-constexpr int IDNO = 7;
+// The icon beside a message.
+enum class MessageIcon { None, Error, Question, Warning, Information };
+
+// A message's buttons and icon: `MessageButtons::YesNo | MessageIcon::Question`.
+struct MessageKind {
+    MessageButtons buttons;
+    MessageIcon icon;
+
+    constexpr MessageKind(MessageButtons buttons, MessageIcon icon = MessageIcon::None) : buttons(buttons), icon(icon)
+    {
+    }
+    friend constexpr bool operator==(const MessageKind&, const MessageKind&) = default;
+};
+
+constexpr MessageKind operator|(MessageButtons buttons, MessageIcon icon) { return {buttons, icon}; }
+
+// The button the person chose.
+enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 // The password dialog's three ways of asking.
 enum class PasswordMode {
@@ -62,8 +67,8 @@ class IUserInterface {
 public:
     virtual ~IUserInterface() = default;
 
-    // Shows a message with MB_ buttons and icon flags; returns the IDOK/IDCANCEL/IDYES/IDNO answer.
-    virtual int messageBox(const CString& text, UINT type) = 0;
+    // Shows a message with its buttons and icon; returns the button chosen.
+    virtual MessageAnswer messageBox(const CString& text, MessageKind kind) = 0;
     // Asks for passwords in the given mode; false when the person cancels.
     virtual bool askPassword(PasswordMode mode, PasswordEntry& entry) = 0;
     // Asks where to save a file; `filter` is in the "Name (*.ext)|*.ext|" form.

@@ -59,33 +59,39 @@ protected:
     CQtUserInterface ui;
 };
 
-TEST_F(QtUserInterfaceTest, MessageBoxesCarryTheTextTheButtonsAndTheIconOfTheFlags)
+TEST_F(QtUserInterfaceTest, MessageBoxesCarryTheTextTheButtonsAndTheIconAskedFor)
 {
     const struct {
-        UINT type;
+        MessageKind kind;
         QMessageBox::StandardButtons buttons;
         QMessageBox::Icon icon;
         QMessageBox::StandardButton clicked;
-        int answer;
+        MessageAnswer answer;
     } cases[] = {
-        {MB_OK, QMessageBox::Ok, QMessageBox::NoIcon, QMessageBox::Ok, IDOK},
-        {MB_OK | MB_ICONERROR, QMessageBox::Ok, QMessageBox::Critical, QMessageBox::Ok, IDOK},
-        {MB_OKCANCEL | MB_ICONWARNING, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Warning, QMessageBox::Cancel, IDCANCEL},
-        {MB_YESNO | MB_ICONQUESTION, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, QMessageBox::No, IDNO},
-        {MB_YESNO, QMessageBox::Yes | QMessageBox::No, QMessageBox::NoIcon, QMessageBox::Yes, IDYES},
-        {MB_YESNOCANCEL | MB_ICONINFORMATION, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-         QMessageBox::Information, QMessageBox::Cancel, IDCANCEL},
+        {MessageButtons::Ok, QMessageBox::Ok, QMessageBox::NoIcon, QMessageBox::Ok, MessageAnswer::Ok},
+        {MessageButtons::Ok | MessageIcon::Error, QMessageBox::Ok, QMessageBox::Critical, QMessageBox::Ok,
+         MessageAnswer::Ok},
+        {MessageButtons::OkCancel | MessageIcon::Warning, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Warning,
+         QMessageBox::Cancel, MessageAnswer::Cancel},
+        {MessageButtons::YesNo | MessageIcon::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
+         QMessageBox::No, MessageAnswer::No},
+        {MessageButtons::YesNo, QMessageBox::Yes | QMessageBox::No, QMessageBox::NoIcon, QMessageBox::Yes,
+         MessageAnswer::Yes},
+        {MessageButtons::YesNoCancel | MessageIcon::Information,
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Information, QMessageBox::Cancel,
+         MessageAnswer::Cancel},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
         script.onMessage = [&c](QMessageBox& box) {
             EXPECT_EQ(box.windowTitle(), "Keldra");
             EXPECT_EQ(box.textFormat(), Qt::PlainText);
-            EXPECT_EQ(box.standardButtons(), c.buttons) << c.type;
-            EXPECT_EQ(box.icon(), c.icon) << c.type;
+            EXPECT_EQ(box.standardButtons(), c.buttons);
+            EXPECT_EQ(box.icon(), c.icon);
             box.button(c.clicked)->click();
             return box.result();
         };
-        EXPECT_EQ(ui.messageBox("Warning!\nCannot update card in storage!", c.type), c.answer) << c.type;
+        EXPECT_EQ(ui.messageBox("Warning!\nCannot update card in storage!", c.kind), c.answer);
     }
     EXPECT_EQ(script.messages.back(), "Warning!\nCannot update card in storage!");
 }

@@ -112,18 +112,18 @@ TEST_F(AskNewWalletPath, AnExistingFileIsReplacedOnlyOnYesAndNoAsksAgain)
 {
     // "Old" becomes "Old.wal", which exists.
     answers = {"Old", "Old.wal", "Other"};
-    ui.messageAnswers = {IDNO, IDNO};
+    ui.messageAnswers = {MessageAnswer::No, MessageAnswer::No};
     EXPECT_EQ(ask(), CString("C:\\Other.wal"));
     EXPECT_EQ(ui.messages, std::vector<std::string>(2, "File Exist. Overwrite?"));
-    EXPECT_EQ(ui.messageTypes.front() & 0xF, MB_YESNO);
+    EXPECT_EQ(ui.messageTypes.front().buttons, MessageButtons::YesNo);
     EXPECT_EQ(starts.size(), 3u);
 
     answers = {"Old"};
-    ui.messageAnswers = {IDYES};
+    ui.messageAnswers = {MessageAnswer::Yes};
     EXPECT_EQ(ask(), CString("C:\\Old.wal"));
 
     answers = {"Old", std::nullopt};
-    ui.messageAnswers = {IDNO};
+    ui.messageAnswers = {MessageAnswer::No};
     EXPECT_EQ(ask(), std::nullopt);
 }
 

@@ -241,7 +241,7 @@ TEST_F(CardEditTest, ALockKeepsTheOpenEditorForAfterThePassword)
             EXPECT_TRUE(application.ran.empty()) << "another wallet would come under the editor";
 
             // Closing the window now would lose the edit: the person is asked.
-            ui.messageAnswers.push_back(IDNO);
+            ui.messageAnswers.push_back(MessageAnswer::No);
             frame->close();
             EXPECT_TRUE(frame->isVisible());
             EXPECT_NE(ui.messages.back().find("would be lost"), std::string::npos);
@@ -279,7 +279,7 @@ TEST_F(CardEditTest, AnEditWhoseCardWentMeanwhileIsOfferedAsANewCard)
     options.setLockoutEnabled(false);
     openFrameWithPassword();
     CCategory& sealed = addCategory(doc->getRoot(), "Sealed", true);
-    for (const int answer : {IDNO, IDYES}) {
+    for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
         CCard& card = addCard(sealed, 0, "Visa");
         frame->select(nullptr, &sealed, &card, nullptr);
         dialogs.cardEdits.push_back(editor([&](CCardSheet& sheet) {
@@ -301,7 +301,7 @@ TEST_F(CardEditTest, AnEditWhoseCardWentMeanwhileIsOfferedAsANewCard)
             ui.messages.front(),
             "The card \"Amex Gold\" was removed while its editor was open.\nKeep what you entered as a new card?");
         ASSERT_TRUE(!sealed.hasSealedCards() || doc->openEncryptedCategory(sealed));
-        ASSERT_EQ(sealed.getCards().size(), answer == IDYES ? 1u : 0u);
+        ASSERT_EQ(sealed.getCards().size(), answer == MessageAnswer::Yes ? 1u : 0u);
     }
     EXPECT_EQ(sealed.getCards().front()->getName(), "Amex Gold");
 }
@@ -324,7 +324,7 @@ TEST_F(CardEditTest, AnEditorOpenWhileAMergeRemovesItsCardOffersTheEditAsANewCar
             sheet.accept();
         };
         ui.messages.clear();
-        ui.messageAnswers = {IDOK, IDYES};
+        ui.messageAnswers = {MessageAnswer::Ok, MessageAnswer::Yes};
         if (fromDisplay) {
             frame->cardView().setSheetRunner([&](CCardSheet& sheet) {
                 QTimer::singleShot(0, &sheet, [&] { whileOpen(sheet); });

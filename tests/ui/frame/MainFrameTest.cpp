@@ -296,7 +296,7 @@ TEST_F(FrameTest, TheKeyboardOpensTheMenusAndEditsAndDeletesTheSelection)
 
     frame->select(nullptr, &bank, &spare, nullptr);
     QApplication::processEvents();
-    ui.messageAnswers.push_back(IDYES);
+    ui.messageAnswers.push_back(MessageAnswer::Yes);
     QTest::keyClick(&frame->treeView(), Qt::Key_Delete);
     EXPECT_EQ(ui.messages.back(), "Delete 'Spare'.\n Are you sure?");
     EXPECT_EQ(bank.getCards().size(), 1u);
@@ -407,7 +407,7 @@ TEST_F(FrameTest, TheDailyKeysLockEditAndMakeACardAndTheTextExportAsksFirst)
     EXPECT_TRUE(application.ran.empty()) << "Ctrl+N stays the new wallet";
 
     ui.messages.clear();
-    ui.messageAnswers.push_back(IDNO);
+    ui.messageAnswers.push_back(MessageAnswer::No);
     run(Export);
     EXPECT_EQ(
         ui.messages,
@@ -490,12 +490,12 @@ TEST_F(FrameTest, DeletesAskFirstAndReturnTheColumnToTheList)
     CCard& card = addCard(bank, 0, "Visa");
     frame->select(nullptr, &bank, &card, nullptr);
 
-    ui.messageAnswers.push_back(IDNO);
+    ui.messageAnswers.push_back(MessageAnswer::No);
     run(Delete);
     EXPECT_EQ(ui.messages.back(), "Delete 'Visa'.\n Are you sure?");
     EXPECT_EQ(bank.getCards().size(), 1u);
 
-    ui.messageAnswers.push_back(IDYES);
+    ui.messageAnswers.push_back(MessageAnswer::Yes);
     run(DeleteCard);
     EXPECT_TRUE(bank.getCards().empty());
     EXPECT_EQ(frame->selectedCard(), nullptr);
@@ -503,7 +503,7 @@ TEST_F(FrameTest, DeletesAskFirstAndReturnTheColumnToTheList)
     EXPECT_EQ(frame->column().currentLayout(), CWalletSplitter::ListLayout);
 
     frame->select(nullptr, &bank, nullptr, nullptr);
-    ui.messageAnswers.push_back(IDYES);
+    ui.messageAnswers.push_back(MessageAnswer::Yes);
     run(Delete);
     EXPECT_EQ(ui.messages.back(), "Delete category 'Bank'. Are you sure?");
     EXPECT_TRUE(doc->getRoot().getSubcategories().empty());
@@ -540,7 +540,7 @@ TEST_F(FrameTest, EditsTheDocumentRefusesShowTheirMessages)
         dialogs.newCards.push_back(createCard(CardType::BankAccount));
         dialogs.categoryChoices.push_back({"New", 0, 5, false});
         dialogs.cardEdits.push_back(editedCopy([](CCard&) {}));
-        ui.messageAnswers.push_back(IDYES);
+        ui.messageAnswers.push_back(MessageAnswer::Yes);
         ui.messages.clear();
         run(c.id);
         ASSERT_FALSE(ui.messages.empty()) << c.id;
@@ -552,7 +552,7 @@ TEST_F(FrameTest, EditsTheDocumentRefusesShowTheirMessages)
     dialogs.categoryChoices.push_back({"Banks", 0, 5, false});
     run(EditCategory);
     EXPECT_EQ(ui.messages.back(), "Warning!\nCannot update category in storage!");
-    ui.messageAnswers.push_back(IDYES);
+    ui.messageAnswers.push_back(MessageAnswer::Yes);
     run(DeleteCategory);
     EXPECT_EQ(ui.messages.back(), "Warning!\nCannot delete category in storage");
 }

@@ -62,16 +62,20 @@ TEST_F(ImportExportTest, ImportMakesOneCategoryAfterTheOfferOfTheStrongFormatAnd
     const struct {
         const char* answer;
         const char* file;
-        std::vector<int> answers;
+        std::vector<MessageAnswer> answers;
         WalletFormat format;
         bool imported;
         bool encrypted;
     } cases[] = {
-        {"Yes: converted", "keepassxc.csv", {IDYES}, WalletFormat::Strong, true, false},
-        {"No: kept classic", "keepassxc.csv", {IDNO}, WalletFormat::Classic, true, true},
-        {"No, and yes to what cannot be sealed", "keepassxc-large.csv", {IDNO, IDYES}, WalletFormat::Classic, true, true},
-        {"No, and no to what cannot be sealed", "keepassxc-large.csv", {IDNO, IDNO}, WalletFormat::Classic, false, false},
-        {"Cancel", "keepassxc.csv", {IDCANCEL}, WalletFormat::Classic, false, false},
+        {"Yes: converted", "keepassxc.csv", {MessageAnswer::Yes}, WalletFormat::Strong, true, false},
+        {"No: kept classic", "keepassxc.csv", {MessageAnswer::No}, WalletFormat::Classic, true, true},
+        // clang-format off
+        {"No, and yes to what cannot be sealed", "keepassxc-large.csv", {MessageAnswer::No, MessageAnswer::Yes},
+         WalletFormat::Classic, true, true},
+        {"No, and no to what cannot be sealed", "keepassxc-large.csv", {MessageAnswer::No, MessageAnswer::No},
+         WalletFormat::Classic, false, false},
+        // clang-format on
+        {"Cancel", "keepassxc.csv", {MessageAnswer::Cancel}, WalletFormat::Classic, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -152,12 +156,12 @@ TEST_F(ImportExportTest, ExportAsksFirstOpensSealedCardsAndWritesAFileOnlyItsOwn
     scripted.exportAnswer = ExportChoice{QString::fromStdString(out), Format::BitwardenJson};
 
     // No to the question: nothing is written.
-    ui.messageAnswers.push_back(IDNO);
+    ui.messageAnswers.push_back(MessageAnswer::No);
     EXPECT_TRUE(commands->runCommand(CommandId::ExportTo));
     EXPECT_FALSE(std::ifstream(out).good());
 
     // Yes, and the password: the sealed card goes out too, in a file of mode 0600.
-    ui.messageAnswers.push_back(IDYES);
+    ui.messageAnswers.push_back(MessageAnswer::Yes);
     ui.passwordAnswers.push_back({true, "secret", "", ""});
     EXPECT_TRUE(commands->runCommand(CommandId::ExportTo));
     EXPECT_NE(bytesOf(out).find("sh0p-pass"), std::string::npos);

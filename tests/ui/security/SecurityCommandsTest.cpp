@@ -72,10 +72,10 @@ TEST_F(SecurityTest, SecurityMovesTheWalletBetweenTheFormatsAndAsksBeforeTheClas
 
     // Back to classic only on Yes to the question.
     securityDialogs.answers = {WalletFormat::Classic, WalletFormat::Classic};
-    ui.messageAnswers.push_back(IDNO);
+    ui.messageAnswers.push_back(MessageAnswer::No);
     commands->runCommand(CommandId::Security);
     EXPECT_EQ(doc->getFileFormat(), WalletFormat::Strong);
-    ui.messageAnswers.push_back(IDYES);
+    ui.messageAnswers.push_back(MessageAnswer::Yes);
     ui.passwordAnswers.push_back({true, "secret", "", ""});
     commands->runCommand(CommandId::Security);
     EXPECT_EQ(doc->getFileFormat(), WalletFormat::Classic);
@@ -124,7 +124,7 @@ TEST_F(SecurityTest, TheHintShowsWhileAClassicWalletHasNoPasswordOrHoldsSealedCa
     ASSERT_EQ(doc->getFileFormat(), WalletFormat::Strong);
     EXPECT_FALSE(hint.isWanted());
     securityDialogs.answers = {WalletFormat::Classic};
-    ui.messageAnswers.push_back(IDYES);
+    ui.messageAnswers.push_back(MessageAnswer::Yes);
     ui.passwordAnswers.push_back({true, "secret", "", ""});
     commands->runCommand(CommandId::Security);
     EXPECT_TRUE(hint.isWanted());

@@ -158,7 +158,7 @@ TEST_F(CardViewTest, AFailedUpdateIsTold)
     renameTo = "Renamed";
     clickDisplay();
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Can't update item in storage!"});
-    EXPECT_EQ(ui.messageTypes, std::vector<UINT>{MB_OK | MB_ICONWARNING});
+    EXPECT_EQ(ui.messageTypes, std::vector<MessageKind>{MessageButtons::Ok | MessageIcon::Warning});
     EXPECT_EQ(view->card(), loose);
 }
 
@@ -206,7 +206,7 @@ TEST_F(CardViewTest, AnEditorWhoseCardIsDeletedMeanwhileOffersTheEditAsANewCard)
         };
         renameTo = "Savings login";
         ui.messages.clear();
-        ui.messageAnswers.push_back(IDYES);
+        ui.messageAnswers.push_back(MessageAnswer::Yes);
         clickDisplay();
         EXPECT_EQ(ui.messages, std::vector<std::string>{"The card \"Savings login\" was removed while its editor "
                                                         "was open.\nKeep what you entered as a new card?"});

@@ -384,7 +384,7 @@ bool CCardKindPage::confirm(IUserInterface& ui)
 {
     CString name = fromQString(nameText());
     if (name.Trim().IsEmpty()) {
-        ui.messageBox(EditorTexts::kEmptyCardName, MB_OK);
+        ui.messageBox(EditorTexts::kEmptyCardName, MessageButtons::Ok);
         setConfirmed(false);
         return false;
     }

@@ -13,59 +13,57 @@
 namespace {
 
 constexpr const char* kTitle = "Keldra";
-constexpr UINT kButtonsMask = 0x0F;
-constexpr UINT kIconMask = 0xF0;
 
 struct ButtonSet {
-    UINT flags;
+    MessageButtons set;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton;
 };
 
 constexpr ButtonSet kButtonSets[] = {
-    {MB_OK, QMessageBox::Ok, QMessageBox::Ok},
-    {MB_OKCANCEL, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok},
-    {MB_YESNOCANCEL, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes},
-    {MB_YESNO, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes},
+    {MessageButtons::Ok, QMessageBox::Ok, QMessageBox::Ok},
+    {MessageButtons::OkCancel, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok},
+    {MessageButtons::YesNoCancel, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes},
+    {MessageButtons::YesNo, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes},
 };
 
 struct IconKind {
-    UINT flag;
+    MessageIcon kind;
     QMessageBox::Icon icon;
 };
 
 constexpr IconKind kIcons[] = {
-    {MB_ICONERROR, QMessageBox::Critical},
-    {MB_ICONQUESTION, QMessageBox::Question},
-    {MB_ICONWARNING, QMessageBox::Warning},
-    {MB_ICONINFORMATION, QMessageBox::Information},
+    {MessageIcon::Error, QMessageBox::Critical},
+    {MessageIcon::Question, QMessageBox::Question},
+    {MessageIcon::Warning, QMessageBox::Warning},
+    {MessageIcon::Information, QMessageBox::Information},
 };
 
 struct Answer {
     QMessageBox::StandardButton button;
-    int id;
+    MessageAnswer answer;
 };
 
 constexpr Answer kAnswers[] = {
-    {QMessageBox::Ok, IDOK},
-    {QMessageBox::Cancel, IDCANCEL},
-    {QMessageBox::Yes, IDYES},
-    {QMessageBox::No, IDNO},
+    {QMessageBox::Ok, MessageAnswer::Ok},
+    {QMessageBox::Cancel, MessageAnswer::Cancel},
+    {QMessageBox::Yes, MessageAnswer::Yes},
+    {QMessageBox::No, MessageAnswer::No},
 };
 
-const ButtonSet& buttonSetOf(UINT type)
+const ButtonSet& buttonSetOf(MessageButtons buttons)
 {
     for (const ButtonSet& set : kButtonSets) {
-        if ((type & kButtonsMask) == set.flags)
+        if (set.set == buttons)
             return set;
     }
     return kButtonSets[0];
 }
 
-QMessageBox::Icon iconOf(UINT type)
+QMessageBox::Icon iconOf(MessageIcon icon)
 {
     for (const IconKind& kind : kIcons) {
-        if ((type & kIconMask) == kind.flag)
+        if (kind.kind == icon)
             return kind.icon;
     }
     return QMessageBox::NoIcon;
@@ -73,13 +71,13 @@ QMessageBox::Icon iconOf(UINT type)
 
 // A box closed without a button (Escape, the close box) answers as Cancel,
 // or as OK when OK is its only button.
-int answerOf(int button, const ButtonSet& set)
+MessageAnswer answerOf(int button, const ButtonSet& set)
 {
     for (const Answer& answer : kAnswers) {
         if (button == answer.button)
-            return answer.id;
+            return answer.answer;
     }
-    return set.flags == MB_OK ? IDOK : IDCANCEL;
+    return set.set == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
 
 } // namespace
@@ -99,10 +97,10 @@ void CQtUserInterface::setDialogRunner(DialogRunner runner)
     m_run = std::move(runner);
 }
 
-int CQtUserInterface::messageBox(const CString& text, UINT type)
+MessageAnswer CQtUserInterface::messageBox(const CString& text, MessageKind kind)
 {
-    const ButtonSet& set = buttonSetOf(type);
-    QMessageBox box(iconOf(type), QString::fromLatin1(kTitle), uiText("Messages", text), set.buttons, m_parent);
+    const ButtonSet& set = buttonSetOf(kind.buttons);
+    QMessageBox box(iconOf(kind.icon), QString::fromLatin1(kTitle), uiText("Messages", text), set.buttons, m_parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(set.defaultButton);
     return answerOf(m_run(box), set);

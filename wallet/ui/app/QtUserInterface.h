@@ -26,7 +26,7 @@ public:
     void setParentWindow(QWidget* window);
     void setDialogRunner(DialogRunner runner);
 
-    int messageBox(const CString& text, UINT type) override;
+    MessageAnswer messageBox(const CString& text, MessageKind kind) override;
     bool askPassword(PasswordMode mode, PasswordEntry& entry) override;
     // The chosen path in the Windows form, with `defaultExtension` (given
     // without the dot) added to a name that has none.

@@ -62,7 +62,7 @@ CWalletApp::~CWalletApp()
     DeInitLib();
 }
 
-void CWalletApp::showMessage(const char* text, unsigned type) { m_ui.messageBox(CString(text), type); }
+void CWalletApp::showMessage(const char* text, MessageKind kind) { m_ui.messageBox(CString(text), kind); }
 
 bool CWalletApp::initInstance(const CString& namedWallet)
 {
@@ -100,14 +100,14 @@ bool CWalletApp::readSettings()
 {
     // The program never makes its key: the installer (on Linux the launcher) does.
     if (!m_registry.init()) {
-        showMessage(kNotInstalled, MB_OK | MB_ICONERROR);
+        showMessage(kNotInstalled, MessageButtons::Ok | MessageIcon::Error);
         return false;
     }
     switch (m_registry.readOptions(&m_options)) {
     case 0:
         break;
     case 1:
-        showMessage(kNotInstalled, MB_OK | MB_ICONERROR);
+        showMessage(kNotInstalled, MessageButtons::Ok | MessageIcon::Error);
         return false;
     default:
         // Only the base part could be read: the defaults are stored and read back.
@@ -125,7 +125,7 @@ bool CWalletApp::passLockoutCheck()
 {
     switch (m_options.lockoutStateAt(CKeldraOptions::currentTime())) {
     case LockoutState::Running:
-        showMessage(QT_TRANSLATE_NOOP("Messages", "Wallet is locked!"), MB_OK | MB_ICONERROR);
+        showMessage(QT_TRANSLATE_NOOP("Messages", "Wallet is locked!"), MessageButtons::Ok | MessageIcon::Error);
         return false;
     case LockoutState::Expired:
         m_options.clearLockout();
@@ -141,7 +141,8 @@ bool CWalletApp::loadIconCatalogue()
 {
     CString folder;
     if (!m_registry.getDefaultWalletDir(folder) || !m_images.init(folder)) {
-        showMessage(QT_TRANSLATE_NOOP("Messages", "Cannot read Wallet Images"), MB_OK | MB_ICONERROR);
+        showMessage(QT_TRANSLATE_NOOP("Messages", "Cannot read Wallet Images"),
+                    MessageButtons::Ok | MessageIcon::Error);
         return false;
     }
     return true;
@@ -244,7 +245,8 @@ std::optional<QString> CWalletApp::chooseFolder(const QString& folder) { return 
 
 bool CWalletApp::createWallet(const QString& path, const QString& name, const CString& password, bool withImport)
 {
-    if (QFileInfo::exists(path) && m_ui.messageBox(CString(DialogTexts::kOverwriteQuestion), MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (QFileInfo::exists(path) && m_ui.messageBox(CString(DialogTexts::kOverwriteQuestion),
+                                                   MessageButtons::YesNo | MessageIcon::Question) != MessageAnswer::Yes)
         return false;
     const CString walletPath = fromNativePath(path.toStdString());
     if (!m_document->createStrongWalletFile(walletPath, fromQString(name), password))

@@ -13,6 +13,7 @@
 #include "images/ImageServer.h"
 #include "settings/KeldraOptions.h"
 #include "settings/KeldraRegistry.h"
+#include "zenthoLib/Base/UserInterface.h"
 
 #include <memory>
 
@@ -80,7 +81,7 @@ private:
     // command's start folder (native path).
     QString walletStartFolder() const;
     void openLastWallet();
-    void showMessage(const char* text, unsigned type);
+    void showMessage(const char* text, MessageKind kind);
 
     IUserInterface& m_ui;
     IAppDialogs& m_dialogs;

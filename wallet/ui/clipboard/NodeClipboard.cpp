@@ -63,7 +63,7 @@ bool CNodeClipboard::canPaste() const
 void CNodeClipboard::paste()
 {
     if (!canPaste()) {
-        m_services.ui.messageBox(ClipboardTexts::kOperationFailed, MB_OK);
+        m_services.ui.messageBox(ClipboardTexts::kOperationFailed, MessageButtons::Ok);
         return;
     }
     transferNode(m_services, *heldNode(), static_cast<CCategory&>(*m_frame.contextNode()), m_operation == Operation::Cut);

@@ -27,6 +27,6 @@ bool transferNode(UiServices& services, CNode& node, CCategory& target, bool mov
     if (done && move)
         done = node.isCard() ? document.deleteCard(static_cast<CCard*>(&node)) : document.deleteCategory(static_cast<CCategory*>(&node));
     if (!done)
-        services.ui.messageBox(ClipboardTexts::kOperationFailed, MB_OK);
+        services.ui.messageBox(ClipboardTexts::kOperationFailed, MessageButtons::Ok);
     return done;
 }

@@ -112,7 +112,7 @@ bool CCreateCategoryDlg::encrypt() const
 void CCreateCategoryDlg::accept()
 {
     if (name().IsEmpty()) {
-        m_services.ui.messageBox(DialogTexts::kEmptyCategoryName, MB_OK | MB_ICONWARNING);
+        m_services.ui.messageBox(DialogTexts::kEmptyCategoryName, MessageButtons::Ok | MessageIcon::Warning);
         m_name->setFocus();
         return;
     }

@@ -120,7 +120,7 @@ bool CEnterPasswordDlg::textsAgree()
         problem = DialogTexts::kConfirmMismatch;
     if (!problem)
         return true;
-    m_messages.messageBox(problem, MB_OK | MB_ICONWARNING);
+    m_messages.messageBox(problem, MessageButtons::Ok | MessageIcon::Warning);
     return false;
 }
 

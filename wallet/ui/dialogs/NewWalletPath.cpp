@@ -50,7 +50,8 @@ std::optional<CString> askNewWalletPath(IUserInterface& ui, QWidget*, const CStr
         if (!chosen)
             return std::nullopt;
         const CString path = completeWalletExtension(fromNativePath(fromQString(*chosen).str()));
-        if (!canBeOpened(path) || ui.messageBox(DialogTexts::kOverwriteQuestion, MB_YESNO | MB_ICONQUESTION) == IDYES)
+        if (!canBeOpened(path) || ui.messageBox(DialogTexts::kOverwriteQuestion,
+                                                MessageButtons::YesNo | MessageIcon::Question) == MessageAnswer::Yes)
             return path;
     }
 }

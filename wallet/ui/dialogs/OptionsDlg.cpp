@@ -155,7 +155,7 @@ QLineEdit* COptionsDlg::firstInvalidNumber()
         else if (field->text().toInt() == 0)
             problem = DialogTexts::kFieldZero;
         if (problem) {
-            m_messages.messageBox(problem, MB_OK | MB_ICONWARNING);
+            m_messages.messageBox(problem, MessageButtons::Ok | MessageIcon::Warning);
             return field;
         }
     }

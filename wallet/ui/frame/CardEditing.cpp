@@ -17,7 +17,7 @@ void keepAsNewCard(CWalletDoc& document, IUserInterface& ui, const CardPlace& pl
         QT_TRANSLATE_NOOP(
             "Messages", "The card \"%1\" was removed while its editor was open.\nKeep what you entered as a new card?"),
         edited->getName());
-    if (ui.messageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (ui.messageBox(question, MessageButtons::YesNo | MessageIcon::Question) != MessageAnswer::Yes)
         return;
     CCategory* category = findCategory(document, place.category);
     if (!category)
@@ -26,7 +26,7 @@ void keepAsNewCard(CWalletDoc& document, IUserInterface& ui, const CardPlace& pl
         !category->isEncrypted() || !category->hasSealedCards() || document.openEncryptedCategory(*category);
     edited->setParent(category);
     if (!ready || !document.addCard(*category, std::move(edited)))
-        ui.messageBox(CString(kCannotSave), MB_OK | MB_ICONWARNING);
+        ui.messageBox(CString(kCannotSave), MessageButtons::Ok | MessageIcon::Warning);
 }
 
 } // namespace

@@ -16,8 +16,8 @@ bool CDocumentCommands::runCommand(int id)
     switch (id) {
     case CommandId::Export:
         // The text file holds every value in clear, as File > Export's files do: the same question first.
-        if (m_services.ui.messageBox(CString(ImportExportTexts::kNotEncryptedQuestion), MB_YESNO | MB_ICONWARNING) ==
-            IDYES)
+        if (m_services.ui.messageBox(CString(ImportExportTexts::kNotEncryptedQuestion),
+                                     MessageButtons::YesNo | MessageIcon::Warning) == MessageAnswer::Yes)
             m_services.document.exportWallet();
         return true;
     case CommandId::Options:

@@ -310,7 +310,8 @@ void CMainFrame::showManual()
         m_help = new CHelpWindow({folder}, this);
         connect(m_help, &CHelpWindow::desktopViewerWanted, this, [this] {
             if (!openUrl(QUrl(QStringLiteral("man:keldra(1)"))))
-                showMessage(QT_TRANSLATE_NOOP("Messages", "Failed to launch help."), MB_OK | MB_ICONWARNING);
+                showMessage(QT_TRANSLATE_NOOP("Messages", "Failed to launch help."),
+                            MessageButtons::Ok | MessageIcon::Warning);
         });
     }
     m_help->show();
@@ -706,7 +707,8 @@ bool CMainFrame::keepsDialogs() const { return m_lockAfterDialogs->holding(); }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    if (keepsDialogs() && m_services.ui.messageBox(kCloseWhileKeeping, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    if (keepsDialogs() && m_services.ui.messageBox(kCloseWhileKeeping, MessageButtons::YesNo | MessageIcon::Question) !=
+                              MessageAnswer::Yes) {
         event->ignore();
         return;
     }

@@ -8,6 +8,7 @@
 #include "frame/NodeLookup.h"
 #include "frame/UiServices.h"
 #include "model/DocumentEvents.h"
+#include "zenthoLib/Base/UserInterface.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -163,7 +164,7 @@ private:
     CCategory* editCategoryTarget() const;
     CCategory* deleteCategoryTarget() const;
     bool canDeleteCategory() const;
-    void showMessage(const char* text, unsigned type);
+    void showMessage(const char* text, MessageKind kind);
 
     UiServices& m_services;
     ICommandTarget& m_application;

@@ -11,7 +11,7 @@
 #include "zenthoLib/Base/UserInterface.h"
 #include "zenthoLib/Ui/UiText.h"
 
-void CMainFrame::showMessage(const char* text, unsigned type) { m_services.ui.messageBox(CString(text), type); }
+void CMainFrame::showMessage(const char* text, MessageKind kind) { m_services.ui.messageBox(CString(text), kind); }
 
 CCategory* CMainFrame::categoryReadyForCards(std::uint32_t id)
 {
@@ -50,7 +50,7 @@ void CMainFrame::newCard()
     card->setParent(category);
     // "Cant" kept as the original wrote it.
     if (!category || !m_services.document.addCard(*category, std::move(card)))
-        showMessage(QT_TRANSLATE_NOOP("Messages", "Cant save the card"), MB_OK | MB_ICONWARNING);
+        showMessage(QT_TRANSLATE_NOOP("Messages", "Cant save the card"), MessageButtons::Ok | MessageIcon::Warning);
 }
 
 void CMainFrame::newCategory()
@@ -66,7 +66,7 @@ void CMainFrame::newCategory()
     category->setParent(parent);
     // "Cant" kept as the original wrote it.
     if (!parent || !m_services.document.addCategory(*parent, std::move(category)))
-        showMessage(QT_TRANSLATE_NOOP("Messages", "Cant save the category"), MB_OK | MB_ICONWARNING);
+        showMessage(QT_TRANSLATE_NOOP("Messages", "Cant save the category"), MessageButtons::Ok | MessageIcon::Warning);
 }
 
 void CMainFrame::editCard()
@@ -82,7 +82,8 @@ void CMainFrame::editCard()
     if (!edit.card)
         return;
     if (!edit.stored)
-        showMessage(QT_TRANSLATE_NOOP("Messages", "Warning!\nCannot update card in storage!"), MB_OK | MB_ICONWARNING);
+        showMessage(QT_TRANSLATE_NOOP("Messages", "Warning!\nCannot update card in storage!"),
+                    MessageButtons::Ok | MessageIcon::Warning);
     // The display is made afresh from the edited card.
     if (m_shownCard == edit.card->getNodeId()) {
         m_shownCard = 0;
@@ -122,7 +123,7 @@ void CMainFrame::editCategory()
     target = findCategory(document, targetId);
     if (!target) {
         showMessage(QT_TRANSLATE_NOOP("Messages", "The category was removed while its dialog was open."),
-                    MB_OK | MB_ICONWARNING);
+                    MessageButtons::Ok | MessageIcon::Warning);
         return;
     }
     // A lock while the dialog was open sealed its cards again; a change of its encryption writes each anew.
@@ -135,7 +136,7 @@ void CMainFrame::editCategory()
     edited->setEncrypted(choice->encrypt);
     if (!document.updateCategory(*target, *edited))
         showMessage(QT_TRANSLATE_NOOP("Messages", "Warning!\nCannot update category in storage!"),
-                    MB_OK | MB_ICONWARNING);
+                    MessageButtons::Ok | MessageIcon::Warning);
 }
 
 void CMainFrame::deleteCategory()
@@ -147,12 +148,12 @@ void CMainFrame::deleteCategory()
     const CString question =
         uiMessage(QT_TRANSLATE_NOOP("Messages", "Delete category '%1'. Are you sure?"), target->getName());
     // Found again after the question: a merge or the keyring may have taken it meanwhile.
-    if (m_services.ui.messageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES ||
+    if (m_services.ui.messageBox(question, MessageButtons::YesNo | MessageIcon::Question) != MessageAnswer::Yes ||
         !(target = findCategory(m_services.document, targetId)))
         return;
     if (!m_services.document.deleteCategory(target))
         showMessage(QT_TRANSLATE_NOOP("Messages", "Warning!\nCannot delete category in storage"),
-                    MB_OK | MB_ICONWARNING);
+                    MessageButtons::Ok | MessageIcon::Warning);
 }
 
 void CMainFrame::editSelection() { selectedCard() ? editCard() : editCategory(); }
@@ -167,10 +168,11 @@ void CMainFrame::deleteCard()
         return;
     const CString question = uiMessage(QT_TRANSLATE_NOOP("Messages", "Delete '%1'.\n Are you sure?"), card->getName());
     // Found again after the question: a merge or the keyring may have taken it meanwhile.
-    if (m_services.ui.messageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES ||
+    if (m_services.ui.messageBox(question, MessageButtons::YesNo | MessageIcon::Question) != MessageAnswer::Yes ||
         !(card = findCard(m_services.document, cardId)))
         return;
     if (!m_services.document.deleteCard(card))
-        showMessage(QT_TRANSLATE_NOOP("Messages", "Warning!\nCannot delete card in storage"), MB_OK | MB_ICONWARNING);
+        showMessage(QT_TRANSLATE_NOOP("Messages", "Warning!\nCannot delete card in storage"),
+                    MessageButtons::Ok | MessageIcon::Warning);
     m_column->setWalletLayout(CWalletSplitter::ListLayout, m_outer->height());
 }

@@ -11,7 +11,7 @@ std::optional<ImportChoice> chooseImport(IImportExportDialogs& dialogs, IUserInt
         return std::nullopt;
     ImportChoice choice;
     std::string error;
-    const auto tell = [&ui, &error] { ui.messageBox(CString(error), MB_OK | MB_ICONWARNING); };
+    const auto tell = [&ui, &error] { ui.messageBox(CString(error), MessageButtons::Ok | MessageIcon::Warning); };
     if (!choice.file.read(path.toStdString(), error)) {
         tell();
         return std::nullopt;

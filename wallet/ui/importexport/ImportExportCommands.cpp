@@ -53,9 +53,9 @@ std::optional<bool> CImportExportCommands::commandEnabled(int id)
     return std::nullopt;
 }
 
-void CImportExportCommands::tell(const std::string& message, unsigned int icon)
+void CImportExportCommands::tell(const std::string& message, MessageIcon icon)
 {
-    m_services.ui.messageBox(CString(message), MB_OK | icon);
+    m_services.ui.messageBox(CString(message), MessageButtons::Ok | icon);
 }
 
 void CImportExportCommands::importFile()
@@ -80,7 +80,8 @@ void CImportExportCommands::exportFile()
     const std::optional<ExportChoice> choice = m_dialogs.chooseExportFile();
     if (!choice)
         return;
-    if (m_services.ui.messageBox(CString(ImportExportTexts::kNotEncryptedQuestion), MB_YESNO | MB_ICONWARNING) != IDYES)
+    if (m_services.ui.messageBox(CString(ImportExportTexts::kNotEncryptedQuestion),
+                                 MessageButtons::YesNo | MessageIcon::Warning) != MessageAnswer::Yes)
         return;
     // Sealed categories go out only opened with the password; refused, they stay out.
     std::optional<ExportResult> result = exportWallet(m_services.document, choice->format, true);
@@ -90,7 +91,7 @@ void CImportExportCommands::exportFile()
     const bool written = writePrivateFile(choice->path.toStdString(), result->text) == 0;
     secureWipe(result->text);
     if (!written)
-        return tell(ImportExportTexts::kCannotCreateFile, MB_ICONWARNING);
+        return tell(ImportExportTexts::kCannotCreateFile, MessageIcon::Warning);
     // lupdate reads a count only without a cast in it.
     const int cards = static_cast<int>(result->cards);
     const int leftOut = static_cast<int>(result->sealedLeftOut);
@@ -100,5 +101,5 @@ void CImportExportCommands::exportFile()
         done += QLatin1Char('\n') +
                 QCoreApplication::translate(
                     "Messages", "%n sealed cards were left out: they need the wallet's password.", nullptr, leftOut);
-    tell(done.toStdString(), MB_ICONINFORMATION);
+    tell(done.toStdString(), MessageIcon::Information);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "frame/ICommandTarget.h"
+#include "zenthoLib/Base/UserInterface.h"
 
 #include <memory>
 
@@ -23,7 +24,7 @@ public:
 private:
     void importFile();
     void exportFile();
-    void tell(const std::string& message, unsigned int icon);
+    void tell(const std::string& message, MessageIcon icon);
 
     UiServices& m_services;
     IWalletFrame& m_frame;

@@ -61,4 +61,4 @@ void CCardListPrinter::print(const CCategory& category, QPrinter& printer)
     painter.end();
 }
 
-void CCardListPrinter::showMessage(const char* text) { m_ui.messageBox(text, MB_OK); }
+void CCardListPrinter::showMessage(const char* text) { m_ui.messageBox(text, MessageButtons::Ok); }

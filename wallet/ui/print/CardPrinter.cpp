@@ -104,4 +104,4 @@ bool startNewPage(QPrinter& printer, QPainter& painter)
     return false;
 }
 
-void CCardPrinter::showMessage(const char* text) { m_ui.messageBox(text, MB_OK); }
+void CCardPrinter::showMessage(const char* text) { m_ui.messageBox(text, MessageButtons::Ok); }

@@ -56,7 +56,7 @@ void CPrintCommands::print()
     CCategory* category = m_frame.selectedCategory();
     // Without a selected category there is nothing to print, as in an empty one.
     if (!category)
-        m_services.ui.messageBox(PrintTexts::kNoCards, MB_OK);
+        m_services.ui.messageBox(PrintTexts::kNoCards, MessageButtons::Ok);
     else if (m_style == PrintStyle::CardGrid)
         CCardPrinter(m_services.ui, m_services.sound, fromQString(m_services.programDir)).print(*category, printer);
     else {

@@ -91,5 +91,5 @@ void CSecretServiceSwitch::tellOnce(const QString& text)
     if (m_told)
         return;
     m_told = true;
-    m_ui.messageBox(fromQString(text), MB_OK | MB_ICONINFORMATION);
+    m_ui.messageBox(fromQString(text), MessageButtons::Ok | MessageIcon::Information);
 }

@@ -53,7 +53,8 @@ void CSecurityCommands::chooseFormat()
     if (!chosen || *chosen == current)
         return;
     if (*chosen == WalletFormat::Classic &&
-        m_services.ui.messageBox(CString(SecurityTexts::kToClassicQuestion), MB_YESNO | MB_ICONWARNING) != IDYES)
+        m_services.ui.messageBox(CString(SecurityTexts::kToClassicQuestion),
+                                 MessageButtons::YesNo | MessageIcon::Warning) != MessageAnswer::Yes)
         return;
     // The document tells the person what failed; the views follow its events.
     document.convertWalletFile(*chosen);

@@ -207,7 +207,7 @@ bool CCardView::editCard(CCard& shown)
     if (!edit.card)
         return false;
     if (!edit.stored)
-        m_services.ui.messageBox(ViewTexts::kUpdateCardError, MB_OK | MB_ICONWARNING);
+        m_services.ui.messageBox(ViewTexts::kUpdateCardError, MessageButtons::Ok | MessageIcon::Warning);
     if (card() != edit.card)
         return false;
     showNotes();

@@ -11,6 +11,6 @@ bool openSealedCategory(UiServices& services, CCategory& category)
         return false;
     if (services.document.openEncryptedCategory(category))
         return true;
-    services.ui.messageBox(ViewTexts::kDecryptError, MB_OK);
+    services.ui.messageBox(ViewTexts::kDecryptError, MessageButtons::Ok);
     return false;
 }
