@@ -2,6 +2,7 @@
 
 #include "PasswordStrength.h"
 #include "cards/CardCatalogue.h"
+#include "cards/CardKinds.h"
 #include "cards/FieldCard.h"
 #include "model/Category.h"
 #include "passwords/SecretFields.h"
@@ -22,18 +23,20 @@ constexpr std::size_t kNamedOthers = 3;
 // The typed cards' fields that hold the day something ends.
 struct ExpiryField {
     CardType type;
-    const char* field;
+    int field;
     const char* label;
 };
 
 constexpr ExpiryField kExpiryFields[] = {
-    {CardType::CarInfo, "expiresOn", QT_TRANSLATE_NOOP("HealthReport", "Licence Expires On")},
-    {CardType::CarInfo, "insuranceExpiresOn", QT_TRANSLATE_NOOP("HealthReport", "Insurance Expires On")},
-    {CardType::CreditCard, "expires", QT_TRANSLATE_NOOP("HealthReport", "Expires")},
-    {CardType::DriversLicense, "expirationDate", QT_TRANSLATE_NOOP("HealthReport", "Expiration Date")},
-    {CardType::InsurancePolicy, "expiresOn", QT_TRANSLATE_NOOP("HealthReport", "Expires On")},
-    {CardType::MembershipInfo, "expiresOn", QT_TRANSLATE_NOOP("HealthReport", "Expires On")},
-    {CardType::PassportInfo, "dateOfExpiry", QT_TRANSLATE_NOOP("HealthReport", "Date Of Expiry")},
+    {CardType::CarInfo, CCardCarInfo::field("expiresOn"), QT_TRANSLATE_NOOP("HealthReport", "Licence Expires On")},
+    {CardType::CarInfo, CCardCarInfo::field("insuranceExpiresOn"),
+     QT_TRANSLATE_NOOP("HealthReport", "Insurance Expires On")},
+    {CardType::CreditCard, CCardCreditCard::field("expires"), QT_TRANSLATE_NOOP("HealthReport", "Expires")},
+    {CardType::DriversLicense, CCardDriversLicense::field("expirationDate"),
+     QT_TRANSLATE_NOOP("HealthReport", "Expiration Date")},
+    {CardType::InsurancePolicy, CCardInsurancePolicy::field("expiresOn"), QT_TRANSLATE_NOOP("HealthReport", "Expires On")},
+    {CardType::MembershipInfo, CCardMembershipInfo::field("expiresOn"), QT_TRANSLATE_NOOP("HealthReport", "Expires On")},
+    {CardType::PassportInfo, CCardPassportInfo::field("dateOfExpiry"), QT_TRANSLATE_NOOP("HealthReport", "Date Of Expiry")},
 };
 
 using KeyedHash = std::array<unsigned char, crypto_generichash_BYTES>;
@@ -141,7 +144,7 @@ private:
         for (const ExpiryField& expiry : kExpiryFields) {
             if (typeIdOf(expiry.type) != card.getTypeId())
                 continue;
-            const std::string& value = fields.text(cardKind(expiry.type).findField(expiry.field)).str();
+            const std::string& value = fields.text(expiry.field).str();
             if (value.find_first_not_of(" \t") == std::string::npos)
                 continue;
             // The field's name, its text and what is wrong with it.
