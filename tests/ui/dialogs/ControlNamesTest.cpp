@@ -115,7 +115,7 @@ TEST_F(ControlNamesTest, EveryDialogNamesEveryControlTheKeyboardReaches)
     windows.emplace_back("Change password", std::make_unique<CEnterPasswordDlg>(PasswordMode::Change, ui));
     windows.emplace_back("Last file missing", std::make_unique<CLastOpenedFileDoesnotExistPrompt>());
     windows.emplace_back("Find", std::make_unique<CTextSearch>(doc));
-    windows.emplace_back("Search Results", std::make_unique<CSearchResultsDlg>(server, results));
+    windows.emplace_back("Search Results", std::make_unique<CSearchResultsDlg>(doc, server, results));
     windows.emplace_back("Health report", std::make_unique<CHealthReportDlg>(doc, BreachCheckSettings{}, [](const HealthRequest&, std::string&) {
                              return std::optional<HealthReport>();
                          }));

@@ -88,7 +88,7 @@ TEST_F(DialogsFitTest, EveryDialogFitsA1366x768ScreenAtScaleTwo)
     CTextSearch search(*doc);
     expectFits(search, "search");
     SearchResult results;
-    CSearchResultsDlg found(server, results);
+    CSearchResultsDlg found(*doc, server, results);
     expectFits(found, "search-results");
     CSecurityDlg security(WalletFormat::Classic);
     expectFits(security, "security");

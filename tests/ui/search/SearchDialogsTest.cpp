@@ -148,7 +148,7 @@ protected:
 TEST_F(SearchResultsDlgTest, RowsShowCardAndCategoryInTwoColumnsWithTheFirstSelected)
 {
     fill();
-    CSearchResultsDlg dialog(server, results);
+    CSearchResultsDlg dialog(*doc, server, results);
     watchModel(*dialog.list().model());
     dialog.show();
     QApplication::processEvents();
@@ -182,7 +182,7 @@ TEST_F(SearchResultsDlgTest, RowsShowCardAndCategoryInTwoColumnsWithTheFirstSele
 TEST_F(SearchResultsDlgTest, SelectingARowPicksItsHitAndADoubleClickConfirms)
 {
     fill();
-    CSearchResultsDlg dialog(server, results);
+    CSearchResultsDlg dialog(*doc, server, results);
     dialog.show();
     QApplication::processEvents();
     auto* list = const_cast<QTreeView*>(&dialog.list());
@@ -200,3 +200,18 @@ TEST_F(SearchResultsDlgTest, SelectingARowPicksItsHitAndADoubleClickConfirms)
 }
 
 } // namespace
+
+// The keyring, or a merge of another copy, deletes a hit while the results
+// are open: the dialog closes as with Cancel and draws no card that is gone.
+TEST_F(SearchResultsDlgTest, AHitDeletedWhileTheResultsAreOpenClosesThemAsWithCancel)
+{
+    fill();
+    CSearchResultsDlg dialog(*doc, server, results);
+    dialog.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(doc->deleteCard(doc->getRoot().getCards()[0].get()));
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.list().model()->rowCount(), 0);
+    dialog.grab();
+}

@@ -14,7 +14,7 @@ std::optional<SearchRequest> CQtSearchDialogs::askSearch()
 
 std::optional<int> CQtSearchDialogs::chooseHit(const SearchResult& results)
 {
-    CSearchResultsDlg dialog(m_services.images, results, m_parent);
+    CSearchResultsDlg dialog(m_services.document, m_services.images, results, m_parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.selectedIndex();

@@ -5,6 +5,7 @@
 #include "images/ImageServer.h"
 #include "model/Card.h"
 #include "model/SearchResult.h"
+#include "model/WalletDoc.h"
 #include "search/SearchResultsModel.h"
 #include "search/SearchTexts.h"
 #include "zenthoLib/Ui/ControlNames.h"
@@ -22,9 +23,11 @@ constexpr int kIconSize = 16;
 
 } // namespace
 
-CSearchResultsDlg::CSearchResultsDlg(CImageServer& images, const SearchResult& results, QWidget* parent)
-    : QDialog(parent), m_model(new SearchResultsModel(images, results, this))
+CSearchResultsDlg::CSearchResultsDlg(CWalletDoc& document, CImageServer& images, const SearchResult& results,
+                                     QWidget* parent)
+    : QDialog(parent), m_document(document), m_model(new SearchResultsModel(images, results, this))
 {
+    m_document.addObserver(this);
     setWindowTitle(uiText("SearchTexts", SearchTexts::kResultsCaption));
     // The background loader may not have reached the icons of the hits yet.
     for (int i = 0; i < results.getCount(); ++i)
@@ -60,6 +63,22 @@ CSearchResultsDlg::CSearchResultsDlg(CImageServer& images, const SearchResult& r
     m_list->setFocus();
     gDialogFixer.fixDialog(this);
     fitColumns();
+}
+
+CSearchResultsDlg::~CSearchResultsDlg() { m_document.removeObserver(this); }
+
+void CSearchResultsDlg::onEvent(const DocumentEvent& event)
+{
+    if (std::holds_alternative<DocumentEvents::CardDeleted>(event) ||
+        std::holds_alternative<DocumentEvents::CategoryDeleted>(event) ||
+        std::holds_alternative<DocumentEvents::TreeLoaded>(event))
+        closeOnGoneHits();
+}
+
+void CSearchResultsDlg::closeOnGoneHits()
+{
+    m_model->drop();
+    reject();
 }
 
 void CSearchResultsDlg::showEvent(QShowEvent* event)

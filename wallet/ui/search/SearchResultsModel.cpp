@@ -13,13 +13,23 @@ SearchResultsModel::SearchResultsModel(CImageServer& images, const SearchResult&
 {
 }
 
-int SearchResultsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_results.getCount(); }
+void SearchResultsModel::drop()
+{
+    beginResetModel();
+    m_dropped = true;
+    endResetModel();
+}
+
+int SearchResultsModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || m_dropped ? 0 : m_results.getCount();
+}
 
 int SearchResultsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QVariant SearchResultsModel::data(const QModelIndex& index, int role) const
 {
-    const CCard* card = index.isValid() ? m_results.getAt(index.row()) : nullptr;
+    const CCard* card = index.isValid() && !m_dropped ? m_results.getAt(index.row()) : nullptr;
     if (!card)
         return {};
     if (index.column() == CardColumn) {

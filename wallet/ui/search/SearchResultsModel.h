@@ -14,6 +14,9 @@ public:
     // The result set and the catalogue outlive the model.
     SearchResultsModel(CImageServer& images, const SearchResult& results, QObject* parent = nullptr);
 
+    // Lists nothing any more: the hits may name cards that are gone.
+    void drop();
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -22,4 +25,5 @@ public:
 private:
     CImageServer& m_images;
     const SearchResult& m_results;
+    bool m_dropped = false;
 };
